@@ -1,0 +1,15 @@
+// The subcommands of zembrax-cli. Each takes the arguments after its name and returns the
+// process exit code: 0 success, 1 failure, 2 usage error.
+#pragma once
+
+#include <QStringList>
+
+namespace zembrax::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+int runSearch(const QStringList &arguments);
+
+} // namespace zembrax::cli

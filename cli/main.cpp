@@ -1,0 +1,46 @@
+// zembrax-cli: the program's core without windows, for scripts and for checking the core.
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace zembrax::cli;
+
+namespace {
+
+struct Subcommand
+{
+    const char *name;
+    int (*run)(const QStringList &);
+    const char *usage;
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"search", runSearch, "search [--dir FOLDER] PHRASE    search every enabled engine"},
+};
+
+int usage()
+{
+    QTextStream err(stderr);
+    err << "usage: zembrax-cli <command> [arguments]\n\ncommands:\n";
+    for (const Subcommand &command : kSubcommands)
+        err << "  " << command.usage << '\n';
+    return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zembrax-cli"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return usage();
+    const QString name = arguments.takeFirst();
+    for (const Subcommand &command : kSubcommands) {
+        if (name == QLatin1String(command.name))
+            return command.run(arguments);
+    }
+    return usage();
+}

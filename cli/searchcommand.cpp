@@ -1,0 +1,4 @@
+#include "commands.h"
+namespace zembrax::cli {
+int runSearch(const QStringList &) { return kExitUsage; }
+}

@@ -1,0 +1,31 @@
+// The program folder and the names of the files the program keeps in it.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace zembrax {
+
+class ProgramFolder final
+{
+public:
+    explicit ProgramFolder(const QString &path) : m_dir(path) {}
+
+    // The folder of the running executable.
+    [[nodiscard]] static ProgramFolder ofExecutable();
+
+    [[nodiscard]] QString path() const { return m_dir.absolutePath(); }
+    [[nodiscard]] QString file(const QString &name) const { return m_dir.absoluteFilePath(name); }
+    [[nodiscard]] QString enginesFolder() const { return file(QStringLiteral("engines")); }
+    [[nodiscard]] QString engineLibrary(const QString &libraryFile) const
+    {
+        return enginesFolder() + u'/' + libraryFile;
+    }
+    [[nodiscard]] QString configFile() const { return file(QStringLiteral("config.ini")); }
+    [[nodiscard]] QString enabledEnginesFile() const { return file(QStringLiteral("engines.fnd")); }
+
+private:
+    QDir m_dir;
+};
+
+} // namespace zembrax
