@@ -1,0 +1,115 @@
+#include "httpgetter.h"
+
+#include "asciicase.h"
+#include "contract.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace zembrax {
+
+QNetworkAccessManager &networkAccess()
+{
+    static QNetworkAccessManager *manager = [] {
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        return new QNetworkAccessManager;
+    }();
+    return *manager;
+}
+
+HttpGetter::HttpGetter(const QString &name, int tag, QObject *parent)
+    : QObject(parent), m_tag(tag)
+{
+    setObjectName(name);
+}
+
+HttpGetter::~HttpGetter()
+{
+    cancel();
+}
+
+void HttpGetter::start(const QUrl &address, std::chrono::milliseconds timeout)
+{
+    cancel();
+    m_address = address;
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+    request.setRawHeader("Accept", "*/*");
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    m_reply = networkAccess().get(request);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpGetter::onFinished);
+}
+
+void HttpGetter::cancel()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void HttpGetter::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const QNetworkReply::NetworkError error = reply->error();
+    // Errors below 200 are transport failures (connection, time-out, TLS, proxy); the rest are
+    // HTTP statuses, which still deliver the site's page.
+    const bool transportFailure = error != QNetworkReply::NoError && error < 200;
+    const QByteArray body = transportFailure ? QByteArray() : reply->readAll();
+    if (transportFailure) {
+        emit failed(error == QNetworkReply::OperationCanceledError ? tr("time-out")
+                                                                     : reply->errorString());
+    } else if (body.isEmpty()) {
+        emit failed(tr("empty answer"));
+    } else {
+        emit answered(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    }
+}
+
+namespace {
+
+bool isUrlCharacter(char16_t c)
+{
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+        return true;
+    return QStringView(u"-._~:/?#[]@!$&'()*+,;=").contains(QChar(c));
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+} // namespace
+
+QUrl searchAddress(const QString &searchUrl, const QString &phrase)
+{
+    const QString address =
+        replaceIgnoringCase(searchUrl, QString::fromLatin1(contract::kPhrasePlaceholder), phrase);
+    QByteArray encoded;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const QChar c = address[i];
+        const bool escapeAlready = c == u'%' && i + 2 < address.size() &&
+                                   isHexDigit(address[i + 1]) && isHexDigit(address[i + 2]);
+        if (escapeAlready || isUrlCharacter(c.unicode())) {
+            encoded.append(static_cast<char>(c.unicode()));
+            continue;
+        }
+        // Surrogate pairs are encoded together as one UTF-8 sequence.
+        const qsizetype length = c.isHighSurrogate() && i + 1 < address.size() ? 2 : 1;
+        encoded.append(address.sliced(i, length).toUtf8().toPercentEncoding());
+        i += length - 1;
+    }
+    return QUrl::fromEncoded(encoded, QUrl::TolerantMode);
+}
+
+} // namespace zembrax

@@ -1,0 +1,86 @@
+#include "resultlistmodel.h"
+
+#include "languagetexts.h"
+
+namespace zembrax {
+
+namespace {
+
+constexpr Text kColumnCaptions[ResultRecord::kVisibleFieldCount] = {
+    Text::table_name, Text::table_size,  Text::table_engine, Text::table_cat,
+    Text::table_date, Text::table_seeds, Text::table_peers};
+
+} // namespace
+
+ResultListModel::ResultListModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+int ResultListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_records.size());
+}
+
+int ResultListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ResultRecord::kVisibleFieldCount;
+}
+
+QVariant ResultListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.size())
+        return {};
+    const ResultRecord &record = m_records[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return record.fields[index.column()];
+    case RecordRole:
+        return QVariant::fromValue(record);
+    default:
+        return {};
+    }
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ResultRecord::kVisibleFieldCount) {
+        return {};
+    }
+    return text(kColumnCaptions[section]);
+}
+
+void ResultListModel::appendRecords(const QList<ResultRecord> &records)
+{
+    if (records.isEmpty())
+        return;
+    const int first = static_cast<int>(m_records.size());
+    beginInsertRows({}, first, first + static_cast<int>(records.size()) - 1);
+    m_records.append(records);
+    endInsertRows();
+}
+
+void ResultListModel::showStatus(const QString &text)
+{
+    beginResetModel();
+    m_records = {ResultRecord::statusRow(text)};
+    endResetModel();
+}
+
+void ResultListModel::removeRowsNamed(const QString &text)
+{
+    for (qsizetype row = m_records.size() - 1; row >= 0; --row) {
+        if (m_records[row][ResultRecord::Name] == text) {
+            beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+            m_records.removeAt(row);
+            endRemoveRows();
+        }
+    }
+}
+
+void ResultListModel::clear()
+{
+    beginResetModel();
+    m_records.clear();
+    endResetModel();
+}
+
+} // namespace zembrax

@@ -1,0 +1,43 @@
+// The rows of one result tab as a table model: the seven visible fields as columns, the whole
+// record behind each row. Views sort and filter it through proxies.
+#pragma once
+
+#include "resultrecord.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+namespace zembrax {
+
+class ResultListModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultListModel)
+
+public:
+    // The whole record of a row, as a ResultRecord.
+    static constexpr int RecordRole = Qt::UserRole + 1;
+
+    explicit ResultListModel(QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+
+    [[nodiscard]] const QList<ResultRecord> &records() const { return m_records; }
+    [[nodiscard]] const ResultRecord &record(int row) const { return m_records[row]; }
+
+    void appendRecords(const QList<ResultRecord> &records);
+    // Replaces every row by one status row.
+    void showStatus(const QString &text);
+    // Removes every row whose name is text.
+    void removeRowsNamed(const QString &text);
+    void clear();
+
+private:
+    QList<ResultRecord> m_records;
+};
+
+} // namespace zembrax

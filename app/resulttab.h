@@ -1,0 +1,50 @@
+// One page of the results area: a search's rows, its names and whether it still shows a
+// status row (status mode) or results (result mode).
+#pragma once
+
+#include "resultlistmodel.h"
+
+#include <QObject>
+#include <QString>
+
+namespace zembrax {
+
+// Every letter A-Z stays, every other character becomes "q". Callers pass the caption in upper
+// case, so "Matrix 2" names the list "MATRIXqq".
+[[nodiscard]] QString TabNameFromPhrase(const QString &text);
+
+class ResultTab final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultTab)
+
+public:
+    ResultTab(const QString &caption, bool resultsShown, QObject *parent = nullptr);
+
+    // The list name: TabNameFromPhrase of a caption in upper case.
+    [[nodiscard]] static QString listNameFor(const QString &caption);
+
+    [[nodiscard]] const QString &caption() const { return m_caption; }
+    [[nodiscard]] const QString &listName() const { return m_listName; }
+    [[nodiscard]] QString tabName() const { return m_listName + u'1'; }
+    [[nodiscard]] bool resultsShown() const { return m_resultsShown; }
+    [[nodiscard]] ResultListModel &model() { return m_model; }
+    [[nodiscard]] const ResultListModel &model() const { return m_model; }
+
+    // The number of results: 0 while only a status row is shown.
+    [[nodiscard]] int resultCount() const;
+
+    // The first accepted result switches the tab to result mode for good.
+    void showResults();
+
+signals:
+    void resultsShownChanged();
+
+private:
+    QString m_caption;
+    QString m_listName;
+    bool m_resultsShown;
+    ResultListModel m_model;
+};
+
+} // namespace zembrax

@@ -1,0 +1,250 @@
+#include "searchsession.h"
+
+#include "asciicase.h"
+#include "contract.h"
+#include "httpgetter.h"
+#include "languagetexts.h"
+#include "pluginlibrary.h"
+#include "resultfilter.h"
+#include "textcodec.h"
+
+
+namespace zembrax {
+
+namespace {
+
+// A plug-in without one of the exports a search needs; the text is the message for it.
+struct MissingExport
+{
+    QString message;
+};
+
+std::optional<MissingExport> checkSearchExports(PluginLibrary &library, const QString &file)
+{
+    const std::pair<const char *, Text> required[] = {{"Parse", Text::function_parse},
+                                                      {"SearchURL", Text::function_searchurl},
+                                                      {"EngineName", Text::function_enginename}};
+    for (const auto &[name, message] : required) {
+        if (!library.hasExport(name))
+            return MissingExport{formatText(text(message), {file})};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SearchSession::SearchSession(const ProgramFolder &folder, const EngineList &engines,
+                             const SearchFilters &filters, QObject *parent)
+    : QObject(parent), m_folder(folder), m_engines(engines), m_filters(filters)
+{
+    qRegisterMetaType<zembrax::PendingRequest>();
+}
+
+SearchSession::~SearchSession()
+{
+    for (HttpGetter *getter : std::as_const(m_getters))
+        delete getter;
+}
+
+ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
+{
+    if (mode == Mode::Live) {
+        if (phrase.isEmpty())
+            return nullptr;
+        emit phraseSearched(phrase);
+    }
+    if (ResultTab *active = m_tabs.active(); active && active->caption() == text(Text::str_new_search))
+        m_tabs.remove(m_tabs.activeIndex());
+
+    const QString tabName = ResultTab::listNameFor(phrase) + u'1';
+    if (const int existing = m_tabs.indexOfTabName(tabName); existing >= 0) {
+        m_tabs.setActive(existing);
+        return m_tabs.at(existing);
+    }
+
+    ResultTab *tab = m_tabs.add(phrase, mode == Mode::List);
+    if (mode == Mode::List)
+        return tab;
+    tab->model().showStatus(text(Text::str_working));
+    if (m_engines.enabledCount() == 0) {
+        tab->model().showStatus(text(Text::str_noengines));
+        return tab;
+    }
+
+    setAnimation(true);
+    for (const EngineEntry &engine : m_engines.entries()) {
+        if (!engine.enabled)
+            continue;
+        PluginLibrary library(m_folder.engineLibrary(engine.libraryFile));
+        if (const auto missing = checkSearchExports(library, engine.libraryFile)) {
+            // Requests already sent stay in the table; their pages find no tab.
+            m_tabs.remove(m_tabs.indexOfTabName(tabName));
+            if (m_requests.isEmpty())
+                setAnimation(false);
+            emit searchStartFailed(missing->message);
+            return nullptr;
+        }
+        dispatchEngine(engine, *tab, phrase);
+    }
+    return tab;
+}
+
+void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &tab,
+                                   const QString &phrase)
+{
+    PluginLibrary library(m_folder.engineLibrary(engine.libraryFile));
+    const QString searchUrl = library.constantText("SearchURL").value_or(QString());
+    const int requestId = m_nextRequestId++;
+    const QString getterName = QStringLiteral("sciagacz") + QString::number(requestId);
+
+    auto *getter = new HttpGetter(getterName, requestId, this);
+    m_getters.insert(requestId, getter);
+    connect(getter, &HttpGetter::answered, this,
+            [this, requestId](const QByteArray &page, const QByteArray &contentType) {
+                onAnswered(requestId, page, contentType);
+            });
+    connect(getter, &HttpGetter::failed, this,
+            [this, requestId](const QString &reason) { onFailed(requestId, reason); });
+    m_requests.add({requestId, engine.libraryFile, tab.listName(), tab.tabName(), getterName, phrase});
+    getter->start(searchAddress(searchUrl, phrase), m_timeout);
+    emit requestsChanged();
+}
+
+int SearchSession::handleEngineAnswer(const PendingRequest &request, const QByteArray &page,
+                                      const QByteArray &contentType)
+{
+    PluginLibrary library(m_folder.engineLibrary(request.libraryFile));
+    const std::optional<QList<QByteArray>> lines = library.parse(page);
+    if (!lines)
+        return 0;
+
+    const QByteArray charset = declaredCharset(contentType, page);
+    const auto categoryNames = currentCategoryNames();
+    const QString phrase = m_requests.phraseOfList(request.listName);
+    QList<ResultRecord> accepted;
+    for (const QByteArray &line : *lines) {
+        if (line.isEmpty())
+            continue;
+        const std::optional<ResultRecord> record =
+            RecordFromLine(decodeCharset(line, charset), categoryNames);
+        if (record && AcceptResult(*record, phrase, m_filters, categoryNames))
+            accepted.append(*record);
+    }
+
+    if (const QString shown = library.message(page); !shown.isEmpty())
+        emit pluginMessage(library.constantText("EngineName").value_or(request.libraryFile), shown);
+
+    ResultTab *tab = m_tabs.findByTabName(request.tabName);
+    if (!tab || accepted.isEmpty())
+        return 0;
+    tab->showResults();
+    tab->model().removeRowsNamed(text(Text::str_working));
+    tab->model().appendRecords(accepted);
+    return static_cast<int>(accepted.size());
+}
+
+void SearchSession::onAnswered(int requestId, const QByteArray &page, const QByteArray &contentType)
+{
+    const PendingRequest *row = m_requests.find(requestId);
+    if (!row)
+        return;
+    const PendingRequest request = *row;
+    const int accepted = handleEngineAnswer(request, page, contentType);
+    finishRequest(requestId);
+    emit engineAnswered(request, accepted);
+    if (m_requests.countForList(request.listName) == 0)
+        reportSearchEnd(request.phrase, request.listName, request.tabName);
+}
+
+void SearchSession::onFailed(int requestId, const QString &reason)
+{
+    HttpGetter *getter = m_getters.value(requestId);
+    if (!getter || getter->address().isEmpty())
+        return;
+    const QString address = getter->address().toString();
+    const QString message = formatText(text(Text::searching_error), {address, address});
+    const std::optional<PendingRequest> request = finishRequest(requestId);
+    if (!request)
+        return;
+    emit engineFailed(*request, reason, message);
+    if (m_requests.countForList(request->listName) == 0)
+        reportSearchEnd(request->phrase, request->listName, request->tabName);
+}
+
+std::optional<PendingRequest> SearchSession::finishRequest(int requestId)
+{
+    std::optional<PendingRequest> request = m_requests.take(requestId);
+    if (m_requests.isEmpty())
+        setAnimation(false);
+    if (HttpGetter *getter = m_getters.take(requestId))
+        getter->deleteLater();
+    emit requestsChanged();
+    return request;
+}
+
+void SearchSession::reportSearchEnd(const QString &phrase, const QString &listName,
+                                    const QString &tabName)
+{
+    ResultTab *tab = m_tabs.findByTabName(tabName);
+    if (!tab || tab->listName() != listName)
+        return;
+    const QList<ResultRecord> &rows = tab->model().records();
+    const bool onlyWorking = rows.size() == 1 && rows.first()[ResultRecord::Name] == text(Text::str_working);
+    const int count = onlyWorking ? 0 : static_cast<int>(rows.size());
+    if (!tab->resultsShown())
+        tab->model().showStatus(text(Text::str_stop));
+    emit searchEnded(phrase, tabName, count);
+}
+
+void SearchSession::stopTabSearch(int index)
+{
+    const ResultTab *tab = m_tabs.at(index);
+    if (!tab)
+        return;
+    const QString tabName = tab->tabName();
+    const QList<PendingRequest> rows = m_requests.rows();
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (rows[i].tabName != tabName)
+            continue;
+        if (HttpGetter *getter = m_getters.take(rows[i].requestId)) {
+            getter->cancel();
+            getter->deleteLater();
+        }
+        m_requests.take(rows[i].requestId);
+    }
+    if (m_requests.isEmpty())
+        setAnimation(false);
+    emit requestsChanged();
+    emit searchStopped(tabName);
+}
+
+void SearchSession::closeTab(int index)
+{
+    stopTabSearch(index);
+    const ResultTab *active = m_tabs.active();
+    if (active && active->caption() == text(Text::str_new_search))
+        return;
+    m_tabs.remove(index);
+}
+
+QString SearchSession::balloonTitle()
+{
+    return text(Text::info_complete).left(63);
+}
+
+QString SearchSession::balloonText(const QString &phrase, int resultCount)
+{
+    const QString body = text(Text::info_text1) + QStringLiteral(". ") + text(Text::info_text2) +
+                         QStringLiteral(".");
+    return formatText(body, {phrase, QString::number(resultCount)}).left(255);
+}
+
+void SearchSession::setAnimation(bool on)
+{
+    if (m_animating == on)
+        return;
+    m_animating = on;
+    emit animationChanged(on);
+}
+
+} // namespace zembrax

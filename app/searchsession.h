@@ -1,0 +1,97 @@
+// The search: turns a phrase into one request per enabled engine, keeps the request table,
+// hands every answered page to its plug-in, turns the result lines into accepted records of the
+// search's tab, and decides when a search has ended. The main window and zembrax-cli both drive
+// it; it shows nothing itself.
+#pragma once
+
+#include "enginelist.h"
+#include "programfolder.h"
+#include "requesttable.h"
+#include "resulttabs.h"
+#include "searchfilters.h"
+#include "searchsettings.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <chrono>
+
+namespace zembrax {
+
+class HttpGetter;
+
+class SearchSession final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchSession)
+
+public:
+    enum class Mode {
+        Live, // a real search: a tab in status mode and one request per enabled engine
+        List, // only an empty tab in result mode, for loaded lists and the empty tab
+    };
+
+    SearchSession(const ProgramFolder &folder, const EngineList &engines,
+                  const SearchFilters &filters, QObject *parent = nullptr);
+    ~SearchSession() override;
+
+    [[nodiscard]] ResultTabs &tabs() { return m_tabs; }
+    [[nodiscard]] const RequestTable &requests() const { return m_requests; }
+    [[nodiscard]] int nextRequestId() const { return m_nextRequestId; }
+    [[nodiscard]] bool isAnimating() const { return m_animating; }
+
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    // Opens (or activates) the tab of the phrase and, in live mode, sends the requests. Returns
+    // the tab, or nullptr when nothing was opened (an empty phrase, a plug-in without a required
+    // export).
+    ResultTab *startSearch(const QString &phrase, Mode mode);
+
+    // Cancels every outstanding request of the tab at index, without an end report.
+    void stopTabSearch(int index);
+    // Stops the tab's search and frees the tab, unless the active tab is the empty one.
+    void closeTab(int index);
+
+    // The tray balloon of a reported end: its title and text, cut to what the tray holds.
+    [[nodiscard]] static QString balloonTitle();
+    [[nodiscard]] static QString balloonText(const QString &phrase, int resultCount);
+
+signals:
+    // A live search started for phrase (also when its tab was already open).
+    void phraseSearched(const QString &phrase);
+    void searchStartFailed(const QString &message);
+    void animationChanged(bool on);
+    void requestsChanged();
+    // An engine's page was handled: how many of its rows the tab accepted.
+    void engineAnswered(const zembrax::PendingRequest &request, int acceptedRows);
+    // An engine's request failed; message is the status text for it.
+    void engineFailed(const zembrax::PendingRequest &request, const QString &reason,
+                      const QString &message);
+    // The last request of a tab's search answered or failed.
+    void searchEnded(const QString &phrase, const QString &tabName, int resultCount);
+    void searchStopped(const QString &tabName);
+    // A plug-in has something to tell the user about its page.
+    void pluginMessage(const QString &engineName, const QString &message);
+
+private:
+    void dispatchEngine(const EngineEntry &engine, const ResultTab &tab, const QString &phrase);
+    int handleEngineAnswer(const PendingRequest &request, const QByteArray &page,
+                           const QByteArray &contentType);
+    void onAnswered(int requestId, const QByteArray &page, const QByteArray &contentType);
+    void onFailed(int requestId, const QString &reason);
+    std::optional<PendingRequest> finishRequest(int requestId);
+    void reportSearchEnd(const QString &phrase, const QString &listName, const QString &tabName);
+    void setAnimation(bool on);
+
+    ProgramFolder m_folder;
+    const EngineList &m_engines;
+    const SearchFilters &m_filters;
+    ResultTabs m_tabs;
+    RequestTable m_requests;
+    QHash<int, HttpGetter *> m_getters;
+    int m_nextRequestId = 0;
+    bool m_animating = false;
+    std::chrono::milliseconds m_timeout = kDefaultRequestTimeout;
+};
+
+} // namespace zembrax

@@ -1,0 +1,184 @@
+// The plug-in toolkit: splitting, counting, cursors and cuts, exactly as plug-in recipes rely on
+// them, including what each does when a marker is missing.
+#include "toolkit.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace zembrax::toolkit;
+
+namespace {
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList piecesOf(const Pieces &pieces)
+{
+    QStringList out;
+    for (std::string_view piece : pieces.items)
+        out.append(q(piece));
+    return out;
+}
+
+} // namespace
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<int>("count");
+        QTest::newRow("rows") << "head<tr>a<tr>b" << "<tr>" << 256 << QStringList{"head", "a", "b"} << 3;
+        QTest::newRow("marker at start") << "<tr>a" << "<tr>" << 256 << QStringList{"", "a"} << 0;
+        QTest::newRow("adjacent markers hide the rest") << "x<tr>a<tr><tr>b" << "<tr>" << 256
+                                                        << QStringList{"x", "a", "", "b"} << 2;
+        QTest::newRow("trailing marker adds nothing") << "a<tr>" << "<tr>" << 256 << QStringList{"a"} << 1;
+        QTest::newRow("no marker: one piece") << "whole" << "<tr>" << 256 << QStringList{"whole"} << 1;
+        QTest::newRow("empty text") << "" << "<tr>" << 256 << QStringList{} << 0;
+        QTest::newRow("capacity drops the rest") << "a|b|c|d" << "|" << 2 << QStringList{"a", "b"} << 2;
+        QTest::newRow("full and none empty") << "a|b|c" << "|" << 3 << QStringList{"a", "b", "c"} << 3;
+    }
+
+    void splitText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, marker);
+        QFETCH(int, capacity);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, count);
+        const std::string t = text.toStdString();
+        const std::string m = marker.toStdString();
+        const Pieces split = SplitText(t, m, static_cast<std::size_t>(capacity));
+        QCOMPARE(piecesOf(split), pieces);
+        QCOMPARE(CountParts(split), static_cast<std::size_t>(count));
+    }
+
+    void countPartsReadsAFullArrayOf256()
+    {
+        std::string page;
+        for (int i = 0; i < 300; ++i)
+            page += "row<tr>";
+        const Pieces split = SplitText(page, "<tr>");
+        QCOMPARE(split.items.size(), kPieceCapacity);
+        QCOMPARE(CountParts(split), kPieceCapacity);
+        QVERIFY(split[kPieceCapacity].empty());
+    }
+
+    void skipPast_data()
+    {
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("after the marker") << "ab<td>cd" << "<td>" << 4 << "cd";
+        QTest::newRow("one more") << "ab<td>\ncd" << "<td>" << 5 << "cd";
+        QTest::newRow("missing loses n-1") << "abcdef" << "<td>" << 4 << "def";
+        QTest::newRow("past the end") << "ab<td>" << "<td>" << 10 << "";
+        QTest::newRow("missing and longer than text") << "ab" << "<td>" << 4 << "";
+        QTest::newRow("first occurrence") << "<td>1<td>2" << "<td>" << 4 << "1<td>2";
+    }
+
+    void skipPast()
+    {
+        QFETCH(QString, cursor);
+        QFETCH(QString, marker);
+        QFETCH(int, n);
+        QFETCH(QString, result);
+        const std::string text = cursor.toStdString();
+        const std::string m = marker.toStdString();
+        std::string_view view = text;
+        SkipPast(view, m, static_cast<std::size_t>(n));
+        QCOMPARE(q(view), result);
+    }
+
+    void textBetween_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("plain") << "x<b>Movies</b>y" << "<b>" << "</b>" << "Movies";
+        QTest::newRow("first of each") << "<b>1</b><b>2</b>" << "<b>" << "</b>" << "1";
+        QTest::newRow("b missing") << "<b>1" << "<b>" << "</b>" << "";
+        QTest::newRow("b before a ends") << "</b><b>1" << "<b>" << "</b>" << "";
+        QTest::newRow("a missing starts at its length") << "0123</b>" << "<b>" << "</b>" << "23";
+        QTest::newRow("adjacent") << "<b></b>" << "<b>" << "</b>" << "";
+    }
+
+    void textBetween()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, result);
+        const std::string t = text.toStdString(), sa = a.toStdString(), sb = b.toStdString();
+        QCOMPARE(q(TextBetween(t, sa, sb)), result);
+    }
+
+    void textBeforeAndRegions()
+    {
+        QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")), QStringLiteral("details/1"));
+        QCOMPARE(q(TextBefore("no end", "\"")), QString());
+        QCOMPARE(q(CutRegion("junk<table>rows", "<table>")), QStringLiteral("<table>rows"));
+        QCOMPARE(q(CutRegion("no table here", "<table>")), QStringLiteral("no table here"));
+        QCOMPARE(q(CutRegion("a<t>rows</t>b", "<t>", "</t>")), QStringLiteral("<t>rows"));
+        QCOMPARE(q(CutRegion("a<t>rows", "<t>", "</t>")), QString());
+    }
+
+    void replacements()
+    {
+        QCOMPARE(q(ReplaceAll("<f>a</f><F>b", "<f>", "")), QStringLiteral("a</f><F>b"));
+        QCOMPARE(q(ReplaceAllIgnoreCase("X x 5X", "x", "-")), QStringLiteral("- - 5-"));
+    }
+
+    void joinLineAlwaysHasNineFields()
+    {
+        ResultLine line;
+        line.name = "n";
+        line.source = "s";
+        line.torrentUrl = "t";
+        QCOMPARE(q(JoinLine(line)), QStringLiteral("n^^^^^^s^^^^^^^^^^^^^^^^^^t"));
+        QCOMPARE(q(JoinLine(ResultLine{})).split(QStringLiteral("^^^")).size(), 9);
+    }
+
+    void storeLineNeverWritesPastTheHighestIndex()
+    {
+        char *lineSlots[3] = {nullptr, nullptr, nullptr};
+        StoreLine(lineSlots, 1, 0, "zero");
+        StoreLine(lineSlots, 1, 1, "one");
+        StoreLine(lineSlots, 1, 2, "beyond");
+        StoreLine(lineSlots, -1, 0, "negative high index");
+        QCOMPARE(QByteArray(lineSlots[0]), QByteArray("zero"));
+        QCOMPARE(QByteArray(lineSlots[1]), QByteArray("one"));
+        QVERIFY(lineSlots[2] == nullptr);
+        StoreEmptyLine(lineSlots, 1, "Name");
+        QCOMPARE(QByteArray(lineSlots[0]), QByteArray("^^^^^^Name^^^^^^^^^^^^^^^^^^"));
+        for (char *slot : lineSlots)
+            std::free(slot);
+    }
+
+    void detailsAddressIsCutTo255()
+    {
+        unsigned char buffer[256] = {};
+        WriteDetailsAddress(buffer, std::string(300, 'a'));
+        QCOMPARE(int(buffer[0]), 255);
+        QCOMPARE(buffer[255], static_cast<unsigned char>('a'));
+        unsigned char small[256] = {};
+        WriteDetailsAddress(small, "http://x/1.torrent");
+        QCOMPARE(int(small[0]), 18);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(small + 1), small[0]), QByteArray("http://x/1.torrent"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToolkit)
+#include "tst_toolkit.moc"

@@ -1,0 +1,76 @@
+#include "loopbacksite.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace zembrax::testing {
+
+namespace {
+
+std::string hostOf(const httplib::Request &request)
+{
+    std::string host;
+    const std::string &target = request.target;
+    if (const auto scheme = target.find("://"); scheme != std::string::npos && target[0] != '/') {
+        const auto begin = scheme + 3;
+        host = target.substr(begin, target.find('/', begin) - begin);
+    } else {
+        host = request.get_header_value("Host");
+    }
+    return host.substr(0, host.find(':'));
+}
+
+} // namespace
+
+LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
+{
+    m_server->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
+        const std::string host = hostOf(request);
+        SitePage page{"no such page", "text/plain", 404, {}};
+        {
+            std::lock_guard lock(m_mutex);
+            m_requests.push_back({host, request.target, request.get_header_value("User-Agent")});
+            if (const auto it = m_pages.find(host); it != m_pages.end())
+                page = it->second;
+        }
+        std::this_thread::sleep_for(page.delay);
+        response.status = page.status;
+        response.set_content(page.body, page.contentType.c_str());
+    });
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        throw std::runtime_error("the loopback site cannot listen on 127.0.0.1");
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+}
+
+LoopbackSite::~LoopbackSite()
+{
+    m_server->stop();
+    m_thread.join();
+}
+
+std::string LoopbackSite::proxyUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+void LoopbackSite::setPage(const std::string &host, SitePage page)
+{
+    std::lock_guard lock(m_mutex);
+    m_pages[host] = std::move(page);
+}
+
+std::vector<RecordedRequest> LoopbackSite::requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void LoopbackSite::clearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+} // namespace zembrax::testing

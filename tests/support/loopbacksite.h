@@ -1,0 +1,61 @@
+// An HTTP server on 127.0.0.1 that answers for made-up hosts, the way a proxy receives requests
+// (absolute-form targets) or a site does (origin form with a Host header). Each host gets a
+// page, a delay and a status; every request is recorded. Runs on its own threads, so a test may
+// block while a child process talks to it.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace zembrax::testing {
+
+struct SitePage
+{
+    std::string body;
+    std::string contentType = "text/html";
+    int status = 200;
+    std::chrono::milliseconds delay{0};
+};
+
+struct RecordedRequest
+{
+    std::string host;
+    std::string target; // the request target exactly as sent
+    std::string userAgent;
+};
+
+class LoopbackSite final
+{
+public:
+    LoopbackSite();
+    ~LoopbackSite();
+    LoopbackSite(const LoopbackSite &) = delete;
+    LoopbackSite &operator=(const LoopbackSite &) = delete;
+
+    [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] std::string proxyUrl() const;
+
+    // Hosts without a page answer 404 with a short body.
+    void setPage(const std::string &host, SitePage page);
+    [[nodiscard]] std::vector<RecordedRequest> requests() const;
+    void clearRequests();
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::map<std::string, SitePage> m_pages;
+    std::vector<RecordedRequest> m_requests;
+};
+
+} // namespace zembrax::testing
