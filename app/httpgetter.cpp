@@ -69,7 +69,7 @@ void HttpGetter::onFinished()
         emit failed(error == QNetworkReply::OperationCanceledError ? tr("time-out")
                                                                      : reply->errorString());
     } else if (body.isEmpty()) {
-        emit failed(tr("empty answer"));
+        emit failed(error == QNetworkReply::NoError ? tr("empty answer") : reply->errorString());
     } else {
         emit answered(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
     }

@@ -11,5 +11,9 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 int runSearch(const QStringList &arguments);
+int runShow(const QStringList &arguments);
+int runCreate(const QStringList &arguments);
+int runScrape(const QStringList &arguments);
+int runPing(const QStringList &arguments);
 
 } // namespace zembrax::cli

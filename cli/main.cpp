@@ -17,6 +17,12 @@ struct Subcommand
 
 constexpr Subcommand kSubcommands[] = {
     {"search", runSearch, "search [--dir FOLDER] PHRASE    search every enabled engine"},
+    {"show", runShow, "show FILE [--json]    what a .torrent file holds"},
+    {"create", runCreate,
+     "create PATH --tracker URL --output OUT [--piece-length auto|BYTES] [--comment TEXT] "
+     "[--alt URL]... [--per-entry]    make .torrent files"},
+    {"scrape", runScrape, "scrape FILE [--tracker URL]    seeds and peers from the trackers"},
+    {"ping", runPing, "ping URL    whether a tracker accepts connections"},
 };
 
 int usage()

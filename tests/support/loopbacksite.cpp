@@ -38,6 +38,8 @@ LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
         response.status = page.status;
         response.set_content(page.body, page.contentType.c_str());
     });
+    // Clients keep connections open; a short keep-alive lets the server stop promptly.
+    m_server->set_keep_alive_timeout(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("the loopback site cannot listen on 127.0.0.1");
