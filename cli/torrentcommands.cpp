@@ -13,12 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QNetworkProxyFactory>
 #include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace zembrax::cli {
@@ -61,42 +60,144 @@ bool readTorrent(const QString &path, TTorrentFile &model, bool &loaded)
     return true;
 }
 
-QJsonValue creationDateOf(const TTorrentFile &model)
+// JSON written directly: building a QJsonObject for every one of tens of thousands of files
+// costs ten times more than loading the torrent.
+class JsonWriter final
 {
-    if (model.CreationDate == 0)
-        return QJsonValue::Null;
-    return double(DateTimeToUnixTime(model.CreationDate));
-}
+public:
+    QByteArray &bytes() { return m_out; }
 
-QJsonObject toJson(const TTorrentFile &model, bool loaded)
-{
-    QJsonArray errors;
-    for (const std::string &error : model.Errors)
-        errors.append(shown(error));
-    QJsonArray backups;
-    for (const std::string &tracker : model.BackupTrackers)
-        backups.append(shown(tracker));
-    QJsonArray files;
-    for (const TTorrentSubFile &file : model.Files) {
-        files.append(QJsonObject{{"name", shown(file.Name)},
-                                 {"path", shown(file.Path)},
-                                 {"length", double(file.Length)},
-                                 {"offset", double(file.Offset)}});
+    void string(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        m_out += '"';
+        for (const char c : utf8) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_out += '\\';
+                m_out += c;
+            } else if (byte < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                m_out += "\\u00";
+                m_out += kHex[byte >> 4];
+                m_out += kHex[byte & 0x0f];
+            } else {
+                m_out += c;
+            }
+        }
+        m_out += '"';
     }
-    return QJsonObject{{"loaded", loaded},
-                       {"errors", errors},
-                       {"announce", shown(model.Announce)},
-                       {"backupTrackers", backups},
-                       {"name", shown(model.Name)},
-                       {"comment", shown(model.Comment)},
-                       {"creationDate", creationDateOf(model)},
-                       {"totalLength", double(model.TotalLength)},
-                       {"fileCount", model.FileCount},
-                       {"isMultiFile", model.IsMultiFile},
-                       {"pieceLength", model.PieceLength},
-                       {"pieceCount", double(model.Pieces.size())},
-                       {"infoHash", QString::fromStdString(model.InfoHashHex)},
-                       {"files", files}};
+    void bytesAsText(const std::string &bytes) { string(shown(bytes)); }
+    void key(const char *name)
+    {
+        separate();
+        m_out += '"';
+        m_out += name;
+        m_out += "\":";
+        m_first = true; // the value that follows needs no comma
+    }
+    void number(qint64 value)
+    {
+        separate();
+        m_out += QByteArray::number(value);
+    }
+    void boolean(bool value)
+    {
+        separate();
+        m_out += value ? "true" : "false";
+    }
+    void null()
+    {
+        separate();
+        m_out += "null";
+    }
+    void text(const std::string &bytes)
+    {
+        separate();
+        bytesAsText(bytes);
+    }
+    void begin(char bracket)
+    {
+        separate();
+        m_out += bracket;
+        m_first = true;
+    }
+    void end(char bracket)
+    {
+        m_out += bracket;
+        m_first = false;
+    }
+
+private:
+    void separate()
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+    }
+
+    QByteArray m_out;
+    bool m_first = true;
+};
+
+QByteArray toJson(const TTorrentFile &model, bool loaded)
+{
+    JsonWriter w;
+    w.bytes().reserve(qsizetype(256 + model.Files.size() * 96));
+    w.begin('{');
+    w.key("loaded");
+    w.boolean(loaded);
+    w.key("errors");
+    w.begin('[');
+    for (const std::string &error : model.Errors)
+        w.text(error);
+    w.end(']');
+    w.key("announce");
+    w.text(model.Announce);
+    w.key("backupTrackers");
+    w.begin('[');
+    for (const std::string &tracker : model.BackupTrackers)
+        w.text(tracker);
+    w.end(']');
+    w.key("name");
+    w.text(model.Name);
+    w.key("comment");
+    w.text(model.Comment);
+    w.key("creationDate");
+    if (model.CreationDate == 0)
+        w.null();
+    else
+        w.number(DateTimeToUnixTime(model.CreationDate));
+    w.key("totalLength");
+    w.number(model.TotalLength);
+    w.key("fileCount");
+    w.number(model.FileCount);
+    w.key("isMultiFile");
+    w.boolean(model.IsMultiFile);
+    w.key("pieceLength");
+    w.number(model.PieceLength);
+    w.key("pieceCount");
+    w.number(qint64(model.Pieces.size()));
+    w.key("infoHash");
+    w.text(model.InfoHashHex);
+    w.key("files");
+    w.begin('[');
+    for (const TTorrentSubFile &file : model.Files) {
+        w.begin('{');
+        w.key("name");
+        w.text(file.Name);
+        w.key("path");
+        w.text(file.Path);
+        w.key("length");
+        w.number(file.Length);
+        w.key("offset");
+        w.number(file.Offset);
+        w.end('}');
+    }
+    w.end(']');
+    w.end('}');
+    w.bytes() += '\n';
+    return w.bytes();
 }
 
 void printSummary(const TTorrentFile &model, bool loaded, QTextStream &out)
@@ -121,8 +222,8 @@ void printSummary(const TTorrentFile &model, bool loaded, QTextStream &out)
     if (model.IsMultiFile) {
         out << "Files:\n";
         for (const TTorrentSubFile &file : model.Files) {
-            out << "  " << shown(file.Path + file.Name).replace(u'\\', u'/') << "  "
-                << file.Length << '\n';
+            out << "  " << shown(file.Path + file.Name).replace(u'\\', u'/') << "  " << file.Length
+                << '\n';
         }
     }
     if (!model.Errors.empty()) {
@@ -237,11 +338,13 @@ int runShow(const QStringList &arguments)
     bool loaded = false;
     if (!readTorrent(file, model, loaded))
         return kExitFailed;
-    QTextStream out(stdout);
-    if (json)
-        out << QJsonDocument(toJson(model, loaded)).toJson(QJsonDocument::Compact) << '\n';
-    else
+    if (json) {
+        const QByteArray text = toJson(model, loaded);
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    } else {
+        QTextStream out(stdout);
         printSummary(model, loaded, out);
+    }
     return loaded ? kExitOk : kExitFailed;
 }
 
@@ -332,7 +435,8 @@ int runCreate(const QStringList &arguments)
     std::signal(SIGTERM, abortCreation);
     int exitCode = kExitOk;
     if (kind == PathKind::File) {
-        exitCode = reportResult(creation.MakeSingleFileTorrent(source, localPath(output)), out, err);
+        exitCode =
+            reportResult(creation.MakeSingleFileTorrent(source, localPath(output)), out, err);
     } else if (!perEntry) {
         exitCode = reportResult(creation.MakeFolderTorrent(source, localPath(output)), out, err);
     } else {
@@ -382,6 +486,8 @@ int runScrape(const QStringList &arguments)
         trackers.removeAll(QString());
         trackers.removeDuplicates();
     }
+    // Scrapes go through the proxy that the environment names, like the program's other requests.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     TrackerClient client;
     bool anyCounts = false;
     for (const QString &address : trackers) {

@@ -1,0 +1,94 @@
+// The piece hashing of torrent creation. It reads the files of a new torrent in order as one
+// continuous stream of bytes, cuts it into pieces of PieceLength bytes (the last one shorter) and
+// takes the SHA-1 digest of each. Creation derives from it and implements the four hooks to drive
+// its progress display and to let the user abort.
+//
+// HashFiles blocks its caller. The window runs it on a worker thread: the hooks are then called on
+// that thread, so a window forwards them as queued signals and answers IsAborted from an atomic
+// flag. Hashing can spread over several threads (setThreadCount): the calling thread opens the
+// files in order (FileStarted), cuts the stream into jobs of whole pieces and reports finished
+// pieces in order (PieceHashed); helper threads each read their job's bytes in small blocks that
+// stay in the core's cache and digest them, so that reading costs no extra pass over memory and
+// no thread waits for another's copy. Pieces and their order are the same whatever the thread
+// count. On one thread IsAborted is asked after every read; with helpers the calling thread asks
+// it every few milliseconds and the helpers stop after their current read.
+//
+// Every file is read exactly as long as the list says. A file that cannot be opened or read, or
+// whose size is not the listed one (it changed since it was listed), ends the hashing as failed
+// with a message naming it, so that no torrent is made from pieces that do not match its files.
+// Empty files add no bytes; a torrent whose files are all empty gets one piece, the digest of zero
+// bytes, while data that ends on a piece boundary gets no extra empty piece.
+#pragma once
+
+#include "torrentfile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zembrax::torrent {
+
+class THashedStorage
+{
+public:
+    enum class Outcome { NotRun, Complete, Aborted, Failed };
+
+    // `files` is not copied: it must outlive the hashing.
+    THashedStorage(const std::vector<TTorrentSubFile> &files, std::int64_t pieceLength,
+                   bool isMultiFile, std::string basePath);
+    virtual ~THashedStorage();
+    THashedStorage(const THashedStorage &) = delete;
+    THashedStorage &operator=(const THashedStorage &) = delete;
+
+    // Threads that digest pieces; 0 (the default) means one per processor core.
+    void setThreadCount(int count) { m_threadCount = count; }
+
+    void HashFiles();
+
+    [[nodiscard]] const std::string &BasePath() const { return m_basePath; }
+    [[nodiscard]] const std::vector<TTorrentSubFile> &Files() const { return *m_files; }
+    [[nodiscard]] bool IsMultiFile() const { return m_isMultiFile; }
+    [[nodiscard]] const std::vector<TTorrentPiece> &Pieces() const { return m_pieces; }
+    [[nodiscard]] std::vector<TTorrentPiece> TakePieces() { return std::move(m_pieces); }
+    [[nodiscard]] std::int64_t PieceCount() const { return m_pieceCount; }
+    [[nodiscard]] std::int64_t PieceLength() const { return m_pieceLength; }
+
+    [[nodiscard]] Outcome outcome() const { return m_outcome; }
+    // Why the hashing failed, naming the file; empty otherwise.
+    [[nodiscard]] const std::string &errorText() const { return m_errorText; }
+
+    // The number of pieces that files of these lengths make.
+    [[nodiscard]] static std::int64_t expectedPieceCount(const std::vector<TTorrentSubFile> &files,
+                                                         std::int64_t pieceLength);
+    // The file on disk that a sub-file stands for.
+    [[nodiscard]] std::string diskPathOf(const TTorrentSubFile &file) const;
+
+protected:
+    virtual void FileStarted(const std::string &path, std::int64_t size) = 0;
+    virtual void PieceHashed() = 0;
+    // "start" and "done"; "done" also after an abort or a failure.
+    virtual void StatusChanged(const std::string &status) = 0;
+    // Asked before each file and after each read; true stops the hashing.
+    [[nodiscard]] virtual bool IsAborted() = 0;
+
+private:
+    struct Job;
+    class Planner;
+    class Pool;
+
+    void hashOnThisThread(Planner &planner);
+    void hashOnThreads(Planner &planner, int threads);
+    void finish(std::vector<std::string> digests);
+
+    const std::vector<TTorrentSubFile> *m_files;
+    std::int64_t m_pieceLength;
+    bool m_isMultiFile;
+    std::string m_basePath;
+    int m_threadCount = 0;
+    std::vector<TTorrentPiece> m_pieces;
+    std::int64_t m_pieceCount = 0;
+    Outcome m_outcome = Outcome::NotRun;
+    std::string m_errorText;
+};
+
+} // namespace zembrax::torrent

@@ -1,0 +1,331 @@
+#include "torrentcreation.h"
+
+#include "hashedstorage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zembrax::torrent {
+
+namespace {
+
+constexpr std::int64_t kMinimumChosenPiece = std::int64_t{1} << 17;
+
+bool isThumbsDb(std::string_view name)
+{
+    constexpr std::string_view kThumbs = "thumbs.db";
+    if (name.size() != kThumbs.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != kThumbs[i])
+            return false;
+    }
+    return true;
+}
+
+// The names in a folder, without "." and ".."; false when it cannot be listed.
+bool listFolder(const std::string &folder, std::vector<std::string> &names, std::string &error)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        error = "Cannot list \"" + folder + "\": " + std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const int failure = errno;
+    ::closedir(dir);
+    if (failure != 0) {
+        error = "Cannot list \"" + folder + "\": " + std::strerror(failure);
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+// Hooks of one torrent's hashing, passed on to the observer; aborting reads the creation's flag.
+class TMakeTorrentBTHashedStorage final : public THashedStorage
+{
+public:
+    TMakeTorrentBTHashedStorage(const std::vector<TTorrentSubFile> &files, std::int64_t pieceLength,
+                                bool isMultiFile, std::string basePath, CreationObserver &observer,
+                                const TorrentCreation &creation)
+        : THashedStorage(files, pieceLength, isMultiFile, std::move(basePath)),
+          m_observer(observer), m_creation(creation)
+    {
+    }
+
+protected:
+    void FileStarted(const std::string &path, std::int64_t size) override
+    {
+        m_observer.fileStarted(path, size);
+    }
+    void PieceHashed() override { m_observer.pieceHashed(); }
+    void StatusChanged(const std::string &status) override { m_observer.statusChanged(status); }
+    bool IsAborted() override { return m_creation.isAborted(); }
+
+private:
+    CreationObserver &m_observer;
+    const TorrentCreation &m_creation;
+};
+
+} // namespace
+
+void CreationObserver::torrentStarted(const std::string &, std::int64_t, std::int64_t) {}
+void CreationObserver::fileStarted(const std::string &, std::int64_t) {}
+void CreationObserver::pieceHashed() {}
+void CreationObserver::statusChanged(const std::string &) {}
+
+TorrentCreation::TorrentCreation(CreationSettings settings, CreationObserver *observer)
+    : m_settings(std::move(settings)), m_observer(observer != nullptr ? observer : &m_silent)
+{
+}
+
+bool TorrentCreation::ScanFolder(std::vector<TTorrentSubFile> &list, const std::string &folder,
+                                 const std::string &relativePath)
+{
+    struct stat self
+    {
+    };
+    if (::stat(folder.c_str(), &self) == 0) {
+        const std::pair<std::uint64_t, std::uint64_t> id{self.st_dev, self.st_ino};
+        if (std::find(m_scanning.begin(), m_scanning.end(), id) != m_scanning.end())
+            return true;
+        m_scanning.push_back(id);
+    } else {
+        m_scanning.emplace_back(0, 0);
+    }
+    const bool scanned = scanEntries(list, folder, relativePath);
+    m_scanning.pop_back();
+    return scanned;
+}
+
+bool TorrentCreation::scanEntries(std::vector<TTorrentSubFile> &list, const std::string &folder,
+                                  const std::string &relativePath)
+{
+    std::vector<std::string> names;
+    if (!listFolder(folder, names, m_error))
+        return false;
+    for (const std::string &name : names) {
+        const std::string full = folder + '/' + name;
+        const PathKind kind = KindOf(full);
+        if (kind == PathKind::Folder) {
+            if (!ScanFolder(list, full, relativePath.empty() ? name : relativePath + '\\' + name))
+                return false;
+        } else if (kind == PathKind::File && !isThumbsDb(name)) {
+            struct stat info
+            {
+            };
+            ::stat(full.c_str(), &info);
+            TTorrentSubFile file{name, relativePath, full, info.st_size, 0};
+            m_runningTotal += file.Length;
+            list.push_back(std::move(file));
+        }
+    }
+    return true;
+}
+
+std::int64_t TorrentCreation::ChoosePieceLength(const std::vector<TTorrentSubFile> &list) const
+{
+    if (m_settings.FixedPieceLength > 0)
+        return m_settings.FixedPieceLength;
+    if (m_settings.PieceSizeIndex >= 0 && m_settings.PieceSizeIndex < kPieceSizeChoices)
+        return kMinimumChosenPiece << m_settings.PieceSizeIndex;
+    std::int64_t total = 0;
+    for (const TTorrentSubFile &file : list)
+        total += file.Length;
+    if (total > 2'000'000'000)
+        return 2'097'152;
+    if (total > 1'000'000'000)
+        return 1'048'576;
+    if (total > 450'000'000)
+        return 524'288;
+    return 262'144;
+}
+
+CreationResult TorrentCreation::MakeTorrent(TTorrentFile &model, std::vector<TTorrentSubFile> list,
+                                            const std::string &basePath,
+                                            const std::string &outputPath)
+{
+    CreationResult result;
+    result.OutputPath = outputPath;
+    model.Files = std::move(list);
+    const std::int64_t pieceLength = ChoosePieceLength(model.Files);
+    model.PieceLength = static_cast<std::int32_t>(pieceLength);
+    if (m_settings.IncludeAlternatives) {
+        model.BackupTrackers.insert(model.BackupTrackers.end(), m_settings.Alternatives.begin(),
+                                    m_settings.Alternatives.end());
+    }
+    m_observer->torrentStarted(outputPath, m_runningTotal, pieceLength);
+    TMakeTorrentBTHashedStorage storage(model.Files, pieceLength, model.IsMultiFile, basePath,
+                                        *m_observer, *this);
+    storage.setThreadCount(m_settings.HashThreads);
+    storage.HashFiles();
+    if (isAborted() || storage.outcome() == THashedStorage::Outcome::Aborted) {
+        result.Status = CreationStatus::Aborted;
+        return result;
+    }
+    if (storage.outcome() != THashedStorage::Outcome::Complete) {
+        result.Error = storage.errorText();
+        return result;
+    }
+    if (!writeFileReplacing(outputPath, model.Encoded(storage.Pieces()), result.Error))
+        return result;
+    result.Status = CreationStatus::Written;
+    return result;
+}
+
+CreationResult TorrentCreation::MakeSingleFileTorrent(const std::string &path,
+                                                      const std::string &outputPath)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return {CreationStatus::Failed, outputPath,
+                "Cannot open \"" + path + "\": " + std::strerror(errno)};
+    const std::string name = LastComponent(path);
+    std::vector<TTorrentSubFile> list{{name, {}, path, info.st_size, 0}};
+    m_runningTotal = info.st_size;
+    TTorrentFile model;
+    model.Init(m_settings.Tracker, name, m_settings.Comment, {}, info.st_size, false);
+    return MakeTorrent(model, std::move(list), path, outputPath);
+}
+
+CreationResult TorrentCreation::MakeFolderTorrent(const std::string &folder,
+                                                  const std::string &outputPath)
+{
+    std::vector<TTorrentSubFile> list;
+    m_runningTotal = 0;
+    if (!ScanFolder(list, folder, {}))
+        return {CreationStatus::Failed, outputPath, m_error};
+    TTorrentFile model;
+    model.Init(m_settings.Tracker, LastComponent(folder), m_settings.Comment, {}, 0, true);
+    return MakeTorrent(model, std::move(list), folder, outputPath);
+}
+
+std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::string &folder,
+                                                                  const std::string &outputFolder)
+{
+    std::vector<CreationResult> results;
+    std::vector<std::string> names;
+    if (!listFolder(folder, names, m_error)) {
+        results.push_back({CreationStatus::Failed, outputFolder, m_error});
+        return results;
+    }
+    for (const std::string &name : names) {
+        const std::string entry = folder + '/' + name;
+        const std::string output = outputFolder + '/' + name + ".torrent";
+        if (isAborted()) {
+            results.push_back({CreationStatus::Aborted, output, {}});
+            continue;
+        }
+        switch (KindOf(entry)) {
+        case PathKind::Folder:
+            results.push_back(MakeFolderTorrent(entry, output));
+            break;
+        case PathKind::File:
+            results.push_back(MakeSingleFileTorrent(entry, output));
+            break;
+        default:
+            break;
+        }
+    }
+    return results;
+}
+
+std::string TorrentCreation::CommentFromLines(const std::vector<std::string> &lines)
+{
+    std::string comment;
+    for (const std::string &line : lines) {
+        comment += line;
+        comment += "\r\n";
+    }
+    return comment;
+}
+
+std::string TorrentCreation::TrimTrailingSeparator(const std::string &path)
+{
+    if (path.size() > 1 && path.back() == '/')
+        return path.substr(0, path.size() - 1);
+    return path;
+}
+
+PathKind TorrentCreation::KindOf(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return PathKind::Missing;
+    if (S_ISDIR(info.st_mode))
+        return PathKind::Folder;
+    if (S_ISREG(info.st_mode))
+        return PathKind::File;
+    return PathKind::Other;
+}
+
+std::string TorrentCreation::LastComponent(const std::string &path)
+{
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const std::size_t slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+bool writeFileReplacing(const std::string &path, std::string_view bytes, std::string &error)
+{
+    std::random_device entropy;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08x.part", entropy());
+        temporary = path + suffix;
+        // 0666 before the umask, as any new file gets.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        error = "Cannot write \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const int writeErrno = done == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
+    const bool synced = writeErrno == 0 && ::fsync(fd) == 0;
+    const int syncErrno = errno;
+    ::close(fd);
+    if (!synced || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int failure = writeErrno != 0 ? writeErrno : (!synced ? syncErrno : errno);
+        ::unlink(temporary.c_str());
+        error = "Cannot write \"" + path + "\": " + std::strerror(failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zembrax::torrent
