@@ -1,14 +1,17 @@
 // How fast a plug-in cuts a page: engine03's Parse over generated result pages of 1 MiB and
-// 10 MiB, next to a plain std::string_view::find scan of the same page for the row marker.
-// Bytes per second are reported for both, so the ratio reads off directly; the per-MiB time of
-// Parse must not grow with the page.
+// 10 MiB, next to a plain std::string_view::find scan of the same page for the row marker, and
+// every plug-in over its own stand-in site's page of 1 MiB and 10 MiB. Bytes per second are
+// reported, so ratios read off directly; the per-MiB time of a Parse must not grow with the page.
+#include "catalogue.h"
 #include "contract.h"
+#include "site.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,18 +39,22 @@ std::string makePage(std::size_t size, bool withResults)
     return page + "</table></body></html>";
 }
 
-zembrax::contract::ParseFn loadParse()
+void *openEngine(const std::string &file)
 {
-    static void *library = dlopen(ZEMBRAX_ENGINES_DIR "/engine03.so", RTLD_NOW | RTLD_LOCAL);
+    void *library = dlopen((std::string(ZEMBRAX_ENGINES_DIR "/") + file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw std::runtime_error(dlerror());
+    return library;
+}
+
+zembrax::contract::ParseFn loadParse()
+{
+    static void *library = openEngine("engine03.so");
     return reinterpret_cast<zembrax::contract::ParseFn>(dlsym(library, "Parse"));
 }
 
-void parsePage(benchmark::State &state, bool withResults)
+void runParse(benchmark::State &state, zembrax::contract::ParseFn parse, const std::string &page)
 {
-    const std::string page = makePage(static_cast<std::size_t>(state.range(0)) << 20, withResults);
-    const zembrax::contract::ParseFn parse = loadParse();
     std::array<char *, zembrax::contract::kResultSlotCount> slots{};
     for (auto _ : state) {
         parse(page.c_str(), page.size(), slots.data(), zembrax::contract::kHighestSlotIndex);
@@ -57,6 +64,52 @@ void parsePage(benchmark::State &state, bool withResults)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+// Every plug-in in the engines folder over its own site's page of about `mebibytes` MiB.
+void registerSitePages()
+{
+    static const zembrax::standin::Catalogue catalogue;
+    static const auto sites = zembrax::standin::makeSites();
+    for (const auto &entry : std::filesystem::directory_iterator(ZEMBRAX_ENGINES_DIR)) {
+        const std::string file = entry.path().filename().string();
+        void *library = openEngine(file);
+        const auto searchUrl = reinterpret_cast<zembrax::contract::ConstantTextFn>(dlsym(library, "SearchURL"));
+        const auto parse = reinterpret_cast<zembrax::contract::ParseFn>(dlsym(library, "Parse"));
+        if (!searchUrl || !parse)
+            continue;
+        std::string host = searchUrl();
+        host = host.substr(host.find("://") + 3);
+        host = host.substr(0, host.find('/'));
+        for (const auto &site : sites) {
+            if (!site->servesHost(host))
+                continue;
+            for (const int mebibytes : {1, 10}) {
+                // Entries are added until the page has the size; the first pass finds the rows
+                // a MiB takes.
+                std::vector<const zembrax::standin::CatalogueEntry *> rows{&catalogue.entries().front()};
+                const std::size_t rowBytes = site->resultsPage("the", rows).size();
+                const std::size_t wanted = static_cast<std::size_t>(mebibytes) << 20;
+                rows.clear();
+                for (std::size_t i = 0; rows.size() * std::max<std::size_t>(rowBytes / 4, 1) < wanted * 2 &&
+                                        rows.size() < 200000;
+                     ++i) {
+                    rows.push_back(&catalogue.entries()[i % catalogue.entries().size()]);
+                }
+                std::string page = site->resultsPage("the", rows);
+                if (page.size() > wanted)
+                    page.resize(wanted);
+                benchmark::RegisterBenchmark((file + "/site-page/" + std::to_string(mebibytes) + "MiB").c_str(),
+                                             [parse, page](benchmark::State &state) { runParse(state, parse, page); })
+                    ->Unit(benchmark::kMicrosecond);
+            }
+        }
+    }
+}
+
+void parsePage(benchmark::State &state, bool withResults)
+{
+    runParse(state, loadParse(), makePage(static_cast<std::size_t>(state.range(0)) << 20, withResults));
 }
 
 void BM_Engine03Parse(benchmark::State &state)
@@ -90,4 +143,13 @@ BENCHMARK(BM_Engine03Parse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Engine03ParseNoResults)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindRowMarkers)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    registerSitePages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

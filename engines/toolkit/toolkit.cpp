@@ -47,6 +47,29 @@ void SkipPast(std::string_view &cursor, std::string_view marker, std::size_t n)
     cursor.remove_prefix(std::min(start, cursor.size()));
 }
 
+std::string_view TextAfter(std::string_view text, std::string_view marker, std::size_t n)
+{
+    SkipPast(text, marker, n);
+    return text;
+}
+
+std::string_view TextUpTo(std::string_view text, std::string_view marker, std::size_t n)
+{
+    const std::size_t at = marker.empty() ? std::string_view::npos : text.find(marker);
+    // Zero-based length: (at + 1) + n - 1 when found, 0 + n - 1 when missing.
+    std::size_t length = 0;
+    if (at != std::string_view::npos)
+        length = at + n;
+    else if (n > 0)
+        length = n - 1;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+std::string_view DropLast(std::string_view text, std::size_t n)
+{
+    return text.size() > n ? text.substr(0, text.size() - n) : std::string_view();
+}
+
 std::string_view TextBetween(std::string_view text, std::string_view a, std::string_view b)
 {
     const std::size_t atA = a.empty() ? std::string_view::npos : text.find(a);
@@ -67,6 +90,12 @@ std::string_view TextBefore(std::string_view text, std::string_view b)
     return at == std::string_view::npos ? std::string_view() : text.substr(0, at);
 }
 
+std::string_view TextFrom(std::string_view text, std::string_view marker)
+{
+    const std::size_t at = marker.empty() ? std::string_view::npos : text.find(marker);
+    return at == std::string_view::npos ? std::string_view() : text.substr(at);
+}
+
 std::string_view CutRegion(std::string_view page, std::string_view start)
 {
     const std::size_t at = start.empty() ? std::string_view::npos : page.find(start);
@@ -83,6 +112,23 @@ std::string_view CutRegion(std::string_view page, std::string_view start, std::s
 bool Contains(std::string_view text, std::string_view part)
 {
     return !part.empty() && text.find(part) != std::string_view::npos;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view part : parts)
+        out.append(part);
+    return out;
+}
+
+std::size_t CountRows(std::string_view region, std::string_view marker)
+{
+    return CountParts(SplitText(region, marker));
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
@@ -163,6 +209,24 @@ void StoreEmptyLine(char **slots, int32_t highIndex, std::string_view engineName
     ResultLine line;
     line.source = engineName;
     StoreLine(slots, highIndex, 0, JoinLine(line));
+}
+
+ResultLine ResultSlots::newLine() const
+{
+    ResultLine line;
+    line.source = m_engineName;
+    return line;
+}
+
+void ResultSlots::store(std::size_t index, const ResultLine &line)
+{
+    if (!line.name.empty() && holds(index))
+        StoreLine(m_slots, m_highIndex, index, JoinLine(line));
+}
+
+void ResultSlots::storeEmptyLine()
+{
+    StoreEmptyLine(m_slots, m_highIndex, m_engineName);
 }
 
 void WriteDetailsAddress(unsigned char *buffer, std::string_view address)

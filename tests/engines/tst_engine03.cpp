@@ -1,5 +1,7 @@
 // engine03 loaded as the host loads it: its constants, its cut of real-looking pages, and its
 // behaviour on pages it was never meant to see.
+#include "enginesitetest.h"
+#include "metainfobuilder.h"
 #include "pluginlibrary.h"
 
 #include <QFile>
@@ -45,6 +47,8 @@ QByteArray pageWithRows(int rows)
 class TestEngine03 : public QObject
 {
     Q_OBJECT
+
+    zembrax::testing::EngineSites m_sites;
 
 private slots:
     void constants()
@@ -119,6 +123,19 @@ private slots:
         QVERIFY(lines[255].startsWith("Row 253^^^"));
         for (int i = 256; i < 450; ++i)
             QVERIFY(lines[i].isEmpty());
+    }
+
+    void roundTripThroughItsSite()
+    {
+        QVERIFY2(m_sites.start(), qPrintable(m_sites.error()));
+        const QList<ResultRecord> records = m_sites.search(QStringLiteral("engine03"), QStringLiteral("house md"));
+        const auto expected = m_sites.catalogue().search("house md");
+        QVERIFY(!expected.empty());
+        QCOMPARE(records.size(), qsizetype(std::min<std::size_t>(expected.size(), 100)));
+        for (qsizetype i = 0; i < records.size(); ++i)
+            QCOMPARE(records[i][ResultRecord::Name], QString::fromStdString(expected[std::size_t(i)]->name));
+        const QByteArray address = m_sites.torrentAddress(QStringLiteral("engine03"), records.first());
+        QCOMPARE(m_sites.infoHashAt(address), zembrax::standin::infoHashOf(*expected.front()));
     }
 
     // Pages it was never meant to see: each must end without reading outside the page (the

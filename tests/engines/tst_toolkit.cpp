@@ -129,6 +129,8 @@ private slots:
     {
         QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")), QStringLiteral("details/1"));
         QCOMPARE(q(TextBefore("no end", "\"")), QString());
+        QCOMPARE(q(TextFrom("ab<img src=x", "<img src=")), QStringLiteral("<img src=x"));
+        QCOMPARE(q(TextFrom("ab", "<img")), QString());
         QCOMPARE(q(CutRegion("junk<table>rows", "<table>")), QStringLiteral("<table>rows"));
         QCOMPARE(q(CutRegion("no table here", "<table>")), QStringLiteral("no table here"));
         QCOMPARE(q(CutRegion("a<t>rows</t>b", "<t>", "</t>")), QStringLiteral("<t>rows"));
@@ -163,6 +165,113 @@ private slots:
         QVERIFY(lineSlots[2] == nullptr);
         StoreEmptyLine(lineSlots, 1, "Name");
         QCOMPARE(QByteArray(lineSlots[0]), QByteArray("^^^^^^Name^^^^^^^^^^^^^^^^^^"));
+        for (char *slot : lineSlots)
+            std::free(slot);
+    }
+
+    void cutsAfterAndUpTo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("upTo");
+        QTest::newRow("after the marker") << "ab<td>cd" << "<td>" << 4 << "cd" << "ab<td>";
+        QTest::newRow("the marker's first character") << "12</td>x" << "</td" << 1 << "/td>x" << "12<";
+        QTest::newRow("n past the marker") << "0<td>23456789" << "<td>" << 10 << "89" << "0<td>234567";
+        QTest::newRow("missing marker counts as position 0") << "abcdef" << "<td>" << 4 << "def" << "abc";
+        QTest::newRow("missing one-character marker changes nothing") << "abc" << ">" << 1 << "abc" << "";
+        QTest::newRow("past the end") << "ab>" << ">" << 9 << "" << "ab>";
+    }
+
+    void cutsAfterAndUpTo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, marker);
+        QFETCH(int, n);
+        QFETCH(QString, after);
+        QFETCH(QString, upTo);
+        const std::string t = text.toStdString(), m = marker.toStdString();
+        QCOMPARE(q(TextAfter(t, m, static_cast<std::size_t>(n))), after);
+        QCOMPARE(q(TextUpTo(t, m, static_cast<std::size_t>(n))), upTo);
+    }
+
+    void smallCuts()
+    {
+        QCOMPARE(q(TextAfter("a<h2>\ntitle", "<h2>")), QStringLiteral("\ntitle"));
+        std::string_view cursor = "x</td>\n<td>y";
+        SkipPastPlusOne(cursor, "</td>");
+        QCOMPARE(q(cursor), QStringLiteral("<td>y"));
+        QCOMPARE(q(DropLast("Movies\" /></a>", 8)), QStringLiteral("Movies"));
+        QCOMPARE(q(DropLast("12345678", 8)), QString());
+        QCOMPARE(q(Concat({"http://x/", "files/", "1"})), QStringLiteral("http://x/files/1"));
+        QCOMPARE(CountRows("a|b||c", "|"), std::size_t(2));
+        QCOMPARE(CountRows("", "|"), std::size_t(0));
+    }
+
+    void rowPiecesReadTheirPiecesIntoTheirSlots_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("highIndex");
+        QTest::addColumn<QStringList>("stored");
+        const QString rows = QStringLiteral("head|r1|r2|-|r4|tail");
+        QTest::newRow("all") << rows << int(PiecesRead::All) << 256 << 449
+                             << QStringList{"head", "r1", "r2", "", "r4", "tail"};
+        QTest::newRow("from the second") << rows << int(PiecesRead::FromSecond) << 256 << 449
+                                         << QStringList{"", "r1", "r2", "", "r4", "tail"};
+        QTest::newRow("all but the last") << rows << int(PiecesRead::AllButLast) << 256 << 449
+                                          << QStringList{"head", "r1", "r2", "", "r4", ""};
+        QTest::newRow("capacity") << rows << int(PiecesRead::All) << 3 << 449 << QStringList{"head", "r1", "r2"};
+        QTest::newRow("highest slot") << rows << int(PiecesRead::All) << 256 << 1 << QStringList{"head", "r1"};
+        QTest::newRow("empty piece hides the rest") << "a|b||c" << int(PiecesRead::All) << 256 << 449
+                                                    << QStringList{"a", "b"};
+        QTest::newRow("one piece, all but the last") << "a" << int(PiecesRead::AllButLast) << 256 << 449
+                                                     << QStringList{};
+    }
+
+    // "-" stands for a row whose name comes out empty.
+    void rowPiecesReadTheirPiecesIntoTheirSlots()
+    {
+        QFETCH(QString, region);
+        QFETCH(int, read);
+        QFETCH(int, capacity);
+        QFETCH(int, highIndex);
+        QFETCH(QStringList, stored);
+        const std::string text = region.toStdString();
+        std::vector<char *> lineSlots(8, nullptr);
+        ResultSlots out(lineSlots.data(), highIndex, "E");
+        ParseRowPieces(text, {"|", static_cast<PiecesRead>(read), static_cast<std::size_t>(capacity)}, out,
+                       [](std::string_view row, ResultLine &line) {
+                           if (row != "-")
+                               line.name = row;
+                       });
+        for (int i = 0; i < int(lineSlots.size()); ++i) {
+            const QByteArray expected = i < stored.size() && !stored[i].isEmpty()
+                                            ? stored[i].toUtf8() + "^^^^^^E^^^^^^^^^^^^^^^^^^"
+                                            : QByteArray();
+            QCOMPARE(QByteArray(lineSlots[std::size_t(i)]), expected);
+            std::free(lineSlots[std::size_t(i)]);
+        }
+    }
+
+    void countedWalkAdvancesItsSlotForEveryRowRead()
+    {
+        const std::string_view page = "<tr>one<tr>drop<tr><tr>four<tr>five";
+        char *lineSlots[5] = {};
+        ResultSlots out(lineSlots, 3, "E");
+        int reads = 0;
+        WalkCountedRows(TextAfter(page, "<tr>"), 9, out, [&](std::string_view &work, ResultLine &line) {
+            ++reads;
+            line.name = TextBefore(work, "<tr>");
+            SkipPast(work, "<tr>");
+            return line.name != "drop";
+        });
+        QCOMPARE(reads, 4); // slots 0 to 3: rows past the highest slot are not read
+        QCOMPARE(QByteArray(lineSlots[0]), QByteArray("one^^^^^^E^^^^^^^^^^^^^^^^^^"));
+        QVERIFY(!lineSlots[1] && !lineSlots[2] && !lineSlots[4]);
+        QCOMPARE(QByteArray(lineSlots[3]), QByteArray("four^^^^^^E^^^^^^^^^^^^^^^^^^"));
         for (char *slot : lineSlots)
             std::free(slot);
     }

@@ -1,0 +1,115 @@
+// zembrax-standin: the search sites and the maker's server of Zembrax, on loopback, for tests
+// and the demo. Point the program's http_proxy at it.
+#include "metainfobuilder.h"
+#include "standinserver.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+using namespace zembrax::standin;
+
+namespace {
+
+StandinServer *g_server = nullptr;
+
+void stopOnSignal(int)
+{
+    if (g_server)
+        g_server->stop();
+}
+
+int usage(std::string_view problem)
+{
+    std::cerr << "zembrax-standin: " << problem << "\n"
+              << "usage: zembrax-standin --port N --data FOLDER [--tracker URL]\n"
+                 "                       [--slow HOST=MILLISECONDS]... [--fail HOST]... [--empty HOST]...\n"
+                 "       zembrax-standin --whitelist FILE\n";
+    return 2;
+}
+
+// The info-hashes of the whole catalogue, one a line: the local tracker serves only those.
+int writeWhitelist(const std::string &path)
+{
+    std::ofstream out(path);
+    const Catalogue catalogue;
+    for (const CatalogueEntry &entry : catalogue.entries())
+        out << infoHashOf(entry) << '\n';
+    out.close();
+    if (!out) {
+        std::cerr << "zembrax-standin: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    StandinOptions options;
+    bool portGiven = false;
+    std::string whitelist;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc)
+            return usage(std::string("missing value after ") + argv[i]);
+        const std::string value = argv[++i];
+        if (option == "--port") {
+            char *end = nullptr;
+            const long port = std::strtol(value.c_str(), &end, 10);
+            if (*end != '\0' || port < 0 || port > 65535)
+                return usage("bad port " + value);
+            options.port = static_cast<int>(port);
+            portGiven = true;
+        } else if (option == "--whitelist") {
+            whitelist = value;
+        } else if (option == "--data") {
+            options.dataFolder = value;
+        } else if (option == "--tracker") {
+            options.trackerAnnounce = value;
+        } else if (option == "--slow") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos)
+                return usage("--slow needs HOST=MILLISECONDS");
+            options.behaviours[value.substr(0, eq)].delay = std::chrono::milliseconds(std::atoi(value.c_str() + eq + 1));
+        } else if (option == "--fail") {
+            options.behaviours[value].fail = true;
+        } else if (option == "--empty") {
+            options.behaviours[value].emptyBody = true;
+        } else {
+            return usage("unknown option " + std::string(option));
+        }
+    }
+    if (!whitelist.empty())
+        return writeWhitelist(whitelist);
+    if (!portGiven || options.dataFolder.empty())
+        return usage("--port and --data are required");
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (!std::filesystem::is_directory(options.dataFolder))
+        return usage("cannot use the data folder " + options.dataFolder);
+
+    try {
+        StandinServer server(options);
+        const int port = server.bind();
+        if (port <= 0) {
+            std::cerr << "zembrax-standin: cannot listen on 127.0.0.1:" << options.port << "\n";
+            return 1;
+        }
+        g_server = &server;
+        std::signal(SIGTERM, stopOnSignal);
+        std::signal(SIGINT, stopOnSignal);
+        // Tests and scripts read the port from this line.
+        std::cout << "listening on 127.0.0.1:" << port << std::endl;
+        server.serve();
+        g_server = nullptr;
+    } catch (const std::exception &e) {
+        std::cerr << "zembrax-standin: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

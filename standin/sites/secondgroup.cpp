@@ -1,0 +1,10 @@
+// The sites of engine20 to engine37.
+#include "sites.h"
+
+namespace zembrax::standin {
+
+void addSecondGroupSites(std::vector<std::unique_ptr<Site>> &)
+{
+}
+
+} // namespace zembrax::standin

@@ -1,0 +1,77 @@
+// The real servers of integration tests, each started on a free loopback port and stopped when
+// the object goes: the stand-in sites (zembrax-standin), the BitTorrent tracker (opentracker)
+// and the chat server (ngircd). start() returns false with error() saying why when a server
+// cannot come up, so a test fails with a clear message.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zembrax::testing {
+
+// A loopback port that nothing listens on right now.
+[[nodiscard]] quint16 freeLoopbackPort();
+
+class ServerProcess
+{
+public:
+    ServerProcess() = default;
+    virtual ~ServerProcess();
+    ServerProcess(const ServerProcess &) = delete;
+    ServerProcess &operator=(const ServerProcess &) = delete;
+
+    void stop();
+    [[nodiscard]] bool isRunning() const { return m_process.state() == QProcess::Running; }
+    [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] const QString &error() const { return m_error; }
+    [[nodiscard]] QString folder() const { return m_dir.path(); }
+
+protected:
+    // Starts program and waits until it accepts on port.
+    bool launch(const QString &program, const QStringList &arguments, quint16 port);
+    // Writes a configuration template of the repository with @PORT@ and @DIR@ filled in.
+    bool writeConfig(const QString &templateName, const QString &target, quint16 port);
+    bool fail(const QString &message);
+
+    QProcess m_process;
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+class StandinProcess final : public ServerProcess
+{
+public:
+    // dataFolder: where its files and the phrase store live (a fresh one when empty); extra:
+    // options such as "--slow", "host=ms".
+    bool start(const QString &trackerAnnounce = {}, const QStringList &extra = {},
+               const QString &dataFolder = {});
+    [[nodiscard]] QString proxyUrl() const;
+    [[nodiscard]] const QString &dataFolder() const { return m_dataFolder; }
+
+private:
+    QString m_dataFolder;
+};
+
+class TrackerProcess final : public ServerProcess
+{
+public:
+    // Serves the given info-hashes (raw 20 bytes) and, with catalogue set, every torrent of the
+    // stand-in catalogue.
+    bool start(const QList<QByteArray> &infoHashes = {}, bool catalogue = true);
+    [[nodiscard]] QString announceUrl() const;
+};
+
+class ChatServerProcess final : public ServerProcess
+{
+public:
+    bool start();
+};
+
+} // namespace zembrax::testing
