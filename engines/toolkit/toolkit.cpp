@@ -93,7 +93,7 @@ std::string_view TextBefore(std::string_view text, std::string_view b)
 std::string_view TextFrom(std::string_view text, std::string_view marker)
 {
     const std::size_t at = marker.empty() ? std::string_view::npos : text.find(marker);
-    return at == std::string_view::npos ? std::string_view() : text.substr(at);
+    return at == std::string_view::npos ? text : text.substr(at);
 }
 
 std::string_view CutRegion(std::string_view page, std::string_view start)

@@ -75,7 +75,8 @@ inline void SkipPastPlusOne(std::string_view &cursor, std::string_view marker)
 // The text before the first b; empty when b is missing.
 [[nodiscard]] std::string_view TextBefore(std::string_view text, std::string_view b);
 
-// The text from the first marker on, the marker itself included; empty when it is missing.
+// The text from the first marker on, the marker itself included. A missing marker counts as
+// position 0, as everywhere in the toolkit, which keeps the whole text.
 [[nodiscard]] std::string_view TextFrom(std::string_view text, std::string_view marker);
 
 // The page from its first start marker to its end; the whole page when the marker is missing.

@@ -30,6 +30,10 @@ const EngineCase &engineCase()
                  fixture("engine04_results.html"),
                  {{1, row("Night Train", "699.8 Mb", "Movies", "12", "7", "41")},
                   {2, row("Kult - Tatuaż", "350 Kib", "Music", "-", "-", "42")},
+                  // Without its icon the row is cut whole ("from" a missing marker keeps
+                  // everything), so its name and link come from the category cell onwards.
+                  {3, line({"Movies</a></td><td><a href=\"tor/43\">No Icon", "1 Mb", "engine04.zembrax.test",
+                            "Movies", "", "1", "1", kSite + "cat/1", ""})},
                   {4, row("Crysis", "4,7 Gb", "Games", "0", "3", "44")}}},
                 {"no footer, no region", fixture("engine04_nofooter.html"), {}},
                 {"busy", fixture("engine04_busy.html"), {{0, line({"", "", "engine04.zembrax.test", "", "", "", "", "", ""})}}},

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")), QStringLiteral("details/1"));
         QCOMPARE(q(TextBefore("no end", "\"")), QString());
         QCOMPARE(q(TextFrom("ab<img src=x", "<img src=")), QStringLiteral("<img src=x"));
-        QCOMPARE(q(TextFrom("ab", "<img")), QString());
+        QCOMPARE(q(TextFrom("ab", "<img")), QStringLiteral("ab"));
         QCOMPARE(q(CutRegion("junk<table>rows", "<table>")), QStringLiteral("<table>rows"));
         QCOMPARE(q(CutRegion("no table here", "<table>")), QStringLiteral("no table here"));
         QCOMPARE(q(CutRegion("a<t>rows</t>b", "<t>", "</t>")), QStringLiteral("<t>rows"));

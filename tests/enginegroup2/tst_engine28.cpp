@@ -1,0 +1,71 @@
+// engine28: its cut of hand-made pages (pieces from the second on, so the block before the first
+// anchor is never a row; Polish markers in UTF-8; the page without its results box) and a search
+// through its stand-in site.
+#include "group2test.h"
+
+#include <QTest>
+
+using namespace zembrax::testing;
+using group2::line;
+using group2::Slots;
+
+namespace {
+
+const QString kEngine = QStringLiteral("engine28");
+const QByteArray kName = "engine28.zembrax.test";
+const QByteArray kSite = "http://engine28.zembrax.test/";
+
+} // namespace
+
+class TestEngine28 : public QObject
+{
+    Q_OBJECT
+
+    EngineSites m_sites;
+
+private slots:
+    void parse_data()
+    {
+        group2::addParseColumns();
+        const QByteArray page = group2::fixture(QStringLiteral("engine28_results.html"));
+        const QByteArray film =
+            line({"Pan Tadeusz 1999 DVDRip XviD-PLSUB", "1,4 GiB", kName, "", "17.03.2008", "310",
+                  "28", kSite + "details/91", kSite + "torrent/91/Pan_Tadeusz.torrent"});
+        const QByteArray album = line({"Lady Pank - Greatest Hits (1995) [MP3 320kbps]", "120 MB",
+                                       kName, "", "2005-07-30", "-", "-", kSite + "details/92",
+                                       kSite + "torrent/92/Lady_Pank.torrent"});
+        QTest::newRow("the block before the first anchor is no row")
+            << page << Slots{{1, film}, {2, album}};
+
+        QByteArray noBox = page;
+        noBox.replace("<div id='torrenty'>", "<div id='brak'>");
+        QTest::newRow("no results box") << noBox << Slots{{0, group2::emptyLine(kName)}};
+
+        QByteArray boxBeforeRegion = noBox;
+        boxBeforeRegion.replace("<body>", "<body><div id='torrenty'></div>");
+        QTest::newRow("a results box before the region does not count")
+            << boxBeforeRegion << Slots{{0, group2::emptyLine(kName)}};
+
+        // The markers are UTF-8, as the plug-in's texts are. A Windows-1250 "ó" does not match:
+        // both counts are then cut from the first count cell.
+        QByteArray cp1250 = page;
+        cp1250.replace("Seedów", "Seed\xf3w").replace("Leecherów", "Leecher\xf3w");
+        QTest::newRow("counts of a Windows-1250 page")
+            << cp1250
+            << Slots{{1, line({"Pan Tadeusz 1999 DVDRip XviD-PLSUB", "1,4 GiB", kName, "",
+                               "17.03.2008", "310", "310", kSite + "details/91",
+                               kSite + "torrent/91/Pan_Tadeusz.torrent"})},
+                     {2, album}};
+    }
+
+    void parse() { group2::checkParse(kEngine); }
+
+    void roundTripThroughItsSite()
+    {
+        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("pan tadeusz"),
+                               {.category = group2::Carries::Category::None});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngine28)
+#include "tst_engine28.moc"
