@@ -58,6 +58,35 @@ void ResultListModel::appendRecords(const QList<ResultRecord> &records)
     endInsertRows();
 }
 
+void ResultListModel::reorder(const QList<int> &order)
+{
+    if (order.size() != m_records.size())
+        return;
+    QList<bool> seen(order.size(), false);
+    for (const int row : order) {
+        if (row < 0 || row >= order.size() || seen[row])
+            return;
+        seen[row] = true;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> newRowOf(order.size());
+    QList<ResultRecord> sorted;
+    sorted.reserve(order.size());
+    for (int row = 0; row < order.size(); ++row) {
+        sorted.append(std::move(m_records[order[row]]));
+        newRowOf[order[row]] = row;
+    }
+    m_records = std::move(sorted);
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(newRowOf[index.row()], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void ResultListModel::showStatus(const QString &text)
 {
     beginResetModel();

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] const ResultRecord &record(int row) const { return m_records[row]; }
 
     void appendRecords(const QList<ResultRecord> &records);
+    // Puts the rows in a new order: row i becomes the former row order[i]. order must hold every
+    // row number once; selections and other persistent indexes follow their rows.
+    void reorder(const QList<int> &order);
     // Replaces every row by one status row.
     void showStatus(const QString &text);
     // Removes every row whose name is text.

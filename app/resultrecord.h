@@ -43,6 +43,13 @@ struct ResultRecord
     [[nodiscard]] static ResultRecord statusRow(const QString &text);
 };
 
+} // namespace zembrax
+
+// Lists of tens of thousands of rows grow by moving their records' bytes.
+Q_DECLARE_TYPEINFO(zembrax::ResultRecord, Q_RELOCATABLE_TYPE);
+
+namespace zembrax {
+
 // The text before each separator is a piece (empty ones too); a non-empty rest is the last
 // piece. An empty text gives no piece.
 [[nodiscard]] QStringList SplitText(const QString &text, const QString &separator);

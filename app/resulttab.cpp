@@ -48,4 +48,16 @@ void ResultTab::showResults()
     emit resultsShownChanged();
 }
 
+void ResultTab::recordEngineAnswer(const QString &libraryFile, int acceptedRows)
+{
+    EngineOutcome &outcome = m_outcomes[libraryFile];
+    outcome.answered = true;
+    outcome.acceptedRows += acceptedRows;
+}
+
+void ResultTab::recordEngineFailure(const QString &libraryFile, const QString &reason)
+{
+    m_outcomes[libraryFile].failureReason = reason;
+}
+
 } // namespace zembrax

@@ -4,6 +4,7 @@
 
 #include "resultlistmodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +13,14 @@ namespace zembrax {
 // Every letter A-Z stays, every other character becomes "q". Callers pass the caption in upper
 // case, so "Matrix 2" names the list "MATRIXqq".
 [[nodiscard]] QString TabNameFromPhrase(const QString &text);
+
+// What one engine's request of a tab's search came to.
+struct EngineOutcome
+{
+    bool answered = false; // its page arrived (rows may still be 0)
+    int acceptedRows = 0;
+    QString failureReason; // non-empty when the request failed
+};
 
 class ResultTab final : public QObject
 {
@@ -37,6 +46,15 @@ public:
     // The first accepted result switches the tab to result mode for good.
     void showResults();
 
+    // Per engine library file: what its request for this tab came to. The status list shows
+    // it for the active tab.
+    [[nodiscard]] EngineOutcome engineOutcome(const QString &libraryFile) const
+    {
+        return m_outcomes.value(libraryFile);
+    }
+    void recordEngineAnswer(const QString &libraryFile, int acceptedRows);
+    void recordEngineFailure(const QString &libraryFile, const QString &reason);
+
 signals:
     void resultsShownChanged();
 
@@ -45,6 +63,7 @@ private:
     QString m_listName;
     bool m_resultsShown;
     ResultListModel m_model;
+    QHash<QString, EngineOutcome> m_outcomes;
 };
 
 } // namespace zembrax

@@ -38,6 +38,8 @@ SearchSession::SearchSession(const ProgramFolder &folder, const EngineList &engi
     : QObject(parent), m_folder(folder), m_engines(engines), m_filters(filters)
 {
     qRegisterMetaType<zembrax::PendingRequest>();
+    m_stepTimer.setInterval(0);
+    connect(&m_stepTimer, &QTimer::timeout, this, &SearchSession::runNextStep);
 }
 
 SearchSession::~SearchSession()
@@ -84,16 +86,15 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
             emit searchStartFailed(missing->message);
             return nullptr;
         }
-        dispatchEngine(engine, *tab, phrase);
+        const QString searchUrl = library.constantText("SearchURL").value_or(QString());
+        dispatchEngine(engine, *tab, phrase, searchAddress(searchUrl, phrase));
     }
     return tab;
 }
 
 void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &tab,
-                                   const QString &phrase)
+                                   const QString &phrase, const QUrl &address)
 {
-    PluginLibrary library(m_folder.engineLibrary(engine.libraryFile));
-    const QString searchUrl = library.constantText("SearchURL").value_or(QString());
     const int requestId = m_nextRequestId++;
     const QString getterName = QStringLiteral("sciagacz") + QString::number(requestId);
 
@@ -101,13 +102,32 @@ void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &t
     m_getters.insert(requestId, getter);
     connect(getter, &HttpGetter::answered, this,
             [this, requestId](const QByteArray &page, const QByteArray &contentType) {
-                onAnswered(requestId, page, contentType);
+                runLater([=, this] { onAnswered(requestId, page, contentType); });
             });
     connect(getter, &HttpGetter::failed, this,
             [this, requestId](const QString &reason) { onFailed(requestId, reason); });
     m_requests.add({requestId, engine.libraryFile, tab.listName(), tab.tabName(), getterName, phrase});
-    getter->start(searchAddress(searchUrl, phrase), m_timeout);
+    runLater([this, requestId, address] {
+        // A request stopped before its turn has no getter any more.
+        if (HttpGetter *unsent = m_getters.value(requestId))
+            unsent->start(address, m_timeout);
+    });
     emit requestsChanged();
+}
+
+void SearchSession::runLater(std::function<void()> step)
+{
+    m_steps.enqueue(std::move(step));
+    if (!m_stepTimer.isActive())
+        m_stepTimer.start();
+}
+
+void SearchSession::runNextStep()
+{
+    if (!m_steps.isEmpty())
+        m_steps.dequeue()();
+    if (m_steps.isEmpty())
+        m_stepTimer.stop();
 }
 
 int SearchSession::handleEngineAnswer(const PendingRequest &request, const QByteArray &page,
@@ -150,6 +170,8 @@ void SearchSession::onAnswered(int requestId, const QByteArray &page, const QByt
         return;
     const PendingRequest request = *row;
     const int accepted = handleEngineAnswer(request, page, contentType);
+    if (ResultTab *tab = m_tabs.findByTabName(request.tabName))
+        tab->recordEngineAnswer(request.libraryFile, accepted);
     finishRequest(requestId);
     emit engineAnswered(request, accepted);
     if (m_requests.countForList(request.listName) == 0)
@@ -163,6 +185,10 @@ void SearchSession::onFailed(int requestId, const QString &reason)
         return;
     const QString address = getter->address().toString();
     const QString message = formatText(text(Text::searching_error), {address, address});
+    if (const PendingRequest *row = m_requests.find(requestId)) {
+        if (ResultTab *tab = m_tabs.findByTabName(row->tabName))
+            tab->recordEngineFailure(row->libraryFile, reason);
+    }
     const std::optional<PendingRequest> request = finishRequest(requestId);
     if (!request)
         return;

@@ -13,8 +13,12 @@
 
 #include <QHash>
 #include <QObject>
+#include <QQueue>
+#include <QTimer>
+#include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 namespace zembrax {
 
@@ -74,7 +78,15 @@ signals:
     void pluginMessage(const QString &engineName, const QString &message);
 
 private:
-    void dispatchEngine(const EngineEntry &engine, const ResultTab &tab, const QString &phrase);
+    // Adds the request to the table at once (the search counts as running from here) and
+    // queues it for sending.
+    void dispatchEngine(const EngineEntry &engine, const ResultTab &tab, const QString &phrase,
+                        const QUrl &address);
+    // Sending a request (the system is asked for its proxy) and handling a page (hundreds of
+    // rows) are steps taken one per turn of the event loop, so that 37 engines starting or
+    // answering together never hold the window for long.
+    void runLater(std::function<void()> step);
+    void runNextStep();
     int handleEngineAnswer(const PendingRequest &request, const QByteArray &page,
                            const QByteArray &contentType);
     void onAnswered(int requestId, const QByteArray &page, const QByteArray &contentType);
@@ -89,6 +101,8 @@ private:
     ResultTabs m_tabs;
     RequestTable m_requests;
     QHash<int, HttpGetter *> m_getters;
+    QQueue<std::function<void()>> m_steps;
+    QTimer m_stepTimer;
     int m_nextRequestId = 0;
     bool m_animating = false;
     std::chrono::milliseconds m_timeout = kDefaultRequestTimeout;

@@ -1,0 +1,100 @@
+#include "appicons.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace zembrax {
+
+namespace {
+
+constexpr int kAnimationFrameCount = 8;
+const QColor kTileTop(74, 128, 214);
+const QColor kTileBottom(28, 72, 150);
+
+// The tile with the glass; activeDot >= 0 lights one of eight dots around the lens.
+QPixmap drawTile(int size, int activeDot)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+
+    QLinearGradient tile(0, 0, 0, s);
+    tile.setColorAt(0, kTileTop);
+    tile.setColorAt(1, kTileBottom);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.18, s * 0.18);
+
+    const QPointF centre(s * 0.42, s * 0.42);
+    const qreal radius = s * 0.22;
+    QPen handle(QColor(255, 255, 255), s * 0.13, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(handle);
+    p.drawLine(centre + QPointF(radius * 0.75, radius * 0.75), QPointF(s * 0.8, s * 0.8));
+    p.setPen(QPen(QColor(255, 255, 255), s * 0.08));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(centre, radius, radius);
+
+    if (activeDot >= 0) {
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < kAnimationFrameCount; ++i) {
+            const qreal angle = 2 * M_PI * i / kAnimationFrameCount - M_PI / 2;
+            const QPointF dot = centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.55;
+            const int distance = (activeDot - i + kAnimationFrameCount) % kAnimationFrameCount;
+            p.setBrush(QColor(255, 214, 64, std::max(40, 255 - distance * 70)));
+            p.drawEllipse(dot, s * 0.045, s * 0.045);
+        }
+    }
+    return pixmap;
+}
+
+QIcon tileIcon(int activeDot)
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(drawTile(size, activeDot));
+    return icon;
+}
+
+} // namespace
+
+QIcon applicationIcon()
+{
+    return tileIcon(-1);
+}
+
+QList<QIcon> searchAnimationFrames()
+{
+    QList<QIcon> frames;
+    for (int i = 0; i < kAnimationFrameCount; ++i)
+        frames.append(tileIcon(i));
+    return frames;
+}
+
+QIcon closeMarkIcon()
+{
+    QIcon icon;
+    for (const int size : {9, 18}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(90, 90, 90), size / 6.0, Qt::SolidLine, Qt::RoundCap));
+        const qreal m = size * 0.15;
+        p.drawLine(QPointF(m, m), QPointF(size - m, size - m));
+        p.drawLine(QPointF(size - m, m), QPointF(m, size - m));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPixmap logoPixmap(int height)
+{
+    return drawTile(height, -1);
+}
+
+} // namespace zembrax

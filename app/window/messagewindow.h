@@ -1,0 +1,21 @@
+// The program's message window: the text beside an information picture, and "OK" (also
+// Escape). Captioned with the program's title.
+#pragma once
+
+#include "memowindow.h"
+
+namespace zembrax {
+
+class MessageWindow final : public MemoWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MessageWindow)
+
+public:
+    explicit MessageWindow(const QString &text, QWidget *parent = nullptr);
+};
+
+// Shows the message window modally and returns when it is closed.
+void ShowMessageWindow(const QString &text, QWidget *parent = nullptr);
+
+} // namespace zembrax

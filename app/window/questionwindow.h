@@ -1,0 +1,30 @@
+// The program's yes/no question: the text beside a question picture, "Tak" and "Nie" ("Nie" is
+// the default and has the focus). Escape does not answer it; only the close box, which answers
+// neither.
+#pragma once
+
+#include "memowindow.h"
+
+namespace zembrax {
+
+// The answers, as callers have always compared them.
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+class QuestionWindow final : public MemoWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuestionWindow)
+
+public:
+    QuestionWindow(const QString &text, const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// 6 for "Tak", 7 for "Nie", another value when the window was closed otherwise. Only 6 is
+// consent.
+[[nodiscard]] int AskYesNo(const QString &text, const QString &caption, QWidget *parent = nullptr);
+
+} // namespace zembrax

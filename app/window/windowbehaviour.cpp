@@ -1,0 +1,15 @@
+#include "windowbehaviour.h"
+
+namespace zembrax {
+
+CloseAction closeAction(bool minimizeOnClose, bool trayAvailable)
+{
+    return minimizeOnClose && trayAvailable ? CloseAction::HideToTray : CloseAction::EndProgram;
+}
+
+bool minimizeHidesToTray(bool trayAvailable)
+{
+    return trayAvailable;
+}
+
+} // namespace zembrax

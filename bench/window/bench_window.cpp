@@ -1,0 +1,291 @@
+// The results view under load, on the offscreen platform. Figures:
+// - FeedOneTab: 37 engines answer 400 rows each into one tab; max_block_ms is the longest time
+//   the event loop was held (a 1 ms heartbeat measures it), which must stay under 50 ms.
+// - Sort: a header click on a list of 15 000 rows, by name (collation) and by size (integer key),
+//   next to the peer, Qt's QSortFilterProxyModel sorting the same rows locale-aware.
+// - AppendAndScroll: 20 000 rows appended 400 at a time while shown, then paged through.
+#include "resultsarea.h"
+#include "resultview.h"
+#include "windowfixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+
+using namespace zembrax;
+using namespace zembrax::testing;
+
+namespace {
+
+constexpr int kEngines = 37;
+constexpr int kRowsPerPage = 400;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// How long the event loop was held: the longest stretch between two ticks of a 1 ms timer, less
+// the millisecond, on the wall clock and in the thread's own CPU time. The machine is shared, so
+// the wall clock also counts time the thread waited for a core; the CPU time is what the
+// program's own work held the loop.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_wall.start();
+        m_cpu = threadCpuMs();
+        m_timer.start();
+    }
+    [[nodiscard]] double longestWallMs() { tick(); return m_longestWall; }
+    [[nodiscard]] double longestCpuMs() { tick(); return m_longestCpu; }
+    // Stretches whose own CPU time passed 50 ms.
+    [[nodiscard]] int cpuBlocksOver50Ms() const { return m_over; }
+
+private:
+    void tick()
+    {
+        const double cpu = threadCpuMs();
+        m_longestWall = std::max(m_longestWall, m_wall.nsecsElapsed() / 1e6 - 1.0);
+        m_longestCpu = std::max(m_longestCpu, cpu - m_cpu);
+        if (cpu - m_cpu > 50)
+            ++m_over;
+        m_wall.restart();
+        m_cpu = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+    double m_longestWall = 0;
+    double m_longestCpu = 0;
+    int m_over = 0;
+};
+
+std::string resultPage(int rows)
+{
+    std::mt19937 random(7);
+    const char *categories[] = {"Movies", "TV", "Music", "Games", "Apps", "Anime", "Other", "Books"};
+    std::string page;
+    for (int i = 0; i < rows; ++i) {
+        page += "Result number " + std::to_string(random() % 100000) + " linux dvd^^^" +
+                std::to_string(1 + random() % 900) + "." + std::to_string(random() % 10) + " MB^^^Site^^^" +
+                categories[random() % 8] + "^^^2010-0" + std::to_string(1 + random() % 9) + "-1" +
+                std::to_string(random() % 10) + "^^^" + std::to_string(random() % 3000) + "^^^" +
+                std::to_string(random() % 500) + "^^^http://alpha.test/d/" + std::to_string(i) +
+                "^^^http://alpha.test/t/" + std::to_string(i) + "\n";
+    }
+    return page;
+}
+
+QList<ResultRecord> generatedRecords(int count)
+{
+    std::mt19937 random(11);
+    QList<ResultRecord> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        ResultRecord record;
+        record[ResultRecord::Name] = QStringLiteral("Wynik %1 Łódź %2").arg(random() % 1000000).arg(i);
+        record[ResultRecord::Size] = QStringLiteral("%1 MB").arg(random() % 5000);
+        record[ResultRecord::Source] = QStringLiteral("engine%1").arg(random() % 37);
+        record[ResultRecord::Category] = QStringLiteral("Filmy");
+        record[ResultRecord::Added] = QStringLiteral("2010-01-01");
+        record[ResultRecord::Seeders] = QString::number(random() % 3000);
+        record[ResultRecord::Leechers] = QString::number(random() % 300);
+        record[ResultRecord::SizeKey] = QString::number(random() % 5000000);
+        record[ResultRecord::SeedersKey] = record[ResultRecord::Seeders];
+        record[ResultRecord::LeechersKey] = record[ResultRecord::Leechers];
+        records.append(record);
+    }
+    return records;
+}
+
+// A shown main window over 37 copies of one test plug-in, all asking one loopback site.
+WindowFixture &feedingWindow()
+{
+    static WindowFixture *fixture = [] {
+        auto *created = new WindowFixture(FolderSetup{});
+        for (int i = 1; i <= kEngines; ++i)
+            created->folder().addTestEngine(QStringLiteral("alpha"),
+                                            QStringLiteral("engine%1.so").arg(i, 2, 10, QChar(u'0')));
+        // Sent uncompressed: the loopback site shares this machine's two cores with the window,
+        // and its compressing 37 pages at once would be counted as the window's blocking.
+        loopbackSite().setPage("alpha.test", {resultPage(kRowsPerPage), "application/octet-stream"});
+        if (!created->show())
+            qFatal("the main window was not shown");
+        return created;
+    }();
+    return *fixture;
+}
+
+// A shown main window with one list-mode tab holding rows.
+WindowFixture &listWindow()
+{
+    static WindowFixture *fixture = [] {
+        auto *created = new WindowFixture(FolderSetup{});
+        created->window().resize(1000, 700);
+        if (!created->show())
+            qFatal("the main window was not shown");
+        return created;
+    }();
+    return *fixture;
+}
+
+ResultView *freshListTab(const QString &caption)
+{
+    WindowFixture &fixture = listWindow();
+    fixture.window().session().startSearch(caption, SearchSession::Mode::List);
+    QApplication::processEvents();
+    return fixture.window().resultsArea()->activeView();
+}
+
+void clickHeader(ResultView *view, int column)
+{
+    QHeaderView *header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+void BM_FeedOneTab(benchmark::State &state)
+{
+    WindowFixture &fixture = feedingWindow();
+    SearchSession &session = fixture.window().session();
+    double longestWall = 0;
+    double longestCpu = 0;
+    double longestEnter = 0;
+    double longestEnterCpu = 0;
+    int over = 0;
+    int rows = 0;
+    int round = 0;
+    for (auto _ : state) {
+        QSignalSpy ended(&session, &SearchSession::searchEnded);
+        QElapsedTimer clock;
+        clock.start();
+        Heartbeat heartbeat;
+        // Typed and sent as from the keyboard: the Enter key's handling (37 requests sent) is one
+        // stretch too.
+        QElapsedTimer enter;
+        enter.start();
+        const double enterCpu = threadCpuMs();
+        fixture.search(QStringLiteral("linux round ") + QChar(u'a' + round++));
+        longestEnter = std::max(longestEnter, enter.nsecsElapsed() / 1e6);
+        longestEnterCpu = std::max(longestEnterCpu, threadCpuMs() - enterCpu);
+        if (!ended.wait(60000))
+            state.SkipWithError("the search did not end");
+        QTest::qWait(50); // the last repaint
+        longestWall = std::max(longestWall, heartbeat.longestWallMs());
+        longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
+        over += heartbeat.cpuBlocksOver50Ms();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        rows = session.tabs().active()->resultCount();
+    }
+    state.counters["max_block_ms"] = longestWall;
+    state.counters["max_block_cpu_ms"] = longestCpu;
+    state.counters["cpu_blocks_over_50ms"] = over;
+    state.counters["enter_ms"] = longestEnter;
+    state.counters["enter_cpu_ms"] = longestEnterCpu;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FeedOneTab)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SortByHeaderClick(benchmark::State &state)
+{
+    static int run = 0;
+    const int column = static_cast<int>(state.range(0));
+    ResultView *view = freshListTab(QStringLiteral("sort ") + QChar(u'a' + run++));
+    view->tab().model().appendRecords(generatedRecords(15000));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        clickHeader(view, column);
+        QApplication::processEvents();
+    }
+    state.SetLabel((column == 0 ? QStringLiteral("name, collation of ") + QLocale::system().name()
+                                : QStringLiteral("size key, integer"))
+                       .toStdString());
+    state.counters["rows"] = view->model()->rowCount();
+}
+BENCHMARK(BM_SortByHeaderClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The peer: Qt's own sorting proxy over the same 15 000 rows, locale-aware and case-insensitive.
+void BM_PeerSortFilterProxy(benchmark::State &state)
+{
+    ResultListModel model;
+    model.appendRecords(generatedRecords(15000));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setSortLocaleAware(true);
+    proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        proxy.sort(0, order);
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+    state.SetLabel("QSortFilterProxyModel, name, collation of " + QLocale::system().name().toStdString());
+}
+BENCHMARK(BM_PeerSortFilterProxy)->Unit(benchmark::kMillisecond);
+
+void BM_AppendAndScroll(benchmark::State &state)
+{
+    static int round = 0;
+    double longestAppend = 0;
+    double longestPage = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        ResultView *view = freshListTab(QStringLiteral("scroll ") + QChar(u'a' + round++));
+        view->setFocus();
+        const QList<ResultRecord> records = generatedRecords(20000);
+        for (int first = 0; first < records.size(); first += kRowsPerPage) {
+            const double start = threadCpuMs();
+            view->tab().model().appendRecords(records.mid(first, kRowsPerPage));
+            QApplication::processEvents();
+            view->viewport()->repaint();
+            longestAppend = std::max(longestAppend, threadCpuMs() - start);
+        }
+        // Paged through as with the Page Down key.
+        QScrollBar *bar = view->verticalScrollBar();
+        pages = 0;
+        while (bar->value() < bar->maximum()) {
+            const double start = threadCpuMs();
+            QTest::keyClick(view, Qt::Key_PageDown);
+            view->viewport()->repaint();
+            longestPage = std::max(longestPage, threadCpuMs() - start);
+            ++pages;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.counters["max_append_cpu_ms"] = longestAppend;
+    state.counters["max_page_cpu_ms"] = longestPage;
+}
+BENCHMARK(BM_AppendAndScroll)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setStandardPages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,161 @@
+// The main window's operations other windows call: the message window and the yes/no question
+// (their sizing by wrapped lines, their buttons and answers) and the folder picker.
+#include "browseforfolder.h"
+#include "memolayout.h"
+#include "messagewindow.h"
+#include "questionwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zembrax;
+
+namespace {
+
+// A text that wraps into exactly lines lines in a memo of width in font.
+QString textOfLines(int lines, const QFont &font, int width)
+{
+    QString text;
+    while (wrappedLineCount(text + QStringLiteral("slowo "), font, width) <= lines)
+        text += QStringLiteral("slowo ");
+    return text.trimmed();
+}
+
+QPushButton *buttonOf(QWidget *window, const QString &caption)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+// Runs act on the modal window once it shows.
+void whenModalShows(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestMemoWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageOfFiveLinesHasAMemoOf78AndAWindowOf172()
+    {
+        MessageWindow probe(QString{});
+        const QString text = textOfLines(5, probe.font(), 331);
+        QCOMPARE(wrappedLineCount(text, probe.font(), 331), 5);
+        MessageWindow window(text);
+        QCOMPARE(window.memoHeight(), 78);
+        QCOMPARE(window.height(), 172);
+        QCOMPARE(window.memoText(), text);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Zembrax v.1.6"));
+    }
+
+    void messageWindowClosesWithOkOrEscape_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void messageWindowClosesWithOkOrEscape()
+    {
+        QFETCH(bool, escape);
+        bool handled = false;
+        whenModalShows([&](QWidget *window) {
+            QCOMPARE(window->objectName(), QStringLiteral("messageWindow"));
+            if (escape)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                QTest::mouseClick(buttonOf(window, QStringLiteral("OK")), Qt::LeftButton);
+            handled = true;
+        });
+        ShowMessageWindow(QStringLiteral("Nie można ściągnąć pliku"));
+        QVERIFY(handled);
+    }
+
+    void questionAnswersSixOrSeven_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Tak") << "Tak" << 6;
+        QTest::newRow("Nie") << "Nie" << 7;
+        QTest::newRow("Enter answers the default") << "Enter" << 7;
+        QTest::newRow("close box") << "close" << 0;
+    }
+
+    void questionAnswersSixOrSeven()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        whenModalShows([press](QWidget *window) {
+            // Escape does not answer.
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Usuń historię"));
+            QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+            QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+            QVERIFY(buttonOf(window, QStringLiteral("Nie"))->isDefault());
+            if (press == u"Enter")
+                QTest::keyClick(buttonOf(window, QStringLiteral("Nie")), Qt::Key_Return);
+            else if (press == u"close")
+                window->close();
+            else
+                QTest::mouseClick(buttonOf(window, press), Qt::LeftButton);
+        });
+        QCOMPARE(AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć całą historię wyszukiwań?"),
+                          QStringLiteral("Usuń historię")),
+                 answer);
+    }
+
+    void questionIsSizedLikeTheMessage()
+    {
+        QuestionWindow probe(QString{}, QString{});
+        const QString text = textOfLines(3, probe.font(), 340);
+        QuestionWindow window(text, QStringLiteral("Pytanie"));
+        QCOMPARE(window.memoHeight(), 52);
+        QCOMPARE(window.height(), 146);
+    }
+
+    void folderPickerGivesTheChosenFolderOrNothing()
+    {
+        QTemporaryDir folder;
+        QString title;
+        whenModalShows([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            dialog->setDirectory(folder.path());
+            dialog->selectFile(folder.path());
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QCOMPARE(QDir(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly)).canonicalPath(),
+                 QDir(folder.path()).canonicalPath());
+        QCOMPARE(title, QStringLiteral("Wybierz folder"));
+
+        whenModalShows([](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
+        QCOMPARE(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly), QString());
+    }
+};
+
+QTEST_MAIN(TestMemoWindows)
+#include "tst_memowindows.moc"
