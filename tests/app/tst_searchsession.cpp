@@ -11,17 +11,10 @@
 using namespace zembrax;
 using zembrax::testing::EngineFolder;
 using zembrax::testing::LoopbackSite;
+using zembrax::testing::pageOfLines;
 using zembrax::testing::SitePage;
 
 namespace {
-
-std::string lines(std::initializer_list<std::string> rows)
-{
-    std::string page;
-    for (const std::string &row : rows)
-        page += row + "\n";
-    return page;
-}
 
 QStringList names(const ResultTab &tab)
 {
@@ -68,10 +61,10 @@ private slots:
     {
         qputenv("http_proxy", QByteArray::fromStdString(m_site.proxyUrl()));
         qputenv("no_proxy", "127.0.0.1,localhost");
-        m_site.setPage("alpha.test", {lines({"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1",
+        m_site.setPage("alpha.test", {pageOfLines({"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1",
                                              "", "Debian^^^1 GB^^^Alpha", "^^^^^^Alpha^^^^^^^^^^^^^^^^^^"})});
-        m_site.setPage("beta.test", {lines({"", "Beta hit^^^1.5 MB^^^Beta^^^TV"})});
-        m_site.setPage("slow.test", {lines({"Slow hit^^^1 KB"}), "text/html", 200,
+        m_site.setPage("beta.test", {pageOfLines({"", "Beta hit^^^1.5 MB^^^Beta^^^TV"})});
+        m_site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB"}), "text/html", 200,
                                      std::chrono::milliseconds(1500)});
         m_site.setPage("empty.test", {""});
         m_site.setPage("busy.test", {"BUSY"});
@@ -174,7 +167,7 @@ private slots:
         QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
     }
 
-    void stopBeforeAnyAnswerKeepsTheWorkingRowAndReportsNoEnd()
+    void stopRightAfterTheStartSendsNothingAndReportsNoEnd()
     {
         useEngines({"slow", "alpha"});
         QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
@@ -187,6 +180,8 @@ private slots:
         QTest::qWait(2000);
         QCOMPARE(ended.size(), 0);
         QCOMPARE(names(*tab), QStringList{text(Text::str_working)});
+        // Requests still waiting for their turn are never sent.
+        QCOMPARE(m_site.requests().size(), 0u);
     }
 
     void twoTabsSearchAtOnceAndStopOnlyTheirOwn()

@@ -173,13 +173,7 @@ private slots:
         QCOMPARE(metainfo.InfoHashHex, standin::infoHashOf(entry));
 
         // The tracker serves it: an announce is answered with counts, not refused.
-        QByteArray escaped;
-        for (char byte : QByteArray::fromStdString(metainfo.InfoHash))
-            escaped += '%' + QByteArray(1, byte).toHex();
-        const Reply announce = get(0, m_tracker.announceUrl().toLatin1() + "?info_hash=" + escaped +
-                                          "&peer_id=-ZB0001-abcdefghijkl&port=6881&uploaded=0&downloaded=0"
-                                          "&left=0&compact=1&event=completed");
-        QVERIFY2(announce.body.startsWith("d8:complete"), announce.body.constData());
+        QVERIFY(m_tracker.announceSeed(QByteArray::fromStdString(metainfo.InfoHash), 6881));
     }
 
     void hintsFindStoredPhrasesByPrefixAcrossARestart()

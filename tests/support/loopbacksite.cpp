@@ -52,6 +52,14 @@ LoopbackSite::~LoopbackSite()
     m_thread.join();
 }
 
+std::string pageOfLines(std::initializer_list<std::string> rows)
+{
+    std::string page;
+    for (const std::string &row : rows)
+        page += row + "\n";
+    return page;
+}
+
 std::string LoopbackSite::proxyUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);

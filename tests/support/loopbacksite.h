@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,9 @@ struct SitePage
     int status = 200;
     std::chrono::milliseconds delay{0};
 };
+
+// A page of the test plug-ins' format: every row ended by a line feed.
+[[nodiscard]] std::string pageOfLines(std::initializer_list<std::string> rows);
 
 struct RecordedRequest
 {

@@ -1,7 +1,11 @@
 #include "serverprocesses.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -145,6 +149,30 @@ bool TrackerProcess::start(const QList<QByteArray> &infoHashes, bool catalogue)
 QString TrackerProcess::announceUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1/announce").arg(m_port);
+}
+
+bool TrackerProcess::announceSeed(const QByteArray &infoHash, quint16 peerPort)
+{
+    const QByteArray url = announceUrl().toLatin1() + "?info_hash=" + infoHash.toPercentEncoding() +
+                           "&peer_id=-ZB0001-abcdefghijkl&port=" + QByteArray::number(peerPort) +
+                           "&uploaded=0&downloaded=0&left=0&compact=1&event=completed";
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    // opentracker reads its white list on a thread of its own once it listens, and refuses every
+    // torrent until then. A refused announce adds nothing, so it is simply sent again.
+    const QDeadlineTimer deadline(kStartMilliseconds);
+    do {
+        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl::fromEncoded(url)));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool counted = reply->readAll().startsWith("d8:complete");
+        delete reply;
+        if (counted)
+            return true;
+        QThread::msleep(20);
+    } while (!deadline.hasExpired() && isRunning());
+    return false;
 }
 
 bool ChatServerProcess::start()

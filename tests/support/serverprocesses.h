@@ -66,6 +66,10 @@ public:
     // stand-in catalogue.
     bool start(const QList<QByteArray> &infoHashes = {}, bool catalogue = true);
     [[nodiscard]] QString announceUrl() const;
+
+    // Announces a seed of the torrent, so that the tracker counts it; false when the tracker
+    // still refuses it after a while.
+    [[nodiscard]] bool announceSeed(const QByteArray &infoHash, quint16 peerPort);
 };
 
 class ChatServerProcess final : public ServerProcess

@@ -1,5 +1,5 @@
 // zembrax-cli show, create, scrape and ping, run as users run them.
-#include "opentrackerprocess.h"
+#include "serverprocesses.h"
 #include "torrenttestsupport.h"
 
 #include "languagetexts.h"
@@ -13,6 +13,8 @@
 using namespace zembrax;
 using namespace zembrax::torrent;
 using namespace zembrax::torrent::test;
+using zembrax::testing::freeLoopbackPort;
+using zembrax::testing::TrackerProcess;
 
 namespace {
 
@@ -200,14 +202,14 @@ void TestTorrentCli::scrapeAndPingTalkToTheTracker()
     QTemporaryDir dir;
     writeBytes(dir.filePath("f.bin"), patternBytes(1000, 3));
     const QString torrent = dir.filePath("f.torrent");
-    OpenTrackerProcess tracker;
+    TrackerProcess tracker;
     QVERIFY(cli({"create", dir.filePath("f.bin"), "--tracker", "http://127.0.0.1:1/announce",
                  "--alt", "http://127.0.0.1:2/tracker.php", "--output", torrent})
                 .exitCode == 0);
     TTorrentFile model;
     QVERIFY(loadTorrent(torrent, model));
     const QByteArray hash = QByteArray::fromStdString(model.InfoHash);
-    QVERIFY2(tracker.start({hash}), qPrintable(tracker.error()));
+    QVERIFY2(tracker.start({hash}, false), qPrintable(tracker.error()));
     QVERIFY(tracker.announceSeed(hash, 7000));
 
     const ProcessResult scrape = cli({"scrape", torrent, "--tracker", tracker.announceUrl()});
@@ -226,7 +228,7 @@ void TestTorrentCli::scrapeAndPingTalkToTheTracker()
     QCOMPARE(QString::fromUtf8(online.out).trimmed(), text(Text::tracker_status) + " Online");
     const ProcessResult offline =
         cli({"ping",
-             QStringLiteral("http://127.0.0.1:%1/announce").arg(OpenTrackerProcess::freePort())});
+             QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort())});
     QCOMPARE(offline.exitCode, 1);
     QCOMPARE(QString::fromUtf8(offline.out).trimmed(), text(Text::tracker_status) + " Offline");
 }

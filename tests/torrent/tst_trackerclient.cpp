@@ -1,5 +1,5 @@
 // The scrape and reachability checks against a real opentracker on loopback.
-#include "opentrackerprocess.h"
+#include "serverprocesses.h"
 #include "torrentcreation.h"
 #include "torrenttestsupport.h"
 #include "trackerclient.h"
@@ -15,6 +15,8 @@
 using namespace zembrax;
 using namespace zembrax::torrent;
 using namespace zembrax::torrent::test;
+using zembrax::testing::freeLoopbackPort;
+using zembrax::testing::TrackerProcess;
 
 namespace {
 
@@ -75,7 +77,7 @@ private slots:
     void reachability();
 
 private:
-    OpenTrackerProcess m_tracker;
+    TrackerProcess m_tracker;
     QTemporaryDir m_dir;
     TTorrentFile m_torrent;
 };
@@ -92,7 +94,7 @@ void TestTrackerClient::initTestCase()
                 .Status == CreationStatus::Written);
     QVERIFY(loadTorrent(torrent, m_torrent));
     const QByteArray hash = QByteArray::fromStdString(m_torrent.InfoHash);
-    QVERIFY2(m_tracker.start({hash, kOddHash}), qPrintable(m_tracker.error()));
+    QVERIFY2(m_tracker.start({hash, kOddHash}, false), qPrintable(m_tracker.error()));
     QVERIFY(m_tracker.announceSeed(hash, 6881));
     QVERIFY(m_tracker.announceSeed(kOddHash, 6882));
 }
@@ -135,7 +137,7 @@ void TestTrackerClient::trackerThatIsDownFails()
 {
     TrackerClient client;
     const QString down =
-        QStringLiteral("http://127.0.0.1:%1/announce").arg(OpenTrackerProcess::freePort());
+        QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort());
     const SeedsPeersOutcome outcome = client.CheckSeedsPeers(down, kOddHash, kOddHash.toHex());
     QCOMPARE(int(outcome.kind), int(Kind::RequestFailed));
     QCOMPARE(outcome.message, text(Text::torrent_error_server));
@@ -212,7 +214,7 @@ void TestTrackerClient::reachability()
     QFETCH(bool, online);
     address.replace("TRACKER", m_tracker.announceUrl())
         .replace("PORT", QString::number(m_tracker.port()))
-        .replace("FREE", QString::number(OpenTrackerProcess::freePort()));
+        .replace("FREE", QString::number(freeLoopbackPort()));
     TrackerClient client;
     QSignalSpy status(&client, &TrackerClient::statusText);
     const TrackerStatusOutcome outcome = client.CheckTrackerStatus(address);

@@ -15,14 +15,6 @@ namespace zembrax::testing {
 
 namespace {
 
-std::string lines(std::initializer_list<std::string> rows)
-{
-    std::string page;
-    for (const std::string &row : rows)
-        page += row + "\n";
-    return page;
-}
-
 std::string engine03Page()
 {
     QFile file(QStringLiteral(ZEMBRAX_SOURCE_DIR "/tests/engines/data/engine03_results.html"));
@@ -47,7 +39,7 @@ void setStandardPages()
     LoopbackSite &site = loopbackSite();
     // name ^^^ size ^^^ source ^^^ category ^^^ added ^^^ seeds ^^^ peers ^^^ details ^^^ torrent
     site.setPage("alpha.test",
-                 {lines({"Linux Mint 9 DVD^^^1.4 GB^^^Alpha^^^Apps - Linux^^^2010-05-18^^^120^^^"
+                 {pageOfLines({"Linux Mint 9 DVD^^^1.4 GB^^^Alpha^^^Apps - Linux^^^2010-05-18^^^120^^^"
                          "14^^^http://alpha.test/d/1^^^http://alpha.test/t/1",
                          "Ubuntu linux 10.04 CD^^^700 MB^^^Alpha^^^Software^^^2010-04-29^^^0^^^"
                          "7^^^http://alpha.test/d/2^^^http://alpha.test/t/2",
@@ -57,9 +49,9 @@ void setStandardPages()
                          "Lonely Linux^^^4,7 GB^^^Alpha^^^Other^^^2008-08-08^^^0^^^0^^^"
                          "http://alpha.test/d/5^^^"}),
                   "text/html", 200, std::chrono::milliseconds(200)});
-    site.setPage("beta.test", {lines({"Beta linux hit^^^1.5 MB^^^Beta^^^TV^^^2011^^^9^^^2^^^"
+    site.setPage("beta.test", {pageOfLines({"Beta linux hit^^^1.5 MB^^^Beta^^^TV^^^2011^^^9^^^2^^^"
                                       "http://beta.test/d/9^^^"})});
-    site.setPage("slow.test", {lines({"Slow hit^^^1 KB^^^Slow^^^Music^^^2012^^^1^^^1"}), "text/html",
+    site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB^^^Slow^^^Music^^^2012^^^1^^^1"}), "text/html",
                                200, std::chrono::milliseconds(1500)});
     site.setPage("empty.test", {""});
     site.setPage("engine03.zembrax.test", {engine03Page()});
