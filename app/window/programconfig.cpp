@@ -28,7 +28,7 @@ void ProgramConfig::load(const IniFile &config, SearchFilters &filters)
 bool saveStateOnExit(const ProgramFolder &folder, const EngineList &engines)
 {
     const bool saved = engines.writeEnabledFile(folder.enabledEnginesFile());
-    QFile::remove(folder.file(QStringLiteral("~temp.torrent")));
+    QFile::remove(folder.tempTorrentFile());
     return saved;
 }
 

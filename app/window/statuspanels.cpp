@@ -15,9 +15,14 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
         panel->setTextFormat(Qt::PlainText);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setFixedWidth(kStatusPanelWidths[i]);
         panel->setContentsMargins(3, 0, 3, 0);
-        addWidget(panel);
+        // The last panel runs on to the window's right edge, as status bars do.
+        const bool last = i == kStatusPanelCount - 1;
+        if (last)
+            panel->setMinimumWidth(kStatusPanelWidths[i]);
+        else
+            panel->setFixedWidth(kStatusPanelWidths[i]);
+        addWidget(panel, last ? 1 : 0);
         m_panels[i] = panel;
     }
 }

@@ -1,6 +1,6 @@
 // Takes the screenshots of docs/screenshots: the main window with results, the row hint and the
 // two filter dialogs, against the same loopback sites as the tests. Run under a real X server:
-//   xvfb-run -s "-screen 0 1024x768x24" build/tests-bin/zembrax_screenshots docs/screenshots
+//   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
 #include "hoverhintwindow.h"
 #include "programfont.h"
 #include "resultsarea.h"
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     WindowFixture fixture({{"alpha", "beta"}, {"engine03.so"}, {}, {}});
     MainWindow &window = fixture.window();
     window.move(10, 10);
-    window.resize(900, 600);
+    window.resize(1060, 620);
     if (!fixture.show() || !fixture.searchToTheEnd(QStringLiteral("ubuntu")) ||
         !fixture.searchToTheEnd(QStringLiteral("debian iso")) ||
         !fixture.searchToTheEnd(QStringLiteral("linux")))
