@@ -10,10 +10,19 @@
 
 namespace zembrax::standin {
 
+namespace {
+
+constexpr std::size_t kWorkers = 64;
+
+} // namespace
+
 StandinServer::StandinServer(StandinOptions options)
     : m_options(std::move(options)), m_sites(makeSites()),
       m_maker(m_options.dataFolder, m_options.trackerAnnounce), m_server(std::make_unique<httplib::Server>())
 {
+    // The program asks all 37 sites at once, one connection to the proxy per site, and each
+    // connection holds a worker while it is kept alive: one worker per site and some over.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     m_server->set_keep_alive_timeout(2);
     m_server->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         handle(request, response);
