@@ -79,7 +79,8 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
             continue;
         PluginLibrary library(m_folder.engineLibrary(engine.libraryFile));
         if (const auto missing = checkSearchExports(library, engine.libraryFile)) {
-            // Requests already sent stay in the table; their pages find no tab.
+            // Requests of the engines before this one stay in the table and go out; their
+            // pages find no tab.
             m_tabs.remove(m_tabs.indexOfTabName(tabName));
             if (m_requests.isEmpty())
                 setAnimation(false);
