@@ -171,10 +171,12 @@ void TTorrentFile::walk(ByteStream &stream)
             Errors.emplace_back(msg::kMissingPieces);
         }
         readFiles(info);
+        computeInfoHash(stream);
     } else {
+        // The reader records where an "info" key's value began even when no value followed
+        // it; hashing those bytes would make a broken file look valid.
         Errors.emplace_back(msg::kMissingInfo);
     }
-    computeInfoHash(stream);
 }
 
 void TTorrentFile::readFiles(const TObjectHash &info)

@@ -39,10 +39,9 @@ bool cutRow(std::string_view &work, ResultLine &line)
     SkipPastPlusOne(work, kCellEnd);
     // Seeders are linked ("...toseeders=1><font color=#000000>12") only when there are some.
     const std::string_view seedersCell = TextUpTo(work, "</td", 1);
-    if (Contains(seedersCell, "toseeders"))
-        line.seeders = TextAfter(TextBefore(TextAfter(seedersCell, "toseeders", 32), "<"), ">");
-    else
-        line.seeders = "0";
+    line.seeders = Contains(seedersCell, "toseeders")
+                       ? TextAfter(TextBefore(TextAfter(seedersCell, "toseeders", 32), "<"), ">")
+                       : std::string_view("0");
 
     SkipPast(work, kCellEnd);
     SkipPast(work, "<td");

@@ -32,12 +32,10 @@ void cutRow(std::string_view row, ResultLine &line)
     SkipPast(work, kCellEnd);
     line.seeders = Contains(work, kSeedersFont) ? TextBetween(work, kSeedersFont, "</font>") : "0";
     SkipPast(work, kCellEnd);
-    if (Contains(work, kLeechersLink)) {
+    const bool linked = Contains(work, kLeechersLink);
+    if (linked)
         SkipPast(work, kLeechersLink);
-        line.leechers = TextBetween(work, ">", "</b>");
-    } else {
-        line.leechers = "0";
-    }
+    line.leechers = linked ? TextBetween(work, ">", "</b>") : std::string_view("0");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // engine28: a Polish tracker for members whose hits are anchored blocks, one per "<a name=""
 // piece after the text before the first. A page without its results box is the site's page for
-// a search without hits. The list shows no category. The count markers hold Polish letters: they
-// are UTF-8, as every plug-in text is, and so are the site's pages.
+// a search without hits. The list shows no category. The site writes Windows-1250 and the page
+// arrives as sent, so the count markers hold the Windows-1250 byte of their "ó" (0xF3), written
+// as an escape so that no editor can turn it into UTF-8.
 #include "engineinfo.h"
 #include "toolkit.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view kBreak = "<br>";
 constexpr std::string_view kCount = "'>";
 constexpr std::string_view kCountEnd = "</span>";
 constexpr std::string_view kLinkEnd = ".torrent\">";
+constexpr std::string_view kSeeds = "Seed\xf3w: ";
+constexpr std::string_view kLeechers = "Leecher\xf3w: ";
 
 void cutRow(std::string_view row, ResultLine &line)
 {
@@ -26,9 +29,9 @@ void cutRow(std::string_view row, ResultLine &line)
     line.added = TextBefore(work, kBreak);
     work = TextAfter(row, "Rozmiar: ");
     line.size = TextBefore(work, kBreak);
-    SkipPast(work, "Seedów: ");
+    SkipPast(work, kSeeds);
     line.seeders = TextBetween(work, kCount, kCountEnd);
-    SkipPast(work, "Leecherów: ");
+    SkipPast(work, kLeechers);
     line.leechers = TextBetween(work, kCount, kCountEnd);
     SkipPast(work, "<a href=\"");
     line.torrentUrl = Concat({kSite, TextBefore(work, kLinkEnd), ".torrent"});

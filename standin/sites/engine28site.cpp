@@ -1,6 +1,6 @@
 // engine28's site: a Polish members' tracker whose hits are anchored blocks inside a results
-// box; without hits the box is missing. No category is shown. Its markers hold Polish letters,
-// so its pages are UTF-8, as the plug-in's texts are.
+// box; without hits the box is missing. No category is shown. Its pages are Windows-1250, so
+// the Polish letters of its count markers arrive as the plug-in's single bytes.
 #include "secondgroup.h"
 
 namespace zembrax::standin::secondgroup {
@@ -21,7 +21,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("Torrenty: " + std::string(phrase)) +
+        std::string page = pageHead("Torrenty: " + std::string(phrase), charset()) +
                            "<body>\n<table width='100%'><tr><td align='center' valign='top' "
                            "style='padding:10px;' width='100%'>\n";
         if (entries.empty())
@@ -43,10 +43,12 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h2>" + htmlEscape(entry.name) +
+        return pageHead(entry.name, charset()) + "<body><h2>" + htmlEscape(entry.name) +
                "</h2>\n<p>Rozmiar: " + entry.sizeText + "</p>\n<p><a href=\"/" +
                torrentPath(entry) + "\">Pobierz</a></p></body></html>\n";
     }
+
+    std::string charset() const override { return "windows-1250"; }
 };
 
 } // namespace

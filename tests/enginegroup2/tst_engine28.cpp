@@ -1,6 +1,6 @@
 // engine28: its cut of hand-made pages (pieces from the second on, so the block before the first
-// anchor is never a row; Polish markers in UTF-8; the page without its results box) and a search
-// through its stand-in site.
+// anchor is never a row; Polish markers in Windows-1250 as the site writes them; the page without
+// its results box) and a search through its stand-in site.
 #include "group2test.h"
 
 #include <QTest>
@@ -46,12 +46,12 @@ private slots:
         QTest::newRow("a results box before the region does not count")
             << boxBeforeRegion << Slots{{0, group2::emptyLine(kName)}};
 
-        // The markers are UTF-8, as the plug-in's texts are. A Windows-1250 "ó" does not match:
+        // The markers are the site's Windows-1250 bytes. The same words in UTF-8 do not match:
         // both counts are then cut from the first count cell.
-        QByteArray cp1250 = page;
-        cp1250.replace("Seedów", "Seed\xf3w").replace("Leecherów", "Leecher\xf3w");
-        QTest::newRow("counts of a Windows-1250 page")
-            << cp1250
+        QByteArray utf8 = page;
+        utf8.replace("Seed\xf3w", "Seed\xc3\xb3w").replace("Leecher\xf3w", "Leecher\xc3\xb3w");
+        QTest::newRow("counts of a UTF-8 page")
+            << utf8
             << Slots{{1, line({"Pan Tadeusz 1999 DVDRip XviD-PLSUB", "1,4 GiB", kName, "",
                                "17.03.2008", "310", "310", kSite + "details/91",
                                kSite + "torrent/91/Pan_Tadeusz.torrent"})},

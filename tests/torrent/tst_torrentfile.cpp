@@ -52,6 +52,8 @@ class TestTorrentFile : public QObject
 private slots:
     void loadReportsProblems_data();
     void loadReportsProblems();
+    void infoHashOnlyWithInfo_data();
+    void infoHashOnlyWithInfo();
     void loadsMultiFileList();
     void infoHashCoversExactlyTheInfoBytes();
     void infoHashFollowsInfoBytes_data();
@@ -167,6 +169,33 @@ void TestTorrentFile::loadReportsProblems()
     QCOMPARE(QString::fromStdString(model.Name), name);
     QCOMPARE(toQt(model.BackupTrackers), backupTrackers);
     QCOMPARE(int(model.Pieces.size()), pieceCount);
+}
+
+void TestTorrentFile::infoHashOnlyWithInfo_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("infoHashHex");
+
+    QTest::newRow("no info key") << QByteArray("d8:announce1:ae") << QString();
+    QTest::newRow("info followed by a byte that starts no value")
+        << QByteArray("d8:announce1:a4:info!e") << QString();
+    QTest::newRow("info key at the end of the file") << QByteArray("d8:announce1:a4:info")
+                                                     << QString();
+    // The digest of "de", so a present but empty dictionary is still hashed.
+    QTest::newRow("empty info") << QByteArray("d8:announce1:a4:infodee")
+                                << QStringLiteral("600ccd1b71569232d01d110bc63e906beab04d8c");
+}
+
+void TestTorrentFile::infoHashOnlyWithInfo()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, infoHashHex);
+    TTorrentFile model;
+    QVERIFY(load(input, model));
+    QCOMPARE(QString::fromStdString(model.InfoHashHex), infoHashHex);
+    QCOMPARE(model.InfoHash.empty(), infoHashHex.isEmpty());
+    QCOMPARE(model.Errors.empty() || model.Errors.front() != msg::kMissingInfo,
+             !infoHashHex.isEmpty());
 }
 
 void TestTorrentFile::loadsMultiFileList()
