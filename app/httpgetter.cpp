@@ -2,27 +2,21 @@
 
 #include "asciicase.h"
 #include "contract.h"
+#include "languagetexts.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace zembrax {
 
-QNetworkAccessManager &networkAccess()
-{
-    static QNetworkAccessManager *manager = [] {
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        return new QNetworkAccessManager;
-    }();
-    return *manager;
-}
-
-HttpGetter::HttpGetter(const QString &name, int tag, QObject *parent)
-    : QObject(parent), m_tag(tag)
+HttpGetter::HttpGetter(QNetworkAccessManager &network, const QString &name, int tag,
+                       QObject *parent)
+    : QObject(parent), m_network(network), m_tag(tag)
 {
     setObjectName(name);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(text(Text::str_request_timeout)); });
 }
 
 HttpGetter::~HttpGetter()
@@ -37,13 +31,23 @@ void HttpGetter::start(const QUrl &address, std::chrono::milliseconds timeout)
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
     request.setRawHeader("Accept", "*/*");
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    m_reply = networkAccess().get(request);
+    m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::finished, this, &HttpGetter::onFinished);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && overLimit(declared.toLongLong()))
+            fail(text(Text::str_page_too_large));
+    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (overLimit(received))
+            fail(text(Text::str_page_too_large));
+    });
+    m_deadline.start(timeout);
 }
 
 void HttpGetter::cancel()
 {
+    m_deadline.stop();
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;
@@ -53,23 +57,30 @@ void HttpGetter::cancel()
     reply->deleteLater();
 }
 
+void HttpGetter::fail(const QString &reason)
+{
+    cancel();
+    emit failed(reason);
+}
+
 void HttpGetter::onFinished()
 {
+    m_deadline.stop();
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     if (!reply)
         return;
     reply->deleteLater();
     const QNetworkReply::NetworkError error = reply->error();
-    // Errors below 200 are transport failures (connection, time-out, TLS, proxy); the rest are
-    // HTTP statuses, which still deliver the site's page.
+    // Errors below 200 are transport failures (connection, TLS, proxy); the rest are HTTP
+    // statuses, which still deliver the site's page.
     const bool transportFailure = error != QNetworkReply::NoError && error < 200;
     const QByteArray body = transportFailure ? QByteArray() : reply->readAll();
     if (transportFailure) {
-        emit failed(error == QNetworkReply::OperationCanceledError ? tr("time-out")
-                                                                     : reply->errorString());
+        emit failed(reply->errorString());
     } else if (body.isEmpty()) {
-        emit failed(error == QNetworkReply::NoError ? tr("empty answer") : reply->errorString());
+        emit failed(error == QNetworkReply::NoError ? text(Text::str_empty_answer)
+                                                    : reply->errorString());
     } else {
         emit answered(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
     }

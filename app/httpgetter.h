@@ -1,11 +1,14 @@
 // One asynchronous HTTP GET: a named, tagged request that reports its body or its failure.
-// Connection errors, a time-out and an empty body count as failures; a body counts as an answer
-// whatever the HTTP status. The system proxy (http_proxy, https_proxy, no_proxy) is honoured.
+// Connection errors, the time-out, a page over the size limit and an empty body count as
+// failures; a body counts as an answer whatever the HTTP status. The time-out covers the whole
+// request, so a site that trickles its page cannot hold a search open; the size limit stops a
+// site that streams without end before it fills the memory.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -18,16 +21,17 @@ namespace zembrax {
 // The product name the program sends as its user agent.
 inline constexpr char kUserAgent[] = "Zembrax";
 
-// The one network access manager of the program's thread, set up for the system proxy.
-QNetworkAccessManager &networkAccess();
-
 class HttpGetter final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HttpGetter)
 
 public:
-    HttpGetter(const QString &name, int tag, QObject *parent = nullptr);
+    // The largest page a request accepts, declared or received.
+    static constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
+
+    HttpGetter(QNetworkAccessManager &network, const QString &name, int tag,
+               QObject *parent = nullptr);
     ~HttpGetter() override;
 
     [[nodiscard]] int tag() const { return m_tag; }
@@ -43,10 +47,14 @@ signals:
 
 private:
     void onFinished();
+    void fail(const QString &reason);
+    [[nodiscard]] bool overLimit(qint64 bytes) const { return bytes > kMaxBodyBytes; }
 
+    QNetworkAccessManager &m_network;
     int m_tag;
     QUrl m_address;
     QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
 };
 
 // The address of a search: SearchURL with every placeholder (A-Z folded) replaced by the phrase

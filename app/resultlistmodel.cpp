@@ -94,17 +94,6 @@ void ResultListModel::showStatus(const QString &text)
     endResetModel();
 }
 
-void ResultListModel::removeRowsNamed(const QString &text)
-{
-    for (qsizetype row = m_records.size() - 1; row >= 0; --row) {
-        if (m_records[row][ResultRecord::Name] == text) {
-            beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
-            m_records.removeAt(row);
-            endRemoveRows();
-        }
-    }
-}
-
 void ResultListModel::clear()
 {
     beginResetModel();

@@ -35,8 +35,6 @@ public:
     void reorder(const QList<int> &order);
     // Replaces every row by one status row.
     void showStatus(const QString &text);
-    // Removes every row whose name is text.
-    void removeRowsNamed(const QString &text);
     void clear();
 
 private:

@@ -23,6 +23,7 @@ ResultRecord ResultRecord::statusRow(const QString &text)
 {
     ResultRecord record;
     record[Name] = text;
+    record.isStatus = true;
     return record;
 }
 

@@ -35,11 +35,14 @@ struct ResultRecord
     static constexpr int kVisibleFieldCount = 7;
 
     std::array<QString, FieldCount> fields;
+    // A status row (such as "Trwa wyszukiwanie . . .") rather than a result: known by this
+    // flag, never by its text, which changes with the language.
+    bool isStatus = false;
 
     [[nodiscard]] const QString &operator[](Field f) const { return fields[f]; }
     [[nodiscard]] QString &operator[](Field f) { return fields[f]; }
 
-    // A row that carries only a status text in its name, such as "Trwa wyszukiwanie . . .".
+    // A status row that carries only its text in its name.
     [[nodiscard]] static ResultRecord statusRow(const QString &text);
 };
 

@@ -3,6 +3,8 @@
 #include "asciicase.h"
 #include "languagetexts.h"
 
+#include <algorithm>
+
 namespace zembrax {
 
 QString TabNameFromPhrase(const QString &text)
@@ -16,8 +18,8 @@ QString TabNameFromPhrase(const QString &text)
     return name;
 }
 
-ResultTab::ResultTab(const QString &caption, bool resultsShown, QObject *parent)
-    : QObject(parent), m_caption(caption), m_listName(listNameFor(caption)),
+ResultTab::ResultTab(const QString &caption, bool resultsShown, Kind kind, QObject *parent)
+    : QObject(parent), m_caption(caption), m_listName(listNameFor(caption)), m_kind(kind),
       m_resultsShown(resultsShown)
 {
 }
@@ -32,12 +34,38 @@ int ResultTab::resultCount() const
     if (!m_resultsShown)
         return 0;
     const QList<ResultRecord> &records = m_model.records();
+    return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                          [](const ResultRecord &r) { return !r.isStatus; }));
+}
+
+bool ResultTab::isStatusRow(int row) const
+{
+    if (!m_resultsShown)
+        return true;
+    return row >= 0 && row < m_model.rowCount() && m_model.record(row).isStatus;
+}
+
+void ResultTab::showStatus(Status status)
+{
+    m_status = status;
+    switch (status) {
+    case Status::None: m_model.clear(); break;
+    case Status::Working: m_model.showStatus(text(Text::str_working)); break;
+    case Status::NoEngines: m_model.showStatus(text(Text::str_noengines)); break;
+    case Status::NothingFound: m_model.showStatus(text(Text::str_stop)); break;
+    }
+}
+
+void ResultTab::appendResults(const QList<ResultRecord> &records)
+{
     if (records.isEmpty())
-        return 0;
-    const QString &first = records.first()[ResultRecord::Name];
-    if (first == text(Text::str_working) || first == text(Text::str_stop))
-        return 0;
-    return static_cast<int>(records.size());
+        return;
+    if (!m_resultsShown) {
+        m_model.clear();
+        m_status = Status::None;
+        showResults();
+    }
+    m_model.appendRecords(records);
 }
 
 void ResultTab::showResults()

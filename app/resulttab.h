@@ -1,5 +1,6 @@
 // One page of the results area: a search's rows, its names and whether it still shows a
-// status row (status mode) or results (result mode).
+// status row (status mode) or results (result mode). The tab knows what it shows by kind, so
+// the rest of the program never compares a row with a language text.
 #pragma once
 
 #include "resultlistmodel.h"
@@ -28,7 +29,15 @@ class ResultTab final : public QObject
     Q_DISABLE_COPY_MOVE(ResultTab)
 
 public:
-    ResultTab(const QString &caption, bool resultsShown, QObject *parent = nullptr);
+    enum class Kind {
+        Search, // a live search, or a list loaded or searched within
+        Empty,  // "Nowe wyszukiwanie": the tab shown while no other is open
+    };
+    // The status row a tab in status mode shows.
+    enum class Status { None, Working, NoEngines, NothingFound };
+
+    ResultTab(const QString &caption, bool resultsShown, Kind kind = Kind::Search,
+              QObject *parent = nullptr);
 
     // The list name: TabNameFromPhrase of a caption in upper case.
     [[nodiscard]] static QString listNameFor(const QString &caption);
@@ -36,14 +45,24 @@ public:
     [[nodiscard]] const QString &caption() const { return m_caption; }
     [[nodiscard]] const QString &listName() const { return m_listName; }
     [[nodiscard]] QString tabName() const { return m_listName + u'1'; }
+    [[nodiscard]] bool isEmptyTab() const { return m_kind == Kind::Empty; }
     [[nodiscard]] bool resultsShown() const { return m_resultsShown; }
+    [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] ResultListModel &model() { return m_model; }
     [[nodiscard]] const ResultListModel &model() const { return m_model; }
 
     // The number of results: 0 while only a status row is shown.
     [[nodiscard]] int resultCount() const;
+    // Whether row shows a status rather than a result.
+    [[nodiscard]] bool isStatusRow(int row) const;
 
-    // The first accepted result switches the tab to result mode for good.
+    // Replaces the rows by the status row of status, in the current language; the tab stays in
+    // (or goes back to) status mode.
+    void showStatus(Status status);
+    // Appends accepted results. The first ones replace the status row and switch the tab to
+    // result mode for good.
+    void appendResults(const QList<ResultRecord> &records);
+    // Result mode without rows (a loaded list fills it afterwards).
     void showResults();
 
     // Per engine library file: what its request for this tab came to. The status list shows
@@ -61,7 +80,9 @@ signals:
 private:
     QString m_caption;
     QString m_listName;
+    Kind m_kind;
     bool m_resultsShown;
+    Status m_status = Status::None;
     ResultListModel m_model;
     QHash<QString, EngineOutcome> m_outcomes;
 };

@@ -25,9 +25,9 @@ ResultTab *ResultTabs::findByTabName(const QString &tabName) const
     return at(indexOfTabName(tabName));
 }
 
-ResultTab *ResultTabs::add(const QString &caption, bool resultsShown)
+ResultTab *ResultTabs::add(const QString &caption, bool resultsShown, ResultTab::Kind kind)
 {
-    m_tabs.push_back(std::make_unique<ResultTab>(caption, resultsShown));
+    m_tabs.push_back(std::make_unique<ResultTab>(caption, resultsShown, kind));
     const int index = count() - 1;
     emit tabAdded(index);
     setActive(index);

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] ResultTab *findByTabName(const QString &tabName) const;
 
     // Appends a tab and makes it the active one.
-    ResultTab *add(const QString &caption, bool resultsShown);
+    ResultTab *add(const QString &caption, bool resultsShown,
+                   ResultTab::Kind kind = ResultTab::Kind::Search);
     // Frees the tab; the first tab (if any) becomes active.
     void remove(int index);
     void setActive(int index);

@@ -34,8 +34,10 @@ std::optional<MissingExport> checkSearchExports(PluginLibrary &library, const QS
 } // namespace
 
 SearchSession::SearchSession(const ProgramFolder &folder, const EngineList &engines,
-                             const SearchFilters &filters, QObject *parent)
-    : QObject(parent), m_folder(folder), m_engines(engines), m_filters(filters)
+                             const SearchFilters &filters, QNetworkAccessManager &network,
+                             QObject *parent)
+    : QObject(parent), m_folder(folder), m_network(network), m_engines(engines),
+      m_filters(filters)
 {
     qRegisterMetaType<zembrax::PendingRequest>();
     m_stepTimer.setInterval(0);
@@ -55,7 +57,7 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
             return nullptr;
         emit phraseSearched(phrase);
     }
-    if (ResultTab *active = m_tabs.active(); active && active->caption() == text(Text::str_new_search))
+    if (ResultTab *active = m_tabs.active(); active && active->isEmptyTab())
         m_tabs.remove(m_tabs.activeIndex());
 
     const QString tabName = ResultTab::listNameFor(phrase) + u'1';
@@ -67,9 +69,9 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
     ResultTab *tab = m_tabs.add(phrase, mode == Mode::List);
     if (mode == Mode::List)
         return tab;
-    tab->model().showStatus(text(Text::str_working));
+    tab->showStatus(ResultTab::Status::Working);
     if (m_engines.enabledCount() == 0) {
-        tab->model().showStatus(text(Text::str_noengines));
+        tab->showStatus(ResultTab::Status::NoEngines);
         return tab;
     }
 
@@ -93,13 +95,18 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
     return tab;
 }
 
+ResultTab *SearchSession::openEmptyTab()
+{
+    return m_tabs.add(text(Text::str_new_search), true, ResultTab::Kind::Empty);
+}
+
 void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &tab,
                                    const QString &phrase, const QUrl &address)
 {
     const int requestId = m_nextRequestId++;
     const QString getterName = QStringLiteral("sciagacz") + QString::number(requestId);
 
-    auto *getter = new HttpGetter(getterName, requestId, this);
+    auto *getter = new HttpGetter(m_network, getterName, requestId, this);
     m_getters.insert(requestId, getter);
     connect(getter, &HttpGetter::answered, this,
             [this, requestId](const QByteArray &page, const QByteArray &contentType) {
@@ -158,9 +165,7 @@ int SearchSession::handleEngineAnswer(const PendingRequest &request, const QByte
     ResultTab *tab = m_tabs.findByTabName(request.tabName);
     if (!tab || accepted.isEmpty())
         return 0;
-    tab->showResults();
-    tab->model().removeRowsNamed(text(Text::str_working));
-    tab->model().appendRecords(accepted);
+    tab->appendResults(accepted);
     return static_cast<int>(accepted.size());
 }
 
@@ -215,11 +220,9 @@ void SearchSession::reportSearchEnd(const QString &phrase, const QString &listNa
     ResultTab *tab = m_tabs.findByTabName(tabName);
     if (!tab || tab->listName() != listName)
         return;
-    const QList<ResultRecord> &rows = tab->model().records();
-    const bool onlyWorking = rows.size() == 1 && rows.first()[ResultRecord::Name] == text(Text::str_working);
-    const int count = onlyWorking ? 0 : static_cast<int>(rows.size());
+    const int count = tab->resultCount();
     if (!tab->resultsShown())
-        tab->model().showStatus(text(Text::str_stop));
+        tab->showStatus(ResultTab::Status::NothingFound);
     emit searchEnded(phrase, tabName, count);
 }
 
@@ -249,7 +252,7 @@ void SearchSession::closeTab(int index)
 {
     stopTabSearch(index);
     const ResultTab *active = m_tabs.active();
-    if (active && active->caption() == text(Text::str_new_search))
+    if (active && active->isEmptyTab())
         return;
     m_tabs.remove(index);
 }

@@ -20,6 +20,8 @@
 #include <chrono>
 #include <functional>
 
+class QNetworkAccessManager;
+
 namespace zembrax {
 
 class HttpGetter;
@@ -36,7 +38,8 @@ public:
     };
 
     SearchSession(const ProgramFolder &folder, const EngineList &engines,
-                  const SearchFilters &filters, QObject *parent = nullptr);
+                  const SearchFilters &filters, QNetworkAccessManager &network,
+                  QObject *parent = nullptr);
     ~SearchSession() override;
 
     [[nodiscard]] ResultTabs &tabs() { return m_tabs; }
@@ -50,6 +53,9 @@ public:
     // the tab, or nullptr when nothing was opened (an empty phrase, a plug-in without a required
     // export).
     ResultTab *startSearch(const QString &phrase, Mode mode);
+    // Opens "Nowe wyszukiwanie", the tab shown while no other is open; the next search
+    // replaces it.
+    ResultTab *openEmptyTab();
 
     // Cancels every outstanding request of the tab at index, without an end report.
     void stopTabSearch(int index);
@@ -96,6 +102,7 @@ private:
     void setAnimation(bool on);
 
     ProgramFolder m_folder;
+    QNetworkAccessManager &m_network;
     const EngineList &m_engines;
     const SearchFilters &m_filters;
     ResultTabs m_tabs;

@@ -3,13 +3,9 @@
 // has ended, stderr gets one line per engine.
 #include "commands.h"
 
-#include "enginelist.h"
-#include "inifile.h"
 #include "languagetexts.h"
-#include "programfolder.h"
-#include "searchfilters.h"
+#include "program.h"
 #include "searchsession.h"
-#include "searchsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,18 +64,10 @@ int runSearch(const QStringList &arguments)
     if (!parsed)
         return kExitUsage;
 
-    const ProgramFolder folder(parsed->folder);
-    const IniFile config(folder.configFile());
-    LanguageTexts::instance().applyLanguage(folder.path(), readLanguageName(config));
-    SearchFilters filters;
-    filters.load(config);
-    EngineList engines;
-    engines.fill(folder.enginesFolder());
-    engines.setAllEnabled(true);
-    engines.applyEnabledFile(folder.enabledEnginesFile());
-
-    SearchSession session(folder, engines, filters);
-    session.setRequestTimeout(readRequestTimeout(config));
+    Program program(parsed->folder);
+    program.start();
+    const EngineList &engines = program.engines();
+    SearchSession &session = program.session();
 
     QMap<QString, QString> outcomes;
     int exitCode = kExitOk;

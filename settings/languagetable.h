@@ -70,6 +70,9 @@
     X(str_result_count, "Liczba wyników : ") \
     X(str_new_search, "Nowe wyszukiwanie") \
     X(str_noengines, "Nie można rozpocząć wyszukiwania. Zaznacz w opcjach conajmniej jedną wyszukiwarkę") \
+    X(str_request_timeout, "przekroczony czas oczekiwania") \
+    X(str_empty_answer, "pusta odpowiedź") \
+    X(str_page_too_large, "strona większa niż 64 MiB") \
     X(str_system_language, "Język Twojego systemu ") \
     X(error_io, "Błąd I/O") \
     X(engines_notused, "Nie używana") \

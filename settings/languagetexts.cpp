@@ -2,7 +2,9 @@
 
 #include "inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 
 namespace zembrax {
 
@@ -56,6 +58,12 @@ void LanguageTexts::applyLanguage(const QString &programFolder, const QString &n
         m_texts[i] = file.readString(kLanguageSection, keyOf(id), builtinText(id));
     }
     emit languageApplied();
+    // The application hands the change to every window as QEvent::LanguageChange, so windows
+    // made at any time follow without a list of them.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(application, &change);
+    }
 }
 
 QString formatText(const QString &pattern, const QStringList &arguments)

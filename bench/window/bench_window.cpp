@@ -152,7 +152,7 @@ WindowFixture &listWindow()
 ResultView *freshListTab(const QString &caption)
 {
     WindowFixture &fixture = listWindow();
-    fixture.window().session().startSearch(caption, SearchSession::Mode::List);
+    fixture.program().session().startSearch(caption, SearchSession::Mode::List);
     QApplication::processEvents();
     return fixture.window().resultsArea()->activeView();
 }
@@ -167,7 +167,7 @@ void clickHeader(ResultView *view, int column)
 void BM_FeedOneTab(benchmark::State &state)
 {
     WindowFixture &fixture = feedingWindow();
-    SearchSession &session = fixture.window().session();
+    SearchSession &session = fixture.program().session();
     double longestWall = 0;
     double longestCpu = 0;
     double longestEnter = 0;

@@ -1,10 +1,13 @@
 // The search session against a real HTTP site on loopback, reached through the proxy setting as
 // in use: several engines, failures, a slow site, stop, two tabs at once, no engine enabled.
 #include "enginefolder.h"
+#include "httpgetter.h"
 #include "languagetexts.h"
 #include "loopbacksite.h"
 #include "searchsession.h"
 
+#include <QFile>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +37,7 @@ class TestSearchSession : public QObject
     std::unique_ptr<EngineFolder> m_folder;
     EngineList m_engines;
     SearchFilters m_filters;
+    QNetworkAccessManager m_network;
     std::unique_ptr<SearchSession> m_session;
 
     void useEngines(const QStringList &testEngines)
@@ -43,7 +47,8 @@ class TestSearchSession : public QObject
             QVERIFY(m_folder->addTestEngine(engine));
         m_engines.fill(m_folder->enginesPath());
         m_engines.setAllEnabled(true);
-        m_session = std::make_unique<SearchSession>(ProgramFolder(m_folder->path()), m_engines, m_filters);
+        m_session = std::make_unique<SearchSession>(ProgramFolder(m_folder->path()), m_engines,
+                                                    m_filters, m_network);
     }
 
     // Runs a live search and waits for its end report.
@@ -56,11 +61,9 @@ class TestSearchSession : public QObject
         return tab;
     }
 
-private slots:
-    void initTestCase()
+    // The pages every test starts from; a test that changes one gets them back in init().
+    void setStandardPages()
     {
-        qputenv("http_proxy", QByteArray::fromStdString(m_site.proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
         m_site.setPage("alpha.test", {pageOfLines({"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1",
                                              "", "Debian^^^1 GB^^^Alpha", "^^^^^^Alpha^^^^^^^^^^^^^^^^^^"})});
         m_site.setPage("beta.test", {pageOfLines({"", "Beta hit^^^1.5 MB^^^Beta^^^TV"})});
@@ -70,9 +73,17 @@ private slots:
         m_site.setPage("busy.test", {"BUSY"});
     }
 
+private slots:
+    void initTestCase()
+    {
+        qputenv("http_proxy", QByteArray::fromStdString(m_site.proxyUrl()));
+        qputenv("no_proxy", "127.0.0.1,localhost");
+    }
+
     void init()
     {
         m_filters = SearchFilters{};
+        setStandardPages();
         m_site.clearRequests();
     }
 
@@ -163,8 +174,77 @@ private slots:
         QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
         ResultTab *tab = searchToTheEnd(QStringLiteral("x"));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed[0][1].toString(), QStringLiteral("time-out"));
+        QCOMPARE(failed[0][1].toString(), text(Text::str_request_timeout));
         QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
+    }
+
+    // A site that keeps sending a byte now and then is no quicker for it: the time-out counts
+    // from the start of the request.
+    void tricklingSiteTimesOutAsAWhole()
+    {
+        useEngines({"slow"});
+        m_site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB"}), "text/html", 200, {},
+                                     std::chrono::milliseconds(100)});
+        m_session->setRequestTimeout(std::chrono::milliseconds(600));
+        QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
+        ResultTab *tab = searchToTheEnd(QStringLiteral("x"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][1].toString(), text(Text::str_request_timeout));
+        QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
+    }
+
+    void pageOverTheSizeLimitFails_data()
+    {
+        QTest::addColumn<qint64>("streamed");
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<bool>("accepted");
+        const std::string body = pageOfLines({"Big hit^^^1 KB"});
+        const qint64 limit = HttpGetter::kMaxBodyBytes;
+        const auto bodySize = static_cast<qint64>(body.size());
+        QTest::newRow("streamed up to the limit") << limit - bodySize << qint64(0) << true;
+        QTest::newRow("streamed one byte over") << limit - bodySize + 1 << qint64(0) << false;
+        QTest::newRow("declared one byte over") << qint64(0) << limit + 1 << false;
+    }
+
+    void pageOverTheSizeLimitFails()
+    {
+        QFETCH(qint64, streamed);
+        QFETCH(qint64, declared);
+        QFETCH(bool, accepted);
+        useEngines({"alpha"});
+        SitePage page{pageOfLines({"Big hit^^^1 KB"})};
+        page.streamedBytes = static_cast<std::size_t>(streamed);
+        page.declaredLength = static_cast<std::size_t>(declared);
+        m_site.setPage("alpha.test", page);
+        QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
+        ResultTab *tab = searchToTheEnd(QStringLiteral("big"));
+        QCOMPARE(failed.size(), accepted ? 0 : 1);
+        if (accepted) {
+            QCOMPARE(names(*tab), QStringList{QStringLiteral("Big hit")});
+        } else {
+            QCOMPARE(failed[0][1].toString(), text(Text::str_page_too_large));
+            QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
+        }
+    }
+
+    // Another language while a search runs: the status row still goes with the first result
+    // and the count stays right.
+    void languageChangeInTheMiddleOfASearchKeepsItWorking()
+    {
+        useEngines({"slow", "alpha"});
+        QFile language(m_folder->path() + QStringLiteral("/test.lng"));
+        QVERIFY(language.open(QIODevice::WriteOnly));
+        language.write("[a]\nstr_working=Searching . . .\n");
+        language.close();
+        QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
+        ResultTab *tab = m_session->startSearch(QStringLiteral("ubuntu"), SearchSession::Mode::Live);
+        LanguageTexts::instance().applyLanguage(m_folder->path(), QStringLiteral("test"));
+        const bool endedInTime = ended.wait(10000);
+        LanguageTexts::instance().applyLanguage(m_folder->path(), LanguageTexts::kBuiltinLanguage);
+        QVERIFY(endedInTime);
+        QCOMPARE(names(*tab), QStringList({"Ubuntu ISO", "Debian", "Slow hit"}));
+        QCOMPARE(tab->resultCount(), 3);
+        QCOMPARE(ended[0][2].toInt(), 3);
     }
 
     void stopRightAfterTheStartSendsNothingAndReportsNoEnd()
@@ -220,7 +300,7 @@ private slots:
     void newSearchTabMakesWayForTheNextSearch()
     {
         useEngines({"alpha"});
-        m_session->startSearch(text(Text::str_new_search), SearchSession::Mode::List);
+        m_session->openEmptyTab();
         QCOMPARE(m_session->tabs().count(), 1);
         m_session->closeTab(0); // the empty tab cannot be closed
         QCOMPARE(m_session->tabs().count(), 1);
@@ -229,6 +309,18 @@ private slots:
         QCOMPARE(m_session->tabs().at(0)->caption(), QStringLiteral("ubuntu"));
         m_session->closeTab(0);
         QCOMPARE(m_session->tabs().count(), 0);
+    }
+
+    // The empty tab is known by its kind: a search for its caption is a search like any other.
+    void searchForTheEmptyTabsCaptionKeepsItsTab()
+    {
+        useEngines({"alpha"});
+        searchToTheEnd(text(Text::str_new_search));
+        searchToTheEnd(QStringLiteral("ubuntu"));
+        QCOMPARE(m_session->tabs().count(), 2);
+        QCOMPARE(m_session->tabs().at(0)->caption(), text(Text::str_new_search));
+        m_session->closeTab(1);
+        QCOMPARE(m_session->tabs().count(), 1);
     }
 
     void noEngineEnabledSendsNothing()

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zembrax::testing {
@@ -21,6 +22,50 @@ std::string hostOf(const httplib::Request &request)
     return host.substr(0, host.find(':'));
 }
 
+constexpr std::size_t kFillerChunk = 64 * 1024;
+
+bool writeFiller(httplib::DataSink &sink, std::size_t count)
+{
+    static const std::string filler(kFillerChunk, 'x');
+    return sink.write(filler.data(), std::min(count, filler.size()));
+}
+
+void serve(const SitePage &page, httplib::Response &response)
+{
+    const char *type = page.contentType.c_str();
+    if (page.trickle.count() > 0) {
+        response.set_chunked_content_provider(
+            type, [body = page.body, pause = page.trickle](std::size_t offset, httplib::DataSink &sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(pause);
+                return sink.write(body.data() + offset, 1);
+            });
+    } else if (page.streamedBytes > 0) {
+        const std::size_t total = page.body.size() + page.streamedBytes;
+        response.set_chunked_content_provider(
+            type, [body = page.body, total](std::size_t offset, httplib::DataSink &sink) {
+                if (offset < body.size())
+                    return sink.write(body.data() + offset, body.size() - offset);
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return writeFiller(sink, total - offset);
+            });
+    } else if (page.declaredLength > 0) {
+        response.set_content_provider(
+            page.declaredLength, type,
+            [](std::size_t, std::size_t length, httplib::DataSink &sink) {
+                return writeFiller(sink, length);
+            });
+    } else {
+        response.set_content(page.body, type);
+    }
+}
+
 } // namespace
 
 LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
@@ -36,7 +81,7 @@ LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
         }
         std::this_thread::sleep_for(page.delay);
         response.status = page.status;
-        response.set_content(page.body, page.contentType.c_str());
+        serve(page, response);
     });
     // Clients keep connections open; a short keep-alive lets the server stop promptly.
     m_server->set_keep_alive_timeout(1);

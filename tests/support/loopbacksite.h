@@ -25,6 +25,12 @@ struct SitePage
     std::string contentType = "text/html";
     int status = 200;
     std::chrono::milliseconds delay{0};
+    // Sends the body a byte at a time with this pause before each byte, without a length.
+    std::chrono::milliseconds trickle{0};
+    // After the body, this many filler bytes, streamed without a length.
+    std::size_t streamedBytes = 0;
+    // Declares this length and streams filler bytes up to it instead of the body.
+    std::size_t declaredLength = 0;
 };
 
 // A page of the test plug-ins' format: every row ended by a line feed.

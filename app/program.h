@@ -1,0 +1,64 @@
+// The program: what one run of Zembrax owns and works on, for the main window and zembrax-cli
+// alike. It is created first and outlives every window, which only ever holds a reference to
+// it: the program folder, the configuration, the engine list, the filters, the search session
+// and the one network access manager, set up for the system proxy.
+#pragma once
+
+#include "enginelist.h"
+#include "programconfig.h"
+#include "programfolder.h"
+#include "searchfilters.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include <memory>
+
+namespace zembrax {
+
+class SearchSession;
+
+class Program final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Program)
+
+public:
+    explicit Program(const QString &folderPath, QObject *parent = nullptr);
+    ~Program() override;
+
+    [[nodiscard]] const ProgramFolder &folder() const { return m_folder; }
+    [[nodiscard]] ProgramConfig &config() { return m_config; }
+    [[nodiscard]] const ProgramConfig &config() const { return m_config; }
+    [[nodiscard]] EngineList &engines() { return m_engines; }
+    [[nodiscard]] const EngineList &engines() const { return m_engines; }
+    [[nodiscard]] SearchFilters &filters() { return m_filters; }
+    [[nodiscard]] const SearchFilters &filters() const { return m_filters; }
+    [[nodiscard]] SearchSession &session() { return *m_session; }
+    [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
+
+    // The start-up sequence: the engine list from the plug-in libraries, the configuration,
+    // every engine enabled and then engines.fnd applied, the interface language.
+    void start();
+    // Fills the engine list anew from the engines folder and applies engines.fnd again.
+    void refillEngines();
+
+    // What is kept when the program ends or hides: engines.fnd, the filter keys of config.ini,
+    // then "~temp.torrent" goes. False when engines.fnd could not be written.
+    [[nodiscard]] bool saveState();
+
+signals:
+    // The engine list was filled anew.
+    void enginesChanged();
+
+private:
+    ProgramFolder m_folder;
+    ProgramConfig m_config;
+    EngineList m_engines;
+    SearchFilters m_filters;
+    QNetworkAccessManager m_network;
+    // After the network manager, whose replies the session's requests hold.
+    std::unique_ptr<SearchSession> m_session;
+};
+
+} // namespace zembrax

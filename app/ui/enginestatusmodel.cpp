@@ -1,0 +1,124 @@
+#include "enginestatusmodel.h"
+
+#include "enginelist.h"
+#include "languagetexts.h"
+#include "requesttable.h"
+#include "resulttab.h"
+#include "fixedtexts.h"
+
+#include <algorithm>
+
+#include <QColor>
+#include <QFont>
+
+namespace zembrax {
+
+EngineStatusModel::EngineStatusModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+int EngineStatusModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int EngineStatusModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant EngineStatusModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case PluginColumn: return row.libraryFile;
+        case StatusColumn: return row.status;
+        case RowsColumn: return row.rows;
+        default: return {};
+        }
+    case Qt::ForegroundRole:
+        // Compared with the current texts, as a language file may have replaced them.
+        if (row.status == text(Text::engines_notused))
+            return QColor(Qt::red);
+        if (row.status == text(Text::engines_searching))
+            return QColor(Qt::blue);
+        if (row.status == text(Text::engines_finished))
+            return QColor(0, 128, 0);
+        return {};
+    case Qt::FontRole:
+        if (row.status == text(Text::engines_notused)) {
+            QFont font;
+            font.setStrikeOut(true);
+            return font;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return index.column() == RowsColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                            : QVariant();
+    case Qt::ToolTipRole:
+        return row.failure.isEmpty() ? QVariant() : QVariant(row.failure);
+    default:
+        return {};
+    }
+}
+
+QVariant EngineStatusModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case PluginColumn: return kEngineColumnPlugin;
+    case StatusColumn: return kEngineColumnStatus;
+    case RowsColumn: return kEngineColumnRows;
+    default: return {};
+    }
+}
+
+void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &requests,
+                                const ResultTab *activeTab)
+{
+    // A refilled engine list (plug-ins added or removed) gives new rows; otherwise the rows stay
+    // and only their cells change.
+    const QList<EngineEntry> &entries = engines.entries();
+    const bool sameEngines = std::equal(
+        m_rows.begin(), m_rows.end(), entries.begin(), entries.end(),
+        [](const Row &row, const EngineEntry &engine) { return row.libraryFile == engine.libraryFile; });
+    if (!sameEngines) {
+        beginResetModel();
+        m_rows.clear();
+        for (const EngineEntry &engine : entries)
+            m_rows.append({engine.libraryFile, text(Text::engines_finished), {}, {}});
+        endResetModel();
+    }
+
+    const QString listName = activeTab ? activeTab->listName() : QString();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        const EngineEntry *engine = engines.findByLibrary(row.libraryFile);
+        QString status = text(requests.isSearching(row.libraryFile, listName)
+                                  ? Text::engines_searching
+                                  : Text::engines_finished);
+        if (!engine || !engine->enabled)
+            status = text(Text::engines_notused);
+
+        const EngineOutcome outcome =
+            activeTab ? activeTab->engineOutcome(row.libraryFile) : EngineOutcome{};
+        const bool failed = !outcome.failureReason.isEmpty();
+        const QString rows = outcome.answered || failed ? QString::number(outcome.acceptedRows)
+                                                        : QString();
+
+        const bool rowChanged = row.status != status || row.failure != outcome.failureReason;
+        const bool countChanged = row.rows != rows;
+        row.status = status;
+        row.failure = outcome.failureReason;
+        row.rows = rows;
+        if (rowChanged)
+            emit dataChanged(index(i, PluginColumn), index(i, ColumnCount - 1));
+        else if (countChanged)
+            emit dataChanged(index(i, RowsColumn), index(i, RowsColumn));
+    }
+}
+
+} // namespace zembrax

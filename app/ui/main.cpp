@@ -1,0 +1,49 @@
+// zembrax: the program. One instance per user and program folder; a splash while the windows are
+// made; then the main window until the user ends the program.
+#include "commandline.h"
+#include "hintstyle.h"
+#include "mainwindow.h"
+#include "program.h"
+#include "programfont.h"
+#include "singleinstance.h"
+#include "splashwindow.h"
+#include "fixedtexts.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace zembrax;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kProgramName);
+    QApplication::setApplicationVersion(kProgramVersion);
+    QApplication::setFont(programFont());
+    QApplication::setStyle(new HintStyle);
+
+    const std::optional<QString> folderArgument = programFolderArgument(QApplication::arguments());
+    Program program(folderArgument.value_or(ProgramFolder::ofExecutable().path()));
+
+    SingleInstance instance(program.folder().path());
+    if (!instance.claim())
+        return 0;
+
+    SplashWindow splash;
+    splash.show();
+    QApplication::processEvents();
+
+    MainWindow window(program);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     &MainWindow::showFromTray);
+    QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    // Hidden in the tray the window is no reason to end.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    splash.setStatus(kSplashWelcome);
+    window.show();
+    splash.raise();
+    splash.closeSoon();
+    return QApplication::exec();
+}

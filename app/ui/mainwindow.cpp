@@ -1,0 +1,411 @@
+#include "mainwindow.h"
+
+#include "aboutdialog.h"
+#include "appicons.h"
+#include "enginestatusdock.h"
+#include "languagetexts.h"
+#include "program.h"
+#include "programfont.h"
+#include "resultsarea.h"
+#include "searchbox.h"
+#include "searchcategoriesdialog.h"
+#include "searchoptionsdialog.h"
+#include "searchphrase.h"
+#include "searchsession.h"
+#include "statuspanels.h"
+#include "statustexts.h"
+#include "tabbutton.h"
+#include "tabstrip.h"
+#include "trayicon.h"
+#include "windowbehaviour.h"
+#include "fixedtexts.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zembrax {
+
+namespace {
+
+constexpr QSize kInitialSize(716, 587);
+constexpr int kUpkeepMs = 100;
+constexpr int kStatusListMs = 1000;
+
+} // namespace
+
+MainWindow::MainWindow(Program &program, QWidget *parent)
+    : QMainWindow(parent), m_program(program), m_session(program.session()),
+      m_tray(new TrayIcon(this)), m_upkeep(new QTimer(this)), m_statusListTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setFont(programFont());
+    setWindowIcon(applicationIcon());
+    setMinimumSize(kInitialSize);
+    resize(kInitialSize);
+    setDockOptions(QMainWindow::AnimatedDocks);
+
+    buildMenus();
+    auto *top = new QWidget(this);
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(m_menuBar);
+    topLayout->addWidget(buildSearchPanel());
+    setMenuWidget(top);
+
+    m_results = new ResultsArea(m_program, this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("mainPages"));
+    m_pages->setTabPosition(QTabWidget::South);
+    m_pages->setDocumentMode(true);
+    m_pages->addTab(m_results, kPageSearch);
+    // The chat page comes with the chat.
+    m_pages->addTab(new QWidget(m_pages), kPageChat);
+    m_pages->setTabEnabled(1, false);
+    setCentralWidget(m_pages);
+
+    m_dock = new EngineStatusDock(m_engineStatus, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_dock);
+
+    m_status = new StatusPanels(this);
+    setStatusBar(m_status);
+
+    m_options = new SearchOptionsDialog(m_program.filters(), this);
+    m_categories = new SearchCategoriesDialog(m_program.filters(), this);
+    m_options->setFont(font());
+    m_categories->setFont(font());
+
+    connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
+    connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
+    connect(m_tray, &TrayIcon::aboutRequested, this, &MainWindow::showAbout);
+    connect(m_tray, &TrayIcon::exitRequested, this, &MainWindow::exitProgram);
+
+    m_upkeep->setInterval(kUpkeepMs);
+    connect(m_upkeep, &QTimer::timeout, this, &MainWindow::upkeep);
+    m_statusListTimer->setInterval(kStatusListMs);
+    connect(m_statusListTimer, &QTimer::timeout, this, &MainWindow::refreshEngineStatus);
+
+    connectSession();
+    connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
+    retranslate();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction *MainWindow::addItem(QMenu *menu, Text caption, const QKeySequence &shortcut, bool enabled)
+{
+    QAction *action = addFixedItem(menu, text(caption), shortcut, enabled);
+    m_itemCaptions.append({action, caption});
+    return action;
+}
+
+QAction *MainWindow::addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut,
+                                  bool enabled)
+{
+    QAction *action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    action->setEnabled(enabled);
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    auto menu = [this](Text caption) {
+        QMenu *added = m_menuBar->addMenu(text(caption));
+        m_menuCaptions.append({added, caption});
+        return added;
+    };
+
+    // Items whose windows come later are there, disabled, until they do.
+    QMenu *file = menu(Text::menu_file);
+    addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N), false);
+    addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O), false);
+    file->addSeparator();
+    addItem(file, Text::menu_open_list, {}, false);
+    addItem(file, Text::menu_save_list, {}, false);
+    file->addSeparator();
+    addFixedItem(file, kMenuTorrentBrowser, {}, false);
+    file->addSeparator();
+    QAction *exit = addItem(file, Text::btn_exit, QKeySequence(Qt::ALT | Qt::Key_F4));
+    exit->setObjectName(QStringLiteral("actionExit"));
+    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
+
+    QMenu *edit = menu(Text::menu_edycja);
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    addItem(edit, Text::menu_history, QKeySequence(Qt::CTRL | Qt::Key_H), false);
+    addItem(edit, Text::panels_searching, QKeySequence(Qt::CTRL | Qt::Key_F), false);
+    edit->addSeparator();
+    QAction *options = addItem(edit, Text::panels_options, QKeySequence(Qt::Key_F3));
+    options->setObjectName(QStringLiteral("actionSearchOptions"));
+    connect(options, &QAction::triggered, this, [this] { m_options->exec(); });
+    QAction *categories = addItem(edit, Text::panels_categories);
+    categories->setObjectName(QStringLiteral("actionSearchCategories"));
+    connect(categories, &QAction::triggered, this, [this] { m_categories->exec(); });
+    edit->addSeparator();
+    m_activeEngines = addFixedItem(edit, kMenuActiveEngines);
+    m_activeEngines->setObjectName(QStringLiteral("actionActiveEngines"));
+    m_activeEngines->setCheckable(true);
+    connect(edit, &QMenu::aboutToShow, this,
+            [this] { m_activeEngines->setChecked(!m_dock->isHidden()); });
+    connect(m_activeEngines, &QAction::triggered, this,
+            [this] { m_dock->setVisible(m_dock->isHidden()); });
+
+    QMenu *settings = menu(Text::menu_options2);
+    addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9), false);
+
+    QMenu *rss = m_menuBar->addMenu(kMenuRss);
+    rss->menuAction()->setEnabled(false);
+
+    QMenu *help = menu(Text::menu_help);
+    QAction *topics = addItem(help, Text::menu_topics, QKeySequence(Qt::Key_F1));
+    connect(topics, &QAction::triggered, this, [this] { openWebPage(QStringLiteral("pomoc")); });
+    QAction *faq = addItem(help, Text::menu_faq);
+    connect(faq, &QAction::triggered, this,
+            [this] { openWebPage(QStringLiteral("forum/viewtopic.php?t=4")); });
+    help->addSeparator();
+    addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2), false);
+    help->addSeparator();
+    QAction *site = addItem(help, Text::menu_www);
+    connect(site, &QAction::triggered, this, [this] { openWebPage(QString()); });
+    QAction *forum = addItem(help, Text::menu_forum);
+    connect(forum, &QAction::triggered, this, [this] { openWebPage(QStringLiteral("forum")); });
+    help->addSeparator();
+    QAction *about = addItem(help, Text::menu_about);
+    about->setObjectName(QStringLiteral("actionAbout"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+
+    // The chat keeps the count of users on line at the menu bar's right.
+    auto *online = new QLabel(QStringLiteral("    ") + kUsersOnline + QStringLiteral("  "), m_menuBar);
+    online->setObjectName(QStringLiteral("usersOnline"));
+    online->setEnabled(false);
+    m_menuBar->setCornerWidget(online, Qt::TopRightCorner);
+}
+
+QWidget *MainWindow::buildSearchPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("searchPanel"));
+    m_findLabel = new QLabel(panel);
+    m_searchBox = new SearchBox(panel);
+    m_searchBox->setObjectName(QStringLiteral("searchBox"));
+    m_findLabel->setBuddy(m_searchBox);
+    m_find = new QPushButton(panel);
+    m_find->setObjectName(QStringLiteral("findButton"));
+    m_find->setDefault(true);
+    m_stop = new QPushButton(panel);
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setAutoDefault(false);
+    connect(m_find, &QPushButton::clicked, this, &MainWindow::searchClicked);
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &MainWindow::searchClicked);
+    connect(m_stop, &QPushButton::clicked, this, &MainWindow::stopClicked);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(m_searchBox, 1);
+    row->addWidget(m_find);
+    row->addWidget(m_stop);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(3);
+    layout->addWidget(m_findLabel);
+    layout->addLayout(row);
+    return panel;
+}
+
+void MainWindow::connectSession()
+{
+    connect(&m_session, &SearchSession::requestsChanged, this, &MainWindow::refreshEngineStatus);
+    connect(&m_session.tabs(), &ResultTabs::activeChanged, this, &MainWindow::refreshEngineStatus);
+    connect(&m_session, &SearchSession::engineFailed, this,
+            [this](const PendingRequest &, const QString &, const QString &message) {
+                m_status->setPanelText(StatusPanel::ResultCount, message);
+            });
+    connect(&m_session, &SearchSession::searchStopped, this,
+            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::str_search_stop)); });
+    connect(&m_session, &SearchSession::searchEnded, this,
+            [this](const QString &phrase, const QString &, int count) { onSearchEnded(phrase, count); });
+    connect(&m_session, &SearchSession::animationChanged, m_tray, &TrayIcon::setAnimating);
+    // Shown once the answer is handled: a modal box inside the handling would let other
+    // answers run into it half-way.
+    connect(&m_session, &SearchSession::pluginMessage, this,
+            [this](const QString &engineName, const QString &message) {
+                QMessageBox::information(this, engineName, message);
+            },
+            Qt::QueuedConnection);
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(kProgramTitle);
+    for (const auto &[menu, caption] : std::as_const(m_menuCaptions))
+        menu->setTitle(text(caption));
+    for (const auto &[action, caption] : std::as_const(m_itemCaptions))
+        action->setText(text(caption));
+    m_findLabel->setText(text(Text::str_find));
+    m_find->setText(text(Text::btn_find));
+    m_stop->setText(text(Text::btn_stop));
+    // The tray is no widget: no language change reaches it but through its window.
+    m_tray->retranslate();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShow)
+        firstShow();
+}
+
+void MainWindow::firstShow()
+{
+    m_startTime = QDateTime::currentDateTime();
+    m_program.start();
+    const ProgramConfig &config = m_program.config();
+    m_options->showValues();
+    m_categories->showValues();
+    m_results->setHoverHintsEnabled(config.searchHint);
+    m_dock->setVisible(config.toolWindowVisible);
+
+    m_searchBox->setFocus();
+    m_status->setPanelText(StatusPanel::SearchState, text(Text::str_ready));
+    m_status->setPanelText(StatusPanel::Language, systemLanguageText());
+
+    m_upkeep->start();
+    m_statusListTimer->start();
+    refreshEngineStatus();
+    m_results->setStripFollowsWidth(true);
+    m_firstShow = false;
+}
+
+void MainWindow::searchClicked()
+{
+    const QString boxText = m_searchBox->text();
+    if (boxText.isEmpty())
+        return;
+    const QString phrase = phraseFromBox(boxText);
+    m_searchBox->setText(phrase);
+    m_session.startSearch(phrase, SearchSession::Mode::Live);
+    m_searchBox->clear();
+    m_stop->setFocus();
+}
+
+void MainWindow::stopClicked()
+{
+    m_session.stopTabSearch(m_session.tabs().activeIndex());
+}
+
+void MainWindow::upkeep()
+{
+    ResultTabs &tabs = m_session.tabs();
+    if (tabs.count() == 0)
+        m_session.openEmptyTab();
+    const ResultTab *active = tabs.active();
+    m_status->setPanelText(StatusPanel::ResultCount, resultCountText(active));
+    m_status->setPanelText(StatusPanel::SearchState, searchStateText(active, m_session.requests()));
+    m_status->setPanelText(StatusPanel::Progress,
+                           requestProgressText(active, m_session.requests(),
+                                               m_program.engines().enabledCount()));
+}
+
+void MainWindow::refreshEngineStatus()
+{
+    if (m_firstShow)
+        return;
+    m_engineStatus.refresh(m_program.engines(), m_session.requests(), m_session.tabs().active());
+}
+
+void MainWindow::onSearchEnded(const QString &phrase, int resultCount)
+{
+    if (m_program.config().balloonOnEnd)
+        m_tray->showBalloon(SearchSession::balloonTitle(),
+                            SearchSession::balloonText(phrase, resultCount));
+}
+
+void MainWindow::saveState()
+{
+    if (m_program.saveState())
+        return;
+    // Without engines.fnd the next start would forget which engines are on: the program ends
+    // once the current event is done.
+    m_exiting = true;
+    QTimer::singleShot(0, this, &MainWindow::exitRequested);
+}
+
+void MainWindow::exitProgram()
+{
+    saveState();
+    m_exiting = true;
+    emit exitRequested();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    saveState();
+    if (!m_exiting &&
+        closeAction(m_program.config().minimizeOnClose, TrayIcon::isAvailable()) ==
+            CloseAction::HideToTray) {
+        event->ignore();
+        hide();
+        return;
+    }
+    m_exiting = true;
+    event->accept();
+    emit exitRequested();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        minimizeHidesToTray(TrayIcon::isAvailable())) {
+        saveState();
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+void MainWindow::showFromTray()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::toggleFromTray()
+{
+    if (isVisible() && !isMinimized())
+        hide();
+    else
+        showFromTray();
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::openWebPage(const QString &page)
+{
+    QDesktopServices::openUrl(QUrl(m_program.config().webSite).resolved(QUrl(page)));
+}
+
+} // namespace zembrax

@@ -1,0 +1,119 @@
+// The main window: the search box with "Szukaj" and "Zatrzymaj", the menus, the results area with
+// its tab strip, the docked plug-in status list, the five status panels and the tray icon. It
+// works on the program it is given: its first show runs the program's start-up, and it has the
+// program save its state when it is closed, ended or hidden into the tray. What it shows comes
+// from the program; what it decides lives in the logic beside it.
+#pragma once
+
+#include "enginestatusmodel.h"
+#include "languagetexts.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMainWindow>
+
+#include <utility>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace zembrax {
+
+class EngineStatusDock;
+class Program;
+class ResultsArea;
+class SearchSession;
+class SearchBox;
+class SearchCategoriesDialog;
+class SearchOptionsDialog;
+class StatusPanels;
+class TrayIcon;
+
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    explicit MainWindow(Program &program, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] Program &program() const { return m_program; }
+    [[nodiscard]] ResultsArea *resultsArea() const { return m_results; }
+    [[nodiscard]] StatusPanels *statusPanels() const { return m_status; }
+    [[nodiscard]] SearchBox *searchBox() const { return m_searchBox; }
+    [[nodiscard]] QPushButton *findButton() const { return m_find; }
+    [[nodiscard]] QPushButton *stopButton() const { return m_stop; }
+    [[nodiscard]] EngineStatusDock *engineDock() const { return m_dock; }
+    [[nodiscard]] TrayIcon *trayIcon() const { return m_tray; }
+    [[nodiscard]] QMenuBar *menus() const { return m_menuBar; }
+    [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
+    [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
+
+    // Brings the window back, also from the tray or when minimised.
+    void showFromTray();
+
+signals:
+    // The program should end (the window has saved its state already).
+    void exitRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMenus();
+    QAction *addItem(QMenu *menu, Text caption, const QKeySequence &shortcut = {},
+                     bool enabled = true);
+    QAction *addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {},
+                          bool enabled = true);
+    QWidget *buildSearchPanel();
+    void connectSession();
+    void retranslate();
+
+    void firstShow();
+    void searchClicked(); // BtnSearchClick
+    void stopClicked();
+    void upkeep(); // the 100 ms timer: empty tab, status panels, tab strip
+    void refreshEngineStatus();
+    void onSearchEnded(const QString &phrase, int resultCount);
+    void saveState(); // SaveStateOnExit
+    void exitProgram();
+    void openWebPage(const QString &page);
+    void toggleFromTray();
+    void showAbout();
+
+    Program &m_program;
+    SearchSession &m_session;
+    EngineStatusModel m_engineStatus;
+
+    QMenuBar *m_menuBar = nullptr;
+    QList<std::pair<QMenu *, Text>> m_menuCaptions;
+    QList<std::pair<QAction *, Text>> m_itemCaptions;
+    QAction *m_activeEngines = nullptr;
+    QLabel *m_findLabel = nullptr;
+    SearchBox *m_searchBox = nullptr;
+    QPushButton *m_find = nullptr;
+    QPushButton *m_stop = nullptr;
+    ResultsArea *m_results = nullptr;
+    QTabWidget *m_pages = nullptr;
+    EngineStatusDock *m_dock = nullptr;
+    StatusPanels *m_status = nullptr;
+    TrayIcon *m_tray = nullptr;
+    SearchOptionsDialog *m_options = nullptr;
+    SearchCategoriesDialog *m_categories = nullptr;
+    QTimer *m_upkeep = nullptr;
+    QTimer *m_statusListTimer = nullptr;
+
+    bool m_firstShow = true;
+    bool m_exiting = false;
+    QDateTime m_startTime;
+};
+
+} // namespace zembrax

@@ -1,0 +1,228 @@
+#include "resultsarea.h"
+
+#include "contextmenustate.h"
+#include "hoverhinttext.h"
+#include "hoverhintwindow.h"
+#include "languagetexts.h"
+#include "program.h"
+#include "resultview.h"
+#include "searchsession.h"
+#include "tabbutton.h"
+#include "tabstrip.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zembrax {
+
+ResultsArea::ResultsArea(Program &program, QWidget *parent)
+    : QWidget(parent), m_program(program), m_session(program.session()),
+      m_strip(new TabStrip(this)), m_pages(new QStackedWidget(this)),
+      m_hint(new HoverHintWindow(this)), m_collator(resultCollator()),
+      m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
+      m_details(m_contextMenu->addAction(QString())), m_download(m_contextMenu->addAction(QString())),
+      m_content(m_contextMenu->addAction(QString()))
+{
+    setObjectName(QStringLiteral("resultsArea"));
+    m_contextMenu->setObjectName(QStringLiteral("resultMenu"));
+    m_details->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_pages->setObjectName(QStringLiteral("resultPages"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_pages, 1);
+
+    ResultTabs &tabs = m_session.tabs();
+    connect(&tabs, &ResultTabs::tabAdded, this, &ResultsArea::onTabAdded);
+    connect(&tabs, &ResultTabs::tabAboutToBeRemoved, this, &ResultsArea::onTabAboutToBeRemoved);
+    connect(&tabs, &ResultTabs::tabRemoved, this, &ResultsArea::rebuildTabStrip);
+    connect(&tabs, &ResultTabs::activeChanged, this, &ResultsArea::onActiveChanged);
+    connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::onTabButtonClicked);
+    connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::onCloseMarkClicked);
+    connect(m_strip, &TabStrip::widthChanged, this, [this] {
+        if (m_stripFollowsWidth)
+            rebuildTabStrip();
+    });
+    for (int i = 0; i < tabs.count(); ++i)
+        onTabAdded(i);
+    retranslate();
+}
+
+ResultsArea::~ResultsArea() = default;
+
+ResultView *ResultsArea::activeView() const
+{
+    const int active = m_session.tabs().activeIndex();
+    return active >= 0 && active < m_views.size() ? m_views[active] : nullptr;
+}
+
+QList<QAction *> ResultsArea::contextActions() const
+{
+    return {m_openInProgram, m_details, m_download, m_content};
+}
+
+void ResultsArea::setHoverHintsEnabled(bool enabled)
+{
+    m_hintsEnabled = enabled;
+    if (!enabled)
+        withdrawHint();
+}
+
+void ResultsArea::setStripFollowsWidth(bool follows)
+{
+    m_stripFollowsWidth = follows;
+}
+
+void ResultsArea::rebuildTabStrip()
+{
+    const ResultTabs &tabs = m_session.tabs();
+    QStringList captions;
+    for (int i = 0; i < tabs.count(); ++i)
+        captions.append(tabs.at(i)->caption());
+    m_strip->rebuild(captions, tabs.activeIndex());
+}
+
+void ResultsArea::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ResultsArea::retranslate()
+{
+    m_openInProgram->setText(text(Text::popup_default_program));
+    m_details->setText(text(Text::popup_desctiption));
+    m_download->setText(text(Text::popup_download));
+    m_content->setText(text(Text::popup_content));
+}
+
+void ResultsArea::onTabAdded(int index)
+{
+    ResultTab *tab = m_session.tabs().at(index);
+    auto *view = new ResultView(*tab, m_program.config(), m_pages);
+    connect(view, &ResultView::headerClicked, this,
+            [this, view](int column) { sortList(view, column); });
+    connect(view, &ResultView::columnResized, this, [this, view](int column, int width) {
+        m_program.config().columnWidths[column] = width;
+        view->viewport()->update();
+    });
+    connect(view, &ResultView::rowHovered, this,
+            [this, view](int row, const QPoint &at) { onRowHovered(view, row, at); });
+    connect(view, &ResultView::contextMenuWanted, this,
+            [this, view](const QPoint &at) { showContextMenu(view, at); });
+    connect(view, &ResultView::rowDoubleClicked, this,
+            [this, view](int row) { openDetails(view, row); });
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
+    m_pages->insertWidget(index, view);
+    m_views.insert(index, view);
+    rebuildTabStrip();
+}
+
+void ResultsArea::onTabAboutToBeRemoved(int index)
+{
+    if (index < 0 || index >= m_views.size())
+        return;
+    ResultView *view = m_views.takeAt(index);
+    if (view == m_hintView)
+        withdrawHint();
+    m_pages->removeWidget(view);
+    delete view;
+}
+
+void ResultsArea::onActiveChanged(int index)
+{
+    withdrawHint();
+    if (index >= 0 && index < m_views.size())
+        m_pages->setCurrentWidget(m_views[index]);
+    rebuildTabStrip();
+}
+
+bool ResultsArea::activeIsNewSearch() const
+{
+    const ResultTab *active = m_session.tabs().active();
+    return active && active->isEmptyTab();
+}
+
+void ResultsArea::onTabButtonClicked(int index)
+{
+    if (activeIsNewSearch())
+        return;
+    m_session.tabs().setActive(index);
+    rebuildTabStrip();
+}
+
+void ResultsArea::onCloseMarkClicked(int index)
+{
+    m_session.closeTab(index);
+    rebuildTabStrip();
+}
+
+void ResultsArea::sortList(ResultView *view, int column)
+{
+    withdrawHint();
+    m_sort.columnClicked(column);
+    ResultListModel &model = view->tab().model();
+    model.reorder(sortedOrder(model.records(), m_sort.field, m_sort.descending, m_collator));
+    QHeaderView *header = view->horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, m_sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void ResultsArea::onRowHovered(ResultView *view, int row, const QPoint &globalPos)
+{
+    if (!m_hintsEnabled)
+        return;
+    const ResultTab &tab = view->tab();
+    if (row < 0 || row >= tab.model().rowCount() || tab.isStatusRow(row)) {
+        withdrawHint();
+        return;
+    }
+    if (view == m_hintView && row == m_hintRow && m_hint->isVisible())
+        return;
+    withdrawHint();
+    const ResultTab *active = m_session.tabs().active();
+    const QString caption = active ? active->caption() : QString();
+    m_hint->showHint(hoverHintHtml(tab.model().record(row), caption), globalPos);
+    m_hintView = view;
+    m_hintRow = row;
+}
+
+void ResultsArea::withdrawHint()
+{
+    m_hint->withdraw();
+    m_hintView = nullptr;
+    m_hintRow = -1;
+}
+
+void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
+{
+    withdrawHint();
+    const ContextMenuState state = contextMenuState(&view->tab(), view->selectedRow());
+    m_openInProgram->setEnabled(state.openInProgram);
+    m_details->setEnabled(state.details);
+    m_download->setEnabled(state.download);
+    m_content->setEnabled(state.content);
+    m_contextMenu->exec(globalPos);
+}
+
+void ResultsArea::openDetails(ResultView *view, int row)
+{
+    const ResultTab &tab = view->tab();
+    if (row < 0 || row >= tab.model().rowCount())
+        return;
+    const QString address = doubleClickAddress(tab.model().record(row));
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+} // namespace zembrax

@@ -1,0 +1,80 @@
+// The results area of the main window: the tab strip over one list per result tab, kept in step
+// with the search session's tabs through their signals. It sorts lists with the shared sort state, shows the rich row
+// hint, opens a row's page on double click and enables the lists' context menu.
+#pragma once
+
+#include "resultsorting.h"
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+
+namespace zembrax {
+
+class HoverHintWindow;
+class Program;
+class ResultView;
+class SearchSession;
+class TabStrip;
+
+class ResultsArea final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultsArea)
+
+public:
+    explicit ResultsArea(Program &program, QWidget *parent = nullptr);
+    ~ResultsArea() override;
+
+    [[nodiscard]] TabStrip *tabStrip() const { return m_strip; }
+    [[nodiscard]] ResultView *activeView() const;
+    [[nodiscard]] const QList<ResultView *> &views() const { return m_views; }
+    [[nodiscard]] const SortState &sortState() const { return m_sort; }
+    // The four actions of the lists' context menu, in menu order.
+    [[nodiscard]] QList<QAction *> contextActions() const;
+
+    void setHoverHintsEnabled(bool enabled);
+    // From now on a change of width rebuilds the strip (after the main window's first show).
+    void setStripFollowsWidth(bool follows);
+    void rebuildTabStrip();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+    void onTabAdded(int index);
+    void onTabAboutToBeRemoved(int index);
+    void onActiveChanged(int index);
+    void onTabButtonClicked(int index); // ZakladkaKlikniecie
+    void onCloseMarkClicked(int index); // ZamknijClick
+    void sortList(ResultView *view, int column);
+    void onRowHovered(ResultView *view, int row, const QPoint &globalPos);
+    void withdrawHint();
+    void showContextMenu(ResultView *view, const QPoint &globalPos);
+    void openDetails(ResultView *view, int row);
+    [[nodiscard]] bool activeIsNewSearch() const;
+
+    Program &m_program;
+    SearchSession &m_session;
+    TabStrip *m_strip;
+    QStackedWidget *m_pages;
+    QList<ResultView *> m_views;
+    HoverHintWindow *m_hint;
+    ResultView *m_hintView = nullptr;
+    int m_hintRow = -1;
+    bool m_hintsEnabled = true;
+    bool m_stripFollowsWidth = false;
+    SortState m_sort;
+    QCollator m_collator;
+    QMenu *m_contextMenu;
+    QAction *m_openInProgram;
+    QAction *m_details;
+    QAction *m_download;
+    QAction *m_content;
+};
+
+} // namespace zembrax

@@ -1,0 +1,95 @@
+#include "resultview.h"
+
+#include "columntemplate.h"
+#include "resulttab.h"
+#include "resultviewmodel.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace zembrax {
+
+ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent)
+    : QTableView(parent), m_tab(tab), m_model(new ResultViewModel(tab, config.colours, this))
+{
+    setModel(m_model);
+    setObjectName(QStringLiteral("resultList_") + tab.listName());
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setMouseTracking(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // Rows of one fixed height: twenty thousand of them scroll without measuring any.
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 4);
+
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    for (int column = 0; column < ColumnTemplate::kColumnCount; ++column)
+        header->resizeSection(column, config.columnWidths[column]);
+
+    connect(header, &QHeaderView::sectionClicked, this, &ResultView::headerClicked);
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { emit columnResized(column, width); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
+    connect(&tab, &ResultTab::resultsShownChanged, this, &ResultView::applyMode);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ResultView::applyMode);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_tab.resultsShown())
+            applyMode();
+    });
+    applyMode();
+}
+
+int ResultView::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ResultView::applyMode()
+{
+    clearSpans();
+    if (m_tab.resultsShown()) {
+        setShowGrid(true);
+        return;
+    }
+    // Status texts are long: each is drawn across the whole row, not cut at the first column.
+    setShowGrid(false);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        setSpan(row, 0, 1, ColumnTemplate::kColumnCount);
+}
+
+void ResultView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    emit rowHovered(index.isValid() ? index.row() : -1, event->globalPosition().toPoint());
+}
+
+bool ResultView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        emit rowHovered(-1, {});
+    // The rows' hint is the program's own, not the cell's tooltip.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QTableView::viewportEvent(event);
+}
+
+void ResultView::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit contextMenuWanted(event->globalPos());
+}
+
+} // namespace zembrax

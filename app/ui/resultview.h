@@ -1,0 +1,48 @@
+// The list of one result tab: a read-only table over the tab's rows with whole-row selection. In
+// status mode it shows the status text across the whole row without grid lines; in result mode
+// grid lines and the seven columns. It reports what the mouse does; the results area decides.
+#pragma once
+
+#include "programconfig.h"
+
+#include <QTableView>
+
+namespace zembrax {
+
+class ResultTab;
+class ResultViewModel;
+
+class ResultView final : public QTableView
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultView)
+
+public:
+    // The list starts with the configuration's column widths and reads its colours.
+    ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent = nullptr);
+
+    [[nodiscard]] ResultTab &tab() const { return m_tab; }
+    // The selected row, -1 when none.
+    [[nodiscard]] int selectedRow() const;
+
+signals:
+    void headerClicked(int column);
+    void columnResized(int column, int width);
+    // The row under the mouse (-1 when none) and where the mouse is on the screen.
+    void rowHovered(int row, const QPoint &globalPos);
+    void contextMenuWanted(const QPoint &globalPos);
+    void rowDoubleClicked(int row);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void applyMode();
+
+    ResultTab &m_tab;
+    ResultViewModel *m_model;
+};
+
+} // namespace zembrax

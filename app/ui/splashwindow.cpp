@@ -1,0 +1,74 @@
+#include "splashwindow.h"
+
+#include "appicons.h"
+#include "fixedtexts.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace zembrax {
+
+namespace {
+
+constexpr QSize kSize(388, 185);
+
+QPixmap splashPicture()
+{
+    QPixmap picture(kSize);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(200, 200, 200));
+    p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    const QPixmap logo = logoPixmap(72);
+    p.drawPixmap(32, 40, logo);
+    QFont title = QGuiApplication::font();
+    title.setPointSize(26);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(28, 72, 150));
+    p.drawText(QRect(120, 40, kSize.width() - 130, 48), Qt::AlignLeft | Qt::AlignVCenter,
+               kProgramName);
+    QFont version = QGuiApplication::font();
+    version.setPointSize(10);
+    p.setFont(version);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(QRect(122, 88, kSize.width() - 130, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("v.") + kProgramVersion);
+    return picture;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow()
+    : QSplashScreen(splashPicture(), Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("splash"));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    setStatus(kSplashStarting);
+}
+
+void SplashWindow::setStatus(const QString &text)
+{
+    m_status = text;
+    repaint();
+}
+
+void SplashWindow::closeSoon()
+{
+    QTimer::singleShot(1000, this, &QWidget::close);
+}
+
+void SplashWindow::drawContents(QPainter *painter)
+{
+    QFont bold = font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(Qt::black);
+    painter->drawText(QRect(0, kSize.height() - 44, kSize.width(), 24), Qt::AlignCenter, m_status);
+}
+
+} // namespace zembrax

@@ -1,0 +1,36 @@
+// Captions of the windows that no language file replaces: they stay as they are in every
+// language. Everything a language file can change lives in the language texts.
+#pragma once
+
+#include "programversion.h"
+
+#include <QString>
+
+namespace zembrax {
+
+// The main window's caption, which is also the title of the message windows.
+inline const QString kProgramName = QStringLiteral("Zembrax");
+inline const QString kProgramVersion = QStringLiteral(ZEMBRAX_VERSION);
+inline const QString kProgramTitle = kProgramName + QStringLiteral(" v.") + kProgramVersion;
+
+inline const QString kSplashStarting = QStringLiteral("Uruchamianie programu . . .");
+inline const QString kSplashWelcome = QStringLiteral("Witaj w programie !");
+
+inline const QString kEnginePanelCaption = QStringLiteral("Wyszukiwanie");
+inline const QString kEngineColumnPlugin = QStringLiteral("Wtyczka");
+inline const QString kEngineColumnStatus = QStringLiteral("Status");
+inline const QString kEngineColumnRows = QStringLiteral("Wyniki");
+
+inline const QString kPageSearch = QStringLiteral("Wyszukiwanie");
+inline const QString kPageChat = QStringLiteral("Rozmowa");
+
+inline const QString kMenuActiveEngines = QStringLiteral("Aktywne wyszukiwarki");
+inline const QString kMenuTorrentBrowser = QStringLiteral("Przeglądarka plików torrent");
+inline const QString kMenuRss = QStringLiteral("RSS");
+inline const QString kUsersOnline = QStringLiteral("Użytkowników on - line : 0");
+
+inline const QString kButtonOk = QStringLiteral("OK");
+inline const QString kButtonYes = QStringLiteral("Tak");
+inline const QString kButtonNo = QStringLiteral("Nie");
+
+} // namespace zembrax

@@ -1,0 +1,69 @@
+// The main window over a program folder of chosen plug-ins whose sites answer from a loopback
+// server, reached through the proxy setting as in use. Everything a window test sets up goes
+// through here, so that pointing the sites at the stand-in server changes only this file.
+#pragma once
+
+#include "enginefolder.h"
+#include "loopbacksite.h"
+#include "mainwindow.h"
+#include "program.h"
+#include "searchsession.h"
+#include "statustexts.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace zembrax::testing {
+
+struct FolderSetup
+{
+    QStringList testEngines;    // test plug-ins (alpha, beta, slow, empty, refused, ...)
+    QStringList shippedEngines; // plug-ins of the program folder, such as "engine03.so"
+    QByteArray configIni;       // config.ini, when not empty
+    QByteArray enginesFnd;      // engines.fnd, when not empty
+};
+
+// The one site of a test process. The proxy variables are set before the first request, as the
+// network layer reads them then.
+LoopbackSite &loopbackSite();
+
+// Sets the pages the plug-ins of these tests read: line pages for the test plug-ins, the saved
+// result page for engine03.
+void setStandardPages();
+
+class WindowFixture final
+{
+public:
+    explicit WindowFixture(const FolderSetup &setup);
+    ~WindowFixture();
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    [[nodiscard]] MainWindow &window() { return *m_window; }
+    [[nodiscard]] Program &program() { return *m_program; }
+    [[nodiscard]] EngineFolder &folder() { return m_folder; }
+
+    // Shows the window and waits until its first show is done and the empty tab is there.
+    [[nodiscard]] bool show();
+
+    // Types phrase into the search box and presses Enter, as a person does.
+    void search(const QString &phrase);
+    // As search, then waits until the search's tab has ended.
+    [[nodiscard]] bool searchToTheEnd(const QString &phrase, int timeoutMs = 10000);
+
+    [[nodiscard]] QString panel(StatusPanel panel) const;
+    // What the active tab's list shows: column 0 of every row, in order.
+    [[nodiscard]] QStringList shownNames() const;
+    [[nodiscard]] QStringList shownColumn(int column) const;
+    // The texts of the tab strip's buttons.
+    [[nodiscard]] QStringList tabButtonTexts() const;
+    [[nodiscard]] int activeButton() const;
+
+private:
+    EngineFolder m_folder;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace zembrax::testing
