@@ -50,7 +50,7 @@ public:
     {
         if (target.path != "/torrent/details.php")
             return std::nullopt;
-        return idAfter("/" + target.parameter("id").value_or(""), "/");
+        return idAfter(target.parameter("id").value_or(""), "");
     }
 };
 

@@ -65,7 +65,7 @@ public:
     {
         if (target.path != "/pobierz.php")
             return std::nullopt;
-        return idAfter("/" + target.parameter("id").value_or(""), "/");
+        return idAfter(target.parameter("id").value_or(""), "");
     }
 
     // More than the plug-in reads: it stops after 400 rows.

@@ -145,10 +145,7 @@ private slots:
 
     void joinLineAlwaysHasNineFields()
     {
-        ResultLine line;
-        line.name = "n";
-        line.source = "s";
-        line.torrentUrl = "t";
+        const ResultLine line{"n", {}, "s", {}, {}, {}, {}, {}, "t"};
         QCOMPARE(q(JoinLine(line)), QStringLiteral("n^^^^^^s^^^^^^^^^^^^^^^^^^t"));
         QCOMPARE(q(JoinLine(ResultLine{})).split(QStringLiteral("^^^")).size(), 9);
     }

@@ -23,8 +23,11 @@ std::string describe(const BValue *value)
     }
     case BKind::List: {
         std::string out = "[";
-        for (const BValuePtr &item : asList(*value).Items)
-            out += (out.size() > 1 ? "," : "") + describe(item.get());
+        for (const BValuePtr &item : asList(*value).Items) {
+            if (out.size() > 1)
+                out += ',';
+            out += describe(item.get());
+        }
         return out + "]";
     }
     case BKind::Dictionary: {
