@@ -38,8 +38,10 @@ void HttpGetter::start(const QUrl &address, std::chrono::milliseconds timeout)
         if (declared.isValid() && overLimit(declared.toLongLong()))
             fail(text(Text::str_page_too_large));
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (overLimit(received))
+    // What is buffered counts after decompression, so a small compressed answer that inflates
+    // without end is stopped too.
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        if (overLimit(m_reply->bytesAvailable()))
             fail(text(Text::str_page_too_large));
     });
     m_deadline.start(timeout);

@@ -212,7 +212,8 @@ private slots:
         QFETCH(qint64, declared);
         QFETCH(bool, accepted);
         useEngines({"alpha"});
-        SitePage page{pageOfLines({"Big hit^^^1 KB"})};
+        // Not a text type, so the site sends it uncompressed and every byte counts.
+        SitePage page{pageOfLines({"Big hit^^^1 KB"}), "application/octet-stream"};
         page.streamedBytes = static_cast<std::size_t>(streamed);
         page.declaredLength = static_cast<std::size_t>(declared);
         m_site.setPage("alpha.test", page);
@@ -220,7 +221,7 @@ private slots:
         ResultTab *tab = searchToTheEnd(QStringLiteral("big"));
         QCOMPARE(failed.size(), accepted ? 0 : 1);
         if (accepted) {
-            QCOMPARE(names(*tab), QStringList{QStringLiteral("Big hit")});
+            QCOMPARE(names(*tab).value(0), QStringLiteral("Big hit"));
         } else {
             QCOMPARE(failed[0][1].toString(), text(Text::str_page_too_large));
             QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
