@@ -4,20 +4,24 @@
 
 #include "bytestream.h"
 #include "languagetexts.h"
+#include "seedspeerscheck.h"
 #include "textcodec.h"
 #include "torrentcreation.h"
 #include "torrentfile.h"
-#include "trackerclient.h"
+#include "trackerstatuscheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QTextStream>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace zembrax::cli {
@@ -486,34 +490,54 @@ int runScrape(const QStringList &arguments)
         trackers.removeAll(QString());
         trackers.removeDuplicates();
     }
+    if (trackers.isEmpty())
+        return kExitFailed;
     // Scrapes go through the proxy that the environment names, like the program's other requests.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    TrackerClient client;
+    QNetworkAccessManager network;
+    const QByteArray infoHash = QByteArray::fromStdString(model.InfoHash);
+    const QString infoHashHex = QString::fromStdString(model.InfoHashHex);
     bool anyCounts = false;
-    for (const QString &address : trackers) {
-        const SeedsPeersOutcome outcome =
-            client.CheckSeedsPeers(address, QByteArray::fromStdString(model.InfoHash),
-                                   QString::fromStdString(model.InfoHashHex));
-        out << address << '\t';
-        if (outcome.kind == SeedsPeersOutcome::Kind::Counts) {
-            anyCounts = true;
-            out << "seeds " << outcome.seeds << "\tpeers " << outcome.peers << '\n';
-        } else {
-            out << QString(outcome.message).replace(u'\n', QLatin1String("; ")) << '\n';
+    qsizetype next = 0;
+    // One tracker after the other, so that the lines come in the torrent's order.
+    std::function<void()> checkNext = [&] {
+        if (next == trackers.size()) {
+            QCoreApplication::exit(anyCounts ? kExitOk : kExitFailed);
+            return;
         }
-        out.flush();
-    }
-    return anyCounts ? kExitOk : kExitFailed;
+        const QString address = trackers[next++];
+        auto *check = new SeedsPeersCheck(address, infoHash, infoHashHex, &network, &network);
+        QObject::connect(check, &SeedsPeersCheck::finished, check,
+                         [&, check, address](const SeedsPeersOutcome &outcome) {
+                             out << address << '\t';
+                             if (outcome.kind == SeedsPeersOutcome::Kind::Counts) {
+                                 anyCounts = true;
+                                 out << "seeds " << outcome.seeds << "\tpeers " << outcome.peers
+                                     << '\n';
+                             } else {
+                                 out << QString(outcome.message).replace(u'\n', QLatin1String("; "))
+                                     << '\n';
+                             }
+                             out.flush();
+                             check->deleteLater();
+                             checkNext();
+                         });
+    };
+    checkNext();
+    return QCoreApplication::exec();
 }
 
 int runPing(const QStringList &arguments)
 {
     if (arguments.size() != 1 || arguments[0].startsWith(u'-'))
         return usageError({}, "ping URL");
-    TrackerClient client;
-    const TrackerStatusOutcome outcome = client.CheckTrackerStatus(arguments[0]);
-    QTextStream(stdout) << outcome.message << '\n';
-    return outcome.online ? kExitOk : kExitFailed;
+    TrackerStatusCheck check(arguments[0]);
+    QObject::connect(&check, &TrackerStatusCheck::finished,
+                     [](const TrackerStatusOutcome &outcome) {
+                         QTextStream(stdout) << outcome.message << '\n';
+                         QCoreApplication::exit(outcome.online ? kExitOk : kExitFailed);
+                     });
+    return QCoreApplication::exec();
 }
 
 } // namespace zembrax::cli
