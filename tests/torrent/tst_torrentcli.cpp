@@ -45,6 +45,9 @@ private slots:
     void showReportsFilesThatDoNotLoad();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
+    void helpGoesToStdoutAndExitsWithZero_data();
+    void helpGoesToStdoutAndExitsWithZero();
+    void versionIsTheProjectVersion();
     void createMakesWhatLibtorrentReads();
     void createPerEntryWritesIntoTheFolder();
     void createReportsAPathThatIsNotThere();
@@ -142,6 +145,9 @@ void TestTorrentCli::usageErrorsExitWithTwo_data()
         "create", "/tmp", "--tracker", "t", "--output", "o", "--piece-length", "33554432"};
     QTest::newRow("ping without address") << QStringList{"ping"};
     QTest::newRow("scrape without file") << QStringList{"scrape"};
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"shows", "x"};
+    QTest::newRow("option before the command") << QStringList{"--json", "show", "x"};
 }
 
 void TestTorrentCli::usageErrorsExitWithTwo()
@@ -150,6 +156,35 @@ void TestTorrentCli::usageErrorsExitWithTwo()
     const ProcessResult run = cli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!run.err.isEmpty());
+}
+
+void TestTorrentCli::helpGoesToStdoutAndExitsWithZero_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("synopsis");
+    QTest::newRow("program") << QStringList{"--help"} << "<command> [arguments]";
+    QTest::newRow("search") << QStringList{"search", "--help"} << "search [--dir FOLDER] PHRASE";
+    QTest::newRow("show") << QStringList{"show", "-h"} << "show FILE [--json]";
+    QTest::newRow("create") << QStringList{"create", "--help"} << "create PATH --tracker URL";
+    QTest::newRow("scrape") << QStringList{"scrape", "x", "--help"} << "scrape FILE";
+    QTest::newRow("ping") << QStringList{"ping", "--help"} << "ping URL";
+}
+
+void TestTorrentCli::helpGoesToStdoutAndExitsWithZero()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, synopsis);
+    const ProcessResult run = cli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("Usage: zembrax-cli " + synopsis.toUtf8()), run.out.constData());
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestTorrentCli::versionIsTheProjectVersion()
+{
+    const ProcessResult run = cli({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("zembrax-cli " ZEMBRAX_VERSION "\n"));
 }
 
 void TestTorrentCli::createMakesWhatLibtorrentReads()
@@ -227,8 +262,7 @@ void TestTorrentCli::scrapeAndPingTalkToTheTracker()
     QCOMPARE(online.exitCode, 0);
     QCOMPARE(QString::fromUtf8(online.out).trimmed(), text(Text::tracker_status) + " Online");
     const ProcessResult offline =
-        cli({"ping",
-             QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort())});
+        cli({"ping", QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort())});
     QCOMPARE(offline.exitCode, 1);
     QCOMPARE(QString::fromUtf8(offline.out).trimmed(), text(Text::tracker_status) + " Offline");
 }
