@@ -2,17 +2,21 @@
 // wizard, with a progress bar on a terminal.
 #include "commandparsing.h"
 #include "commands.h"
+#include "interruptnotifier.h"
 #include "progressbar.h"
 #include "torrentfiles.h"
 
 #include "languagetexts.h"
 #include "torrentcreation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 
-#include <csignal>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace zembrax::cli {
@@ -23,14 +27,6 @@ using namespace zembrax::torrent;
 
 constexpr std::int64_t kSmallestPiece = 16 * 1024;
 constexpr std::int64_t kLargestPiece = 16 * 1024 * 1024;
-
-TorrentCreation *g_runningCreation = nullptr;
-
-extern "C" void abortCreation(int)
-{
-    if (g_runningCreation != nullptr)
-        g_runningCreation->requestAbort();
-}
 
 struct CreateArguments
 {
@@ -137,7 +133,10 @@ int runCreate(const QStringList &arguments)
     const std::optional<CreateArguments> parsed = parseArguments(arguments, parseExit);
     if (!parsed)
         return parseExit;
-    const auto &[settings, path, output, perEntry] = *parsed;
+    const CreationSettings &settings = parsed->settings;
+    const QString &path = parsed->path;
+    const QString &output = parsed->output;
+    const bool perEntry = parsed->perEntry;
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (settings.Tracker.empty()) {
@@ -154,27 +153,35 @@ int runCreate(const QStringList &arguments)
     if (perEntry && kind == PathKind::Folder && !QFileInfo(output).isDir())
         return usageError("with --per-entry, --output names an existing folder", kCreateUsage);
 
+    // Made before the creation starts its threads, so that they inherit the blocked Ctrl+C and
+    // leave it to this thread's event loop.
+    InterruptNotifier interrupt;
     ProgressBar progress(::isatty(STDERR_FILENO) == 1);
     TorrentCreation creation(settings, &progress);
-    g_runningCreation = &creation;
-    std::signal(SIGINT, abortCreation);
-    std::signal(SIGTERM, abortCreation);
+    QObject::connect(&interrupt, &InterruptNotifier::interrupted,
+                     [&creation] { creation.requestAbort(); });
+    std::vector<CreationResult> results;
+    // Creating blocks; on a thread of its own it leaves this thread's event loop free to hear
+    // Ctrl+C.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        if (kind == PathKind::File)
+            results.push_back(creation.MakeSingleFileTorrent(source, localPath(output)));
+        else if (!perEntry)
+            results.push_back(creation.MakeFolderTorrent(source, localPath(output)));
+        else
+            results = creation.MakeTorrentsPerEntry(source, localPath(output));
+    }));
+    QObject::connect(worker.get(), &QThread::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    worker->start();
+    QCoreApplication::exec();
+    worker->wait();
+
     int exitCode = kExitOk;
-    if (kind == PathKind::File) {
-        exitCode =
-            reportResult(creation.MakeSingleFileTorrent(source, localPath(output)), out, err);
-    } else if (!perEntry) {
-        exitCode = reportResult(creation.MakeFolderTorrent(source, localPath(output)), out, err);
-    } else {
-        for (const CreationResult &result :
-             creation.MakeTorrentsPerEntry(source, localPath(output))) {
-            if (reportResult(result, out, err) != kExitOk)
-                exitCode = kExitFailed;
-        }
+    for (const CreationResult &result : results) {
+        if (reportResult(result, out, err) != kExitOk)
+            exitCode = kExitFailed;
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    g_runningCreation = nullptr;
     return exitCode;
 }
 

@@ -4,11 +4,19 @@
 
 #include "languagetexts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::torrent;
@@ -51,6 +59,7 @@ private slots:
     void createMakesWhatLibtorrentReads();
     void createPerEntryWritesIntoTheFolder();
     void createReportsAPathThatIsNotThere();
+    void interruptStopsCreateAndWritesNothing();
     void scrapeAndPingTalkToTheTracker();
 };
 
@@ -230,6 +239,54 @@ void TestTorrentCli::createReportsAPathThatIsNotThere()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.err).trimmed(), text(Text::new_please_name));
     QVERIFY(!QFile::exists(dir.filePath("o.torrent")));
+}
+
+void TestTorrentCli::interruptStopsCreateAndWritesNothing()
+{
+    QTemporaryDir dir;
+    // Sparse: big enough that hashing still runs when the signal comes, yet nothing on the disk.
+    QFile input(dir.filePath("big.bin"));
+    QVERIFY(input.open(QIODevice::WriteOnly) && input.resize(qint64(1) << 30));
+    input.close();
+    // stderr on a terminal, so that the progress bar tells when hashing has begun.
+    int terminal = -1;
+    int childSide = -1;
+    QVERIFY(::openpty(&terminal, &childSide, nullptr, nullptr, nullptr) == 0);
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    ::fcntl(childSide, F_SETFD, FD_CLOEXEC);
+    QProcess process;
+    process.setChildProcessModifier([childSide] { ::dup2(childSide, STDERR_FILENO); });
+    process.start(kCli, {"create", input.fileName(), "--tracker", "http://t/announce", "--output",
+                         dir.filePath("big.torrent")});
+    const bool started = process.waitForStarted(10000);
+    ::close(childSide);
+    QByteArray shown;
+    const auto readTerminal = [&](int milliseconds) {
+        pollfd ready{terminal, POLLIN, 0};
+        char bytes[512];
+        if (::poll(&ready, 1, milliseconds) <= 0)
+            return false;
+        const ssize_t count = ::read(terminal, bytes, sizeof bytes);
+        if (count > 0)
+            shown.append(bytes, count);
+        return count > 0;
+    };
+    const QDeadlineTimer deadline(60000);
+    while (started && !shown.contains('%') && !deadline.hasExpired())
+        readTerminal(100);
+    if (shown.contains('%'))
+        ::kill(process.processId(), SIGINT);
+    const bool finished = process.waitForFinished(60000);
+    while (readTerminal(0)) {
+    }
+    ::close(terminal);
+
+    QVERIFY2(shown.contains('%'), shown.constData());
+    QVERIFY(finished);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(shown.contains(text(Text::new_abort).toUtf8()), shown.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
 }
 
 void TestTorrentCli::scrapeAndPingTalkToTheTracker()
