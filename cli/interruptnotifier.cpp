@@ -11,11 +11,12 @@ namespace zembrax::cli {
 
 InterruptNotifier::InterruptNotifier(QObject *parent) : QObject(parent)
 {
-    sigemptyset(&m_signals);
-    sigaddset(&m_signals, SIGINT);
-    sigaddset(&m_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &m_signals, &m_previousMask);
-    m_fd = signalfd(-1, &m_signals, SFD_NONBLOCK | SFD_CLOEXEC);
+    sigset_t watched;
+    sigemptyset(&watched);
+    sigaddset(&watched, SIGINT);
+    sigaddset(&watched, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &watched, &m_previousMask);
+    m_fd = signalfd(-1, &watched, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0) {
         // Without the descriptor the signals keep their default action: the process ends.
         qWarning("zembrax-cli: cannot watch for Ctrl+C: %s", strerror(errno));
@@ -31,6 +32,8 @@ InterruptNotifier::~InterruptNotifier()
     if (m_fd < 0)
         return;
     m_notifier.reset();
+    // A signal that came as the work ended was meant for the work; unblocked, it would end the
+    // process instead.
     signalfd_siginfo info;
     while (::read(m_fd, &info, sizeof info) == sizeof info) {
     }

@@ -31,7 +31,6 @@ signals:
 private:
     void readSignals();
 
-    sigset_t m_signals;
     sigset_t m_previousMask;
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
