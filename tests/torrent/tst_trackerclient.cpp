@@ -148,6 +148,7 @@ private slots:
     void abortEndsARunningScrape();
     void abortEndsARunningReachabilityCheckOffline();
     void scrapeWhoseOwnerGoesEndsSilently();
+    void reachabilityCheckWhoseOwnerGoesEndsSilently();
 
 private:
     TrackerProcess m_tracker;
@@ -376,15 +377,33 @@ void TestTrackerClient::scrapeWhoseOwnerGoesEndsSilently()
     auto owner = std::make_unique<QObject>();
     auto *check =
         new SeedsPeersCheck(silent.announceUrl(), kOddHash, kOddHash.toHex(), &shared, owner.get());
-    QObject listener;
+    QObject receiver;
     int heard = 0;
-    connect(check, &SeedsPeersCheck::finished, &listener, [&] { ++heard; });
-    connect(check, &SeedsPeersCheck::statusText, &listener, [&] { ++heard; });
+    connect(check, &SeedsPeersCheck::finished, &receiver, [&] { ++heard; });
+    connect(check, &SeedsPeersCheck::statusText, &receiver, [&] { ++heard; });
     QTRY_COMPARE(silent.requests(), 1);
     QCOMPARE(heard, 1); // the progress text
     owner.reset();
     // The request is gone with the check: the tracker sees the connection closed.
     QTRY_COMPARE(silent.closedConnections(), 1);
+    QCOMPARE(heard, 1);
+}
+
+void TestTrackerClient::reachabilityCheckWhoseOwnerGoesEndsSilently()
+{
+    FullListener listener;
+    QVERIFY(listener.isFull());
+    auto owner = std::make_unique<QObject>();
+    auto *check = new TrackerStatusCheck(listener.address(), owner.get());
+    check->setTimeout(kShortTimeout);
+    QObject receiver;
+    int heard = 0;
+    connect(check, &TrackerStatusCheck::finished, &receiver, [&] { ++heard; });
+    connect(check, &TrackerStatusCheck::statusText, &receiver, [&] { ++heard; });
+    QTRY_COMPARE(heard, 1); // the progress text
+    owner.reset();
+    // Past the time-out, which must have gone with the check.
+    QTest::qWait(int(kShortTimeout.count()) * 2);
     QCOMPARE(heard, 1);
 }
 
