@@ -1,5 +1,5 @@
-// The subcommands of zembrax-cli. Each takes the arguments after its name and returns the
-// process exit code: 0 success, 1 failure, 2 usage error.
+// The subcommands of zembrax-cli, one file each. Each takes the arguments after its name and
+// returns the process exit code: 0 success, 1 failure, 2 usage error.
 #pragma once
 
 #include <QStringList>
@@ -9,6 +9,15 @@ namespace zembrax::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+
+// Each command's synopsis, for its usage errors, its help and the program's list of commands.
+inline constexpr char kSearchUsage[] = "search [--dir FOLDER] PHRASE";
+inline constexpr char kShowUsage[] = "show FILE [--json]";
+inline constexpr char kCreateUsage[] =
+    "create PATH --tracker URL --output OUT [--piece-length auto|BYTES] [--comment TEXT] "
+    "[--alt URL]... [--per-entry]";
+inline constexpr char kScrapeUsage[] = "scrape FILE [--tracker URL]";
+inline constexpr char kPingUsage[] = "ping URL";
 
 int runSearch(const QStringList &arguments);
 int runShow(const QStringList &arguments);

@@ -1,6 +1,7 @@
 // zembrax-cli search: one live search over the engines of a program folder, headless. Accepted
 // records go to stdout as they arrive, one line of twelve tab-separated fields; when the search
 // has ended, stderr gets one line per engine.
+#include "commandparsing.h"
 #include "commands.h"
 
 #include "languagetexts.h"
@@ -22,33 +23,33 @@ struct SearchArguments
     QString phrase;
 };
 
-std::optional<SearchArguments> parseArguments(QStringList arguments, QTextStream &err)
+// The arguments; nothing, with the exit code set, when the command ends while parsing.
+std::optional<SearchArguments> parseArguments(const QStringList &arguments, int &exitCode)
 {
-    SearchArguments parsed;
-    parsed.folder = QCoreApplication::applicationDirPath();
-    QStringList words;
-    while (!arguments.isEmpty()) {
-        const QString argument = arguments.takeFirst();
-        if (argument == u"--dir") {
-            if (arguments.isEmpty()) {
-                err << "zembrax-cli search: --dir needs a folder\n";
-                return std::nullopt;
-            }
-            parsed.folder = arguments.takeFirst();
-        } else if (argument.startsWith(u"--") && words.isEmpty()) {
-            err << "zembrax-cli search: unknown option " << argument << '\n';
-            return std::nullopt;
-        } else {
-            words.append(argument);
-        }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Searches every enabled engine of a program folder; accepted records go to stdout, one "
+        "line of tab-separated fields each, and one line per engine to stderr at the end."));
+    const QCommandLineOption dir(QStringLiteral("dir"),
+                                 QStringLiteral("The program folder (default: the program's own)."),
+                                 QStringLiteral("FOLDER"));
+    parser.addOption(dir);
+    parser.addPositionalArgument(QStringLiteral("PHRASE"), QStringLiteral("What to search for."));
+    // Options come before the phrase; what follows its first word is the phrase, "--" and all.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (const std::optional<int> parseExit = parseCommandLine(parser, arguments, kSearchUsage)) {
+        exitCode = *parseExit;
+        return std::nullopt;
     }
-    parsed.phrase = words.join(u' ');
+    SearchArguments parsed;
+    parsed.folder = parser.isSet(dir) ? parser.value(dir) : QCoreApplication::applicationDirPath();
+    parsed.phrase = parser.positionalArguments().join(u' ');
     if (parsed.phrase.isEmpty()) {
-        err << "usage: zembrax-cli search [--dir FOLDER] PHRASE\n";
+        exitCode = usageError({}, kSearchUsage);
         return std::nullopt;
     }
     if (!QFileInfo(parsed.folder).isDir()) {
-        err << "zembrax-cli search: no such folder: " << parsed.folder << '\n';
+        exitCode = usageError("no such folder: " + parsed.folder, kSearchUsage);
         return std::nullopt;
     }
     return parsed;
@@ -60,9 +61,10 @@ int runSearch(const QStringList &arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const std::optional<SearchArguments> parsed = parseArguments(arguments, err);
+    int parseExit = kExitUsage;
+    const std::optional<SearchArguments> parsed = parseArguments(arguments, parseExit);
     if (!parsed)
-        return kExitUsage;
+        return parseExit;
 
     Program program(parsed->folder);
     program.start();

@@ -133,6 +133,7 @@
     X(torrent_error_server, "Błąd podczas próby połączenia lub pobierania statusu trackera") \
     X(torrent_scraple_error, "Ten tracker nie pozwala na sprawdzanie stanu torrenta") \
     X(tracker_status, "Tracker jest aktualinie") \
+    X(tracker_timeout, "Przekroczono czas oczekiwania") \
     X(btn_add, "Dodaj :") \
     X(btn_delete, "Usuń") \
     X(btn_getlist, "Pobierz listę") \

@@ -4,11 +4,19 @@
 
 #include "languagetexts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::torrent;
@@ -45,9 +53,13 @@ private slots:
     void showReportsFilesThatDoNotLoad();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
+    void helpGoesToStdoutAndExitsWithZero_data();
+    void helpGoesToStdoutAndExitsWithZero();
+    void versionIsTheProjectVersion();
     void createMakesWhatLibtorrentReads();
     void createPerEntryWritesIntoTheFolder();
     void createReportsAPathThatIsNotThere();
+    void interruptStopsCreateAndWritesNothing();
     void scrapeAndPingTalkToTheTracker();
 };
 
@@ -142,6 +154,9 @@ void TestTorrentCli::usageErrorsExitWithTwo_data()
         "create", "/tmp", "--tracker", "t", "--output", "o", "--piece-length", "33554432"};
     QTest::newRow("ping without address") << QStringList{"ping"};
     QTest::newRow("scrape without file") << QStringList{"scrape"};
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"shows", "x"};
+    QTest::newRow("option before the command") << QStringList{"--json", "show", "x"};
 }
 
 void TestTorrentCli::usageErrorsExitWithTwo()
@@ -150,6 +165,35 @@ void TestTorrentCli::usageErrorsExitWithTwo()
     const ProcessResult run = cli(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!run.err.isEmpty());
+}
+
+void TestTorrentCli::helpGoesToStdoutAndExitsWithZero_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("synopsis");
+    QTest::newRow("program") << QStringList{"--help"} << "<command> [arguments]";
+    QTest::newRow("search") << QStringList{"search", "--help"} << "search [--dir FOLDER] PHRASE";
+    QTest::newRow("show") << QStringList{"show", "-h"} << "show FILE [--json]";
+    QTest::newRow("create") << QStringList{"create", "--help"} << "create PATH --tracker URL";
+    QTest::newRow("scrape") << QStringList{"scrape", "x", "--help"} << "scrape FILE";
+    QTest::newRow("ping") << QStringList{"ping", "--help"} << "ping URL";
+}
+
+void TestTorrentCli::helpGoesToStdoutAndExitsWithZero()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, synopsis);
+    const ProcessResult run = cli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("Usage: zembrax-cli " + synopsis.toUtf8()), run.out.constData());
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestTorrentCli::versionIsTheProjectVersion()
+{
+    const ProcessResult run = cli({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("zembrax-cli " ZEMBRAX_VERSION "\n"));
 }
 
 void TestTorrentCli::createMakesWhatLibtorrentReads()
@@ -197,6 +241,54 @@ void TestTorrentCli::createReportsAPathThatIsNotThere()
     QVERIFY(!QFile::exists(dir.filePath("o.torrent")));
 }
 
+void TestTorrentCli::interruptStopsCreateAndWritesNothing()
+{
+    QTemporaryDir dir;
+    // Sparse: big enough that hashing still runs when the signal comes, yet nothing on the disk.
+    QFile input(dir.filePath("big.bin"));
+    QVERIFY(input.open(QIODevice::WriteOnly) && input.resize(qint64(1) << 30));
+    input.close();
+    // stderr on a terminal, so that the progress bar tells when hashing has begun.
+    int terminal = -1;
+    int childSide = -1;
+    QVERIFY(::openpty(&terminal, &childSide, nullptr, nullptr, nullptr) == 0);
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    ::fcntl(childSide, F_SETFD, FD_CLOEXEC);
+    QProcess process;
+    process.setChildProcessModifier([childSide] { ::dup2(childSide, STDERR_FILENO); });
+    process.start(kCli, {"create", input.fileName(), "--tracker", "http://t/announce", "--output",
+                         dir.filePath("big.torrent")});
+    const bool started = process.waitForStarted(10000);
+    ::close(childSide);
+    QByteArray shown;
+    const auto readTerminal = [&](int milliseconds) {
+        pollfd ready{terminal, POLLIN, 0};
+        char bytes[512];
+        if (::poll(&ready, 1, milliseconds) <= 0)
+            return false;
+        const ssize_t count = ::read(terminal, bytes, sizeof bytes);
+        if (count > 0)
+            shown.append(bytes, count);
+        return count > 0;
+    };
+    const QDeadlineTimer deadline(60000);
+    while (started && !shown.contains('%') && !deadline.hasExpired())
+        readTerminal(100);
+    if (shown.contains('%'))
+        ::kill(process.processId(), SIGINT);
+    const bool finished = process.waitForFinished(60000);
+    while (readTerminal(0)) {
+    }
+    ::close(terminal);
+
+    QVERIFY2(shown.contains('%'), shown.constData());
+    QVERIFY(finished);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(shown.contains(text(Text::new_abort).toUtf8()), shown.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
+}
+
 void TestTorrentCli::scrapeAndPingTalkToTheTracker()
 {
     QTemporaryDir dir;
@@ -227,8 +319,7 @@ void TestTorrentCli::scrapeAndPingTalkToTheTracker()
     QCOMPARE(online.exitCode, 0);
     QCOMPARE(QString::fromUtf8(online.out).trimmed(), text(Text::tracker_status) + " Online");
     const ProcessResult offline =
-        cli({"ping",
-             QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort())});
+        cli({"ping", QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort())});
     QCOMPARE(offline.exitCode, 1);
     QCOMPARE(QString::fromUtf8(offline.out).trimmed(), text(Text::tracker_status) + " Offline");
 }

@@ -1,17 +1,24 @@
-// The scrape and reachability checks against a real opentracker on loopback.
+// The scrape and reachability checks against a real opentracker on loopback, and against loopback
+// listeners that never answer.
+#include "seedspeerscheck.h"
 #include "serverprocesses.h"
 #include "torrentcreation.h"
 #include "torrenttestsupport.h"
-#include "trackerclient.h"
+#include "trackerstatuscheck.h"
 
 #include "languagetexts.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
+using namespace std::chrono_literals;
 using namespace zembrax;
 using namespace zembrax::torrent;
 using namespace zembrax::torrent::test;
@@ -27,12 +34,16 @@ const QByteArray kOddHash = QByteArray("/ \xab"
                                        "bcdefghijklmnopq",
                                        20);
 const QByteArray kUntrackedHash = QByteArray(20, '\x11');
+// Short enough to keep the tests quick, long enough for a request to reach a loopback listener.
+constexpr auto kShortTimeout = 300ms;
 
-// Answers every connection with the same bytes, then closes it: a tracker that answers oddly.
+// Answers every request with the same bytes, then closes the connection: a tracker that answers
+// oddly. Without an answer it only listens: a tracker that accepts and never says anything.
 class CannedServer final : public QObject
 {
 public:
-    explicit CannedServer(QByteArray answer) : m_answer(std::move(answer))
+    explicit CannedServer(std::optional<QByteArray> answer = std::nullopt)
+        : m_answer(std::move(answer))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -40,10 +51,16 @@ public:
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
-                    socket->write(m_answer);
+                    ++m_requests;
+                    if (!m_answer)
+                        return;
+                    socket->write(*m_answer);
                     socket->disconnectFromHost();
                 });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                    ++m_closed;
+                    socket->deleteLater();
+                });
             }
         });
     }
@@ -51,11 +68,61 @@ public:
     {
         return QStringLiteral("http://127.0.0.1:%1/announce").arg(m_server.serverPort());
     }
+    int requests() const { return m_requests; }
+    int closedConnections() const { return m_closed; }
 
 private:
     QTcpServer m_server;
-    QByteArray m_answer;
+    std::optional<QByteArray> m_answer;
+    int m_requests = 0;
+    int m_closed = 0;
 };
+
+// A listener whose queue is full and never emptied: the kernel drops further connection
+// attempts unanswered, so that they neither succeed nor fail.
+class FullListener final
+{
+public:
+    FullListener()
+    {
+        m_server.setListenBacklogSize(0);
+        m_server.listen(QHostAddress::LocalHost, 0);
+        m_server.pauseAccepting();
+        m_filler.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        m_filler.waitForConnected(5000);
+    }
+    [[nodiscard]] bool isFull() const
+    {
+        return m_filler.state() == QAbstractSocket::ConnectedState;
+    }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/announce").arg(m_server.serverPort());
+    }
+
+private:
+    QTcpServer m_server;
+    QTcpSocket m_filler;
+};
+
+// Lets a check run to its end. Its finished must come exactly once, and from the event loop: the
+// spy is connected only after the check was made.
+template <typename Outcome, typename Check> std::optional<Outcome> outcomeOf(Check &check)
+{
+    QSignalSpy finished(&check, &Check::finished);
+    if (!finished.wait(10000))
+        return std::nullopt;
+    QCoreApplication::processEvents();
+    if (finished.size() != 1)
+        return std::nullopt;
+    return finished[0][0].template value<Outcome>();
+}
+
+std::optional<SeedsPeersOutcome> scrape(const QString &announce, const QByteArray &hash)
+{
+    SeedsPeersCheck check(announce, hash, QString::fromLatin1(hash.toHex()));
+    return outcomeOf<SeedsPeersOutcome>(check);
+}
 
 } // namespace
 
@@ -75,6 +142,13 @@ private slots:
     void oddAnswersShowTheirText();
     void reachability_data();
     void reachability();
+    void twoChecksAtOnceFinishWithTheirOwnOutcomes();
+    void scrapeOfASilentTrackerTimesOut();
+    void reachabilityOfAnUnansweringHostTimesOut();
+    void abortEndsARunningScrape();
+    void abortEndsARunningReachabilityCheckOffline();
+    void scrapeWhoseOwnerGoesEndsSilently();
+    void reachabilityCheckWhoseOwnerGoesEndsSilently();
 
 private:
     TrackerProcess m_tracker;
@@ -101,15 +175,15 @@ void TestTrackerClient::initTestCase()
 
 void TestTrackerClient::countsSeedsOfATrackedTorrent()
 {
-    TrackerClient client;
-    QSignalSpy status(&client, &TrackerClient::statusText);
-    const SeedsPeersOutcome outcome = client.CheckSeedsPeers(
-        m_tracker.announceUrl(), QByteArray::fromStdString(m_torrent.InfoHash),
-        QString::fromStdString(m_torrent.InfoHashHex));
-    QCOMPARE(int(outcome.kind), int(Kind::Counts));
-    QCOMPARE(outcome.seeds, QStringLiteral("1"));
-    QCOMPARE(outcome.peers, QStringLiteral("0"));
-    QVERIFY(outcome.message.isEmpty());
+    SeedsPeersCheck check(m_tracker.announceUrl(), QByteArray::fromStdString(m_torrent.InfoHash),
+                          QString::fromStdString(m_torrent.InfoHashHex));
+    QSignalSpy status(&check, &SeedsPeersCheck::statusText);
+    const auto outcome = outcomeOf<SeedsPeersOutcome>(check);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), int(Kind::Counts));
+    QCOMPARE(outcome->seeds, QStringLiteral("1"));
+    QCOMPARE(outcome->peers, QStringLiteral("0"));
+    QVERIFY(outcome->message.isEmpty());
     QCOMPARE(status.size(), 2);
     QCOMPARE(status[0][0].toString(), text(Text::str_check));
     QCOMPARE(status[1][0].toString(), QString());
@@ -117,52 +191,51 @@ void TestTrackerClient::countsSeedsOfATrackedTorrent()
 
 void TestTrackerClient::escapedHashReachesTheTracker()
 {
-    TrackerClient client;
-    const SeedsPeersOutcome outcome =
-        client.CheckSeedsPeers(m_tracker.announceUrl(), kOddHash, kOddHash.toHex());
-    QCOMPARE(int(outcome.kind), int(Kind::Counts));
-    QCOMPARE(outcome.seeds, QStringLiteral("1"));
+    const auto outcome = scrape(m_tracker.announceUrl(), kOddHash);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), int(Kind::Counts));
+    QCOMPARE(outcome->seeds, QStringLiteral("1"));
 }
 
 void TestTrackerClient::untrackedTorrentIsNotOnTracker()
 {
-    TrackerClient client;
-    const SeedsPeersOutcome outcome =
-        client.CheckSeedsPeers(m_tracker.announceUrl(), kUntrackedHash, kUntrackedHash.toHex());
-    QCOMPARE(int(outcome.kind), int(Kind::NotOnTracker));
-    QCOMPARE(outcome.message, text(Text::torrent_exists_server));
+    const auto outcome = scrape(m_tracker.announceUrl(), kUntrackedHash);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), int(Kind::NotOnTracker));
+    QCOMPARE(outcome->message, text(Text::torrent_exists_server));
 }
 
 void TestTrackerClient::trackerThatIsDownFails()
 {
-    TrackerClient client;
-    const QString down =
-        QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort());
-    const SeedsPeersOutcome outcome = client.CheckSeedsPeers(down, kOddHash, kOddHash.toHex());
-    QCOMPARE(int(outcome.kind), int(Kind::RequestFailed));
-    QCOMPARE(outcome.message, text(Text::torrent_error_server));
+    const auto outcome =
+        scrape(QStringLiteral("http://127.0.0.1:%1/announce").arg(freeLoopbackPort()), kOddHash);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), int(Kind::RequestFailed));
+    QCOMPARE(outcome->message, text(Text::torrent_error_server));
 }
 
 void TestTrackerClient::refusesAddressesWithoutAnnounce_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("address");
     QTest::addColumn<int>("kind");
-    QTest::newRow("tracker.php") << "/tracker.php" << int(Kind::NotScrapable);
-    QTest::newRow("Announce") << "/Announce" << int(Kind::NotScrapable);
+    QTest::addColumn<QString>("message");
+    QTest::newRow("tracker.php") << "http://127.0.0.1:PORT/tracker.php" << int(Kind::NotScrapable)
+                                 << text(Text::torrent_scraple_error);
+    QTest::newRow("Announce") << "http://127.0.0.1:PORT/Announce" << int(Kind::NotScrapable)
+                              << text(Text::torrent_scraple_error);
+    QTest::newRow("no slash") << "no slash" << int(Kind::NoAddress) << QString();
 }
 
 void TestTrackerClient::refusesAddressesWithoutAnnounce()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, address);
     QFETCH(int, kind);
-    TrackerClient client;
-    const SeedsPeersOutcome outcome =
-        client.CheckSeedsPeers(QStringLiteral("http://127.0.0.1:%1").arg(m_tracker.port()) + path,
-                               kOddHash, kOddHash.toHex());
-    QCOMPARE(int(outcome.kind), kind);
-    QCOMPARE(outcome.message, text(Text::torrent_scraple_error));
-    QCOMPARE(int(client.CheckSeedsPeers("no slash", kOddHash, kOddHash.toHex()).kind),
-             int(Kind::NoAddress));
+    QFETCH(QString, message);
+    const auto outcome =
+        scrape(address.replace("PORT", QString::number(m_tracker.port())), kOddHash);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), kind);
+    QCOMPARE(outcome->message, message);
 }
 
 void TestTrackerClient::oddAnswersShowTheirText_data()
@@ -190,11 +263,10 @@ void TestTrackerClient::oddAnswersShowTheirText()
     QFETCH(int, kind);
     QFETCH(QString, message);
     CannedServer server(answer);
-    TrackerClient client;
-    const SeedsPeersOutcome outcome =
-        client.CheckSeedsPeers(server.announceUrl(), kOddHash, kOddHash.toHex());
-    QCOMPARE(int(outcome.kind), kind);
-    QCOMPARE(outcome.message, message);
+    const auto outcome = scrape(server.announceUrl(), kOddHash);
+    QVERIFY(outcome);
+    QCOMPARE(int(outcome->kind), kind);
+    QCOMPARE(outcome->message, message);
 }
 
 void TestTrackerClient::reachability_data()
@@ -215,15 +287,124 @@ void TestTrackerClient::reachability()
     address.replace("TRACKER", m_tracker.announceUrl())
         .replace("PORT", QString::number(m_tracker.port()))
         .replace("FREE", QString::number(freeLoopbackPort()));
-    TrackerClient client;
-    QSignalSpy status(&client, &TrackerClient::statusText);
-    const TrackerStatusOutcome outcome = client.CheckTrackerStatus(address);
-    QCOMPARE(outcome.online, online);
+    TrackerStatusCheck check(address);
+    QSignalSpy status(&check, &TrackerStatusCheck::statusText);
+    const auto outcome = outcomeOf<TrackerStatusOutcome>(check);
+    QVERIFY(outcome);
+    QCOMPARE(outcome->online, online);
     const QString expected = text(Text::tracker_status) +
                              (online ? QStringLiteral(" Online") : QStringLiteral(" Offline"));
-    QCOMPARE(outcome.message, expected);
+    QCOMPARE(outcome->message, expected);
     QCOMPARE(status.first()[0].toString(), text(Text::str_check_tracker));
     QCOMPARE(status.last()[0].toString(), expected);
+}
+
+void TestTrackerClient::twoChecksAtOnceFinishWithTheirOwnOutcomes()
+{
+    QNetworkAccessManager shared;
+    SeedsPeersCheck tracked(m_tracker.announceUrl(), kOddHash, kOddHash.toHex(), &shared);
+    SeedsPeersCheck untracked(m_tracker.announceUrl(), kUntrackedHash, kUntrackedHash.toHex(),
+                              &shared);
+    QSignalSpy trackedFinished(&tracked, &SeedsPeersCheck::finished);
+    QSignalSpy untrackedFinished(&untracked, &SeedsPeersCheck::finished);
+    QTRY_VERIFY(trackedFinished.size() == 1 && untrackedFinished.size() == 1);
+    QCOMPARE(int(trackedFinished[0][0].value<SeedsPeersOutcome>().kind), int(Kind::Counts));
+    QCOMPARE(int(untrackedFinished[0][0].value<SeedsPeersOutcome>().kind), int(Kind::NotOnTracker));
+}
+
+void TestTrackerClient::scrapeOfASilentTrackerTimesOut()
+{
+    CannedServer silent;
+    SeedsPeersCheck check(silent.announceUrl(), kOddHash, kOddHash.toHex());
+    check.setTimeout(kShortTimeout);
+    QSignalSpy status(&check, &SeedsPeersCheck::statusText);
+    const auto outcome = outcomeOf<SeedsPeersOutcome>(check);
+    QVERIFY(outcome);
+    QCOMPARE(silent.requests(), 1);
+    QCOMPARE(int(outcome->kind), int(Kind::RequestFailed));
+    QCOMPARE(outcome->message, text(Text::tracker_timeout));
+    QCOMPARE(status.last()[0].toString(), QString());
+}
+
+void TestTrackerClient::reachabilityOfAnUnansweringHostTimesOut()
+{
+    FullListener listener;
+    QVERIFY(listener.isFull());
+    TrackerStatusCheck check(listener.address());
+    check.setTimeout(kShortTimeout);
+    const auto outcome = outcomeOf<TrackerStatusOutcome>(check);
+    QVERIFY(outcome);
+    QCOMPARE(outcome->online, false);
+    QCOMPARE(outcome->message,
+             text(Text::tracker_status) + " Offline (" + text(Text::tracker_timeout) + ")");
+}
+
+void TestTrackerClient::abortEndsARunningScrape()
+{
+    CannedServer silent;
+    SeedsPeersCheck check(silent.announceUrl(), kOddHash, kOddHash.toHex());
+    QSignalSpy finished(&check, &SeedsPeersCheck::finished);
+    QSignalSpy status(&check, &SeedsPeersCheck::statusText);
+    QTRY_COMPARE(silent.requests(), 1);
+    check.abort();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(int(finished[0][0].value<SeedsPeersOutcome>().kind), int(Kind::Aborted));
+    QCOMPARE(status.last()[0].toString(), QString());
+    QTRY_COMPARE(silent.closedConnections(), 1);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestTrackerClient::abortEndsARunningReachabilityCheckOffline()
+{
+    FullListener listener;
+    QVERIFY(listener.isFull());
+    TrackerStatusCheck check(listener.address());
+    QSignalSpy finished(&check, &TrackerStatusCheck::finished);
+    QSignalSpy status(&check, &TrackerStatusCheck::statusText);
+    QTRY_COMPARE(status.size(), 1);
+    QVERIFY(finished.isEmpty());
+    check.abort();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].value<TrackerStatusOutcome>().online, false);
+    QCOMPARE(finished[0][0].value<TrackerStatusOutcome>().message,
+             text(Text::tracker_status) + " Offline");
+}
+
+void TestTrackerClient::scrapeWhoseOwnerGoesEndsSilently()
+{
+    CannedServer silent;
+    QNetworkAccessManager shared;
+    auto owner = std::make_unique<QObject>();
+    auto *check =
+        new SeedsPeersCheck(silent.announceUrl(), kOddHash, kOddHash.toHex(), &shared, owner.get());
+    QObject receiver;
+    int heard = 0;
+    connect(check, &SeedsPeersCheck::finished, &receiver, [&] { ++heard; });
+    connect(check, &SeedsPeersCheck::statusText, &receiver, [&] { ++heard; });
+    QTRY_COMPARE(silent.requests(), 1);
+    QCOMPARE(heard, 1); // the progress text
+    owner.reset();
+    // The request is gone with the check: the tracker sees the connection closed.
+    QTRY_COMPARE(silent.closedConnections(), 1);
+    QCOMPARE(heard, 1);
+}
+
+void TestTrackerClient::reachabilityCheckWhoseOwnerGoesEndsSilently()
+{
+    FullListener listener;
+    QVERIFY(listener.isFull());
+    auto owner = std::make_unique<QObject>();
+    auto *check = new TrackerStatusCheck(listener.address(), owner.get());
+    check->setTimeout(kShortTimeout);
+    QObject receiver;
+    int heard = 0;
+    connect(check, &TrackerStatusCheck::finished, &receiver, [&] { ++heard; });
+    connect(check, &TrackerStatusCheck::statusText, &receiver, [&] { ++heard; });
+    QTRY_COMPARE(heard, 1); // the progress text
+    owner.reset();
+    // Past the time-out, which must have gone with the check.
+    QTest::qWait(int(kShortTimeout.count()) * 2);
+    QCOMPARE(heard, 1);
 }
 
 QTEST_GUILESS_MAIN(TestTrackerClient)

@@ -1,0 +1,188 @@
+// zembrax-cli create: .torrent files from a file or folder, through the same creation core as the
+// wizard, with a progress bar on a terminal.
+#include "commandparsing.h"
+#include "commands.h"
+#include "interruptnotifier.h"
+#include "progressbar.h"
+#include "torrentfiles.h"
+
+#include "languagetexts.h"
+#include "torrentcreation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+#include <vector>
+#include <unistd.h>
+
+namespace zembrax::cli {
+
+namespace {
+
+using namespace zembrax::torrent;
+
+constexpr std::int64_t kSmallestPiece = 16 * 1024;
+constexpr std::int64_t kLargestPiece = 16 * 1024 * 1024;
+
+struct CreateArguments
+{
+    CreationSettings settings;
+    QString path;
+    QString output;
+    bool perEntry = false;
+};
+
+// The arguments; nothing, with the exit code set, when the command ends while parsing.
+std::optional<CreateArguments> parseArguments(const QStringList &arguments, int &exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes a .torrent file of a file or folder, or one for every entry of a folder."));
+    const QCommandLineOption tracker(
+        QStringLiteral("tracker"), QStringLiteral("The announce address."), QStringLiteral("URL"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("The .torrent file to write; with --per-entry, the folder to write into."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption pieceLength(
+        QStringLiteral("piece-length"),
+        QStringLiteral("auto, or a power of two from 16384 to 16777216."), QStringLiteral("BYTES"),
+        QStringLiteral("auto"));
+    const QCommandLineOption comment(QStringLiteral("comment"),
+                                     QStringLiteral("The comment; line feeds separate its lines."),
+                                     QStringLiteral("TEXT"));
+    const QCommandLineOption alternative(
+        QStringLiteral("alt"), QStringLiteral("An alternative tracker; may be given again."),
+        QStringLiteral("URL"));
+    const QCommandLineOption perEntry(
+        QStringLiteral("per-entry"),
+        QStringLiteral("One torrent for every file and folder directly in PATH."));
+    parser.addOptions({tracker, output, pieceLength, comment, alternative, perEntry});
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("The file or folder to share."));
+    if (const std::optional<int> parseExit = parseCommandLine(parser, arguments, kCreateUsage)) {
+        exitCode = *parseExit;
+        return std::nullopt;
+    }
+    const QStringList paths = parser.positionalArguments();
+    if (paths.size() != 1 || !parser.isSet(output) || !parser.isSet(tracker)) {
+        exitCode = usageError(paths.size() > 1 ? "unexpected argument " + paths[1] : QString(),
+                              kCreateUsage);
+        return std::nullopt;
+    }
+    CreateArguments parsed;
+    parsed.path = paths[0];
+    parsed.output = parser.value(output);
+    parsed.perEntry = parser.isSet(perEntry);
+    parsed.settings.Tracker = parser.value(tracker).toStdString();
+    if (parser.isSet(comment)) {
+        std::vector<std::string> lines;
+        if (const QString text = parser.value(comment); !text.isEmpty()) {
+            for (QString line : text.split(u'\n')) {
+                if (line.endsWith(u'\r'))
+                    line.chop(1);
+                lines.push_back(line.toStdString());
+            }
+        }
+        parsed.settings.Comment = TorrentCreation::CommentFromLines(lines);
+    }
+    for (const QString &address : parser.values(alternative)) {
+        parsed.settings.Alternatives.push_back(address.toStdString());
+        parsed.settings.IncludeAlternatives = true;
+    }
+    if (const QString text = parser.value(pieceLength); text != QLatin1String("auto")) {
+        bool ok = false;
+        const qint64 bytes = text.toLongLong(&ok);
+        if (!ok || bytes < kSmallestPiece || bytes > kLargestPiece || (bytes & (bytes - 1)) != 0) {
+            exitCode = usageError(QStringLiteral("--piece-length takes auto or a power of two "
+                                                 "from 16384 to 16777216"),
+                                  kCreateUsage);
+            return std::nullopt;
+        }
+        parsed.settings.FixedPieceLength = bytes;
+    }
+    return parsed;
+}
+
+int reportResult(const CreationResult &result, QTextStream &out, QTextStream &err)
+{
+    const QString output = QString::fromLocal8Bit(result.OutputPath.c_str());
+    switch (result.Status) {
+    case CreationStatus::Written:
+        out << output << '\n';
+        return kExitOk;
+    case CreationStatus::Aborted:
+        err << output << ": " << text(Text::new_abort) << '\n';
+        return kExitFailed;
+    case CreationStatus::Failed:
+        err << output << ": " << QString::fromLocal8Bit(result.Error.c_str()) << '\n';
+        return kExitFailed;
+    }
+    return kExitFailed;
+}
+
+} // namespace
+
+int runCreate(const QStringList &arguments)
+{
+    int parseExit = kExitUsage;
+    const std::optional<CreateArguments> parsed = parseArguments(arguments, parseExit);
+    if (!parsed)
+        return parseExit;
+    const CreationSettings &settings = parsed->settings;
+    const QString &path = parsed->path;
+    const QString &output = parsed->output;
+    const bool perEntry = parsed->perEntry;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (settings.Tracker.empty()) {
+        err << text(Text::new_please_select) << '\n';
+        return kExitUsage;
+    }
+
+    const std::string source = TorrentCreation::TrimTrailingSeparator(localPath(path));
+    const PathKind kind = TorrentCreation::KindOf(source);
+    if (kind != PathKind::File && kind != PathKind::Folder) {
+        err << text(Text::new_please_name) << '\n';
+        return kExitFailed;
+    }
+    if (perEntry && kind == PathKind::Folder && !QFileInfo(output).isDir())
+        return usageError("with --per-entry, --output names an existing folder", kCreateUsage);
+
+    // Made before the creation starts its threads, so that they inherit the blocked Ctrl+C and
+    // leave it to this thread's event loop.
+    InterruptNotifier interrupt;
+    ProgressBar progress(::isatty(STDERR_FILENO) == 1);
+    TorrentCreation creation(settings, &progress);
+    QObject::connect(&interrupt, &InterruptNotifier::interrupted,
+                     [&creation] { creation.requestAbort(); });
+    std::vector<CreationResult> results;
+    // Creating blocks; on a thread of its own it leaves this thread's event loop free to hear
+    // Ctrl+C.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        if (kind == PathKind::File)
+            results.push_back(creation.MakeSingleFileTorrent(source, localPath(output)));
+        else if (!perEntry)
+            results.push_back(creation.MakeFolderTorrent(source, localPath(output)));
+        else
+            results = creation.MakeTorrentsPerEntry(source, localPath(output));
+    }));
+    QObject::connect(worker.get(), &QThread::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    worker->start();
+    QCoreApplication::exec();
+    worker->wait();
+
+    int exitCode = kExitOk;
+    for (const CreationResult &result : results) {
+        if (reportResult(result, out, err) != kExitOk)
+            exitCode = kExitFailed;
+    }
+    return exitCode;
+}
+
+} // namespace zembrax::cli
