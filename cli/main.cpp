@@ -1,6 +1,7 @@
 // zembrax-cli: the program's core without windows, for scripts and for checking the core.
 #include "commandparsing.h"
 #include "commands.h"
+#include "programversion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "torrenttestsupport.h"
 
 #include "languagetexts.h"
+#include "programversion.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -148,6 +148,13 @@ private slots:
         loopbackSite().clearRequests();
     }
 
+    // A test that switched the language and failed half-way leaves the next one the built-in
+    // texts.
+    void cleanup()
+    {
+        LanguageTexts::instance().applyLanguage(QString(), LanguageTexts::kBuiltinLanguage);
+    }
+
     void firstShowLeavesTheWindowReadyWithTheEmptyTab()
     {
         WindowFixture fixture({{"alpha", "beta"}, {}, {}, {}});
@@ -277,6 +284,37 @@ private slots:
         QCOMPARE(statusOf(QStringLiteral("slow.so")), QStringLiteral("Wyszukiwanie ..."));
         QTRY_COMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  1 / 2"));
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(QStringLiteral("slow.so")), QStringLiteral("Zakończone"), 5000);
+    }
+
+    // Plug-ins added to the engines folder show in the status list once the list is filled anew.
+    void engineStatusListFollowsARefilledEngineList()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        const QAbstractItemModel *engines = fixture.window().engineDock()->list()->model();
+        QTRY_COMPARE(engines->rowCount(), 1);
+        QVERIFY(fixture.folder().addTestEngine(QStringLiteral("beta")));
+        fixture.program().refillEngines();
+        QTRY_COMPARE(engines->rowCount(), 2);
+        QCOMPARE(engines->index(1, 0).data().toString(), QStringLiteral("beta.so"));
+        QCOMPARE(engines->index(1, 1).data().toString(), QStringLiteral("Zakończone"));
+    }
+
+    // Every window follows another language, those made before it and those made after.
+    void anotherLanguageReachesEveryWindow()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.folder().writeFile(
+            QStringLiteral("test.lng"),
+            "[a]\r\nbtn_find=Find\r\npanels_options=Search options\r\n"));
+        QVERIFY(fixture.show());
+        MainWindow &window = fixture.window();
+        LanguageTexts::instance().applyLanguage(fixture.folder().path(), QStringLiteral("test"));
+        QTRY_COMPARE(window.findButton()->text(), QStringLiteral("Find"));
+        QTRY_COMPARE(window.searchOptions()->windowTitle(), QStringLiteral("Search options"));
+        LanguageTexts::instance().applyLanguage(QString(), LanguageTexts::kBuiltinLanguage);
+        QTRY_COMPARE(window.findButton()->text(), QStringLiteral("Szukaj"));
+        QTRY_COMPARE(window.searchOptions()->windowTitle(), QStringLiteral("Opcje wyszukiwania"));
     }
 
     void secondPhraseOpensASecondTab()
@@ -644,7 +682,7 @@ private slots:
         QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)), (QList<bool>{false, false, false, false}));
     }
 
-    void filtersChangedInTheDialogsApplyToLaterRows()
+    void filtersChangedInTheDialogsApplyToLaterRowsAndAreKept()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
@@ -692,6 +730,14 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Kategorie wyszukiwania"));
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("debian")));
         QCOMPARE(fixture.shownNames(), QStringList({"Linux Mint 9 DVD"}));
+
+        // Kept at exit: the next start reads them back.
+        menuItem(window.menus(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))->trigger();
+        Program again(fixture.folder().path());
+        again.start();
+        QCOMPARE(again.filters().minSeeds, QStringLiteral("3"));
+        QVERIFY(!again.filters().categories[0]);
+        QVERIFY(again.filters().categories[1]);
     }
 
     void categoriesDialogTicksAndUnticksAll()
