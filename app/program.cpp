@@ -20,12 +20,9 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    m_engines.fill(m_folder.enginesFolder());
+    refillEngines();
     m_config.load(IniFile(m_folder.configFile()), m_filters);
     m_session->setRequestTimeout(m_config.requestTimeout);
-    m_engines.setAllEnabled(true);
-    m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
-    emit enginesChanged();
     LanguageTexts::instance().applyLanguage(m_folder.path(), m_config.languageName);
 }
 

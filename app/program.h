@@ -37,8 +37,8 @@ public:
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
 
-    // The start-up sequence: the engine list from the plug-in libraries, the configuration,
-    // every engine enabled and then engines.fnd applied, the interface language.
+    // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
+    // then engines.fnd applied), the configuration, the interface language.
     void start();
     // Fills the engine list anew from the engines folder and applies engines.fnd again.
     void refillEngines();

@@ -1,21 +1,6 @@
 #include "columntemplate.h"
 
-#include "languagetexts.h"
-
 namespace zembrax {
-
-namespace {
-
-constexpr Text kCaptions[ColumnTemplate::kColumnCount] = {
-    Text::table_name, Text::table_size,  Text::table_engine, Text::table_cat,
-    Text::table_date, Text::table_seeds, Text::table_peers};
-
-} // namespace
-
-QString ColumnTemplate::caption(int column)
-{
-    return text(kCaptions[column]);
-}
 
 Qt::Alignment ColumnTemplate::alignment(int column)
 {

@@ -1,5 +1,5 @@
-// The columns every result list shows: captions and alignments of the seven visible fields.
-// Their widths live in the configuration.
+// The columns every result list shows: alignments of the seven visible fields. Their captions
+// are the result model's headers; their widths live in the configuration.
 #pragma once
 
 #include "programconfig.h"
@@ -15,7 +15,6 @@ public:
     static constexpr int kColumnCount = ResultRecord::kVisibleFieldCount;
     static_assert(kColumnCount == kResultColumnCount);
 
-    [[nodiscard]] static QString caption(int column);
     // Name left, size right, the other five centred.
     [[nodiscard]] static Qt::Alignment alignment(int column);
 };
