@@ -20,13 +20,13 @@ struct CatalogueEntry
 {
     int id = 0;
     std::string name;
-    int category = 0;          // 1..11, the program's category the site's text maps to
-    std::string siteCategory;  // the category as a site writes it
+    int category = 0;         // 1..11, the program's category the site's text maps to
+    std::string siteCategory; // the category as a site writes it
     std::int64_t sizeBytes = 0;
     std::int32_t pieceLength = 0; // of its .torrent
-    std::string sizeText;      // as a site shows it: "699.8 MB", "1,4 GiB", ...
-    std::string added;         // date added, in one of the sites' wordings
-    std::optional<int> seeders;  // nullopt: the site does not know
+    std::string sizeText;         // as a site shows it: "699.8 MB", "1,4 GiB", ...
+    std::string added;            // date added, in one of the sites' wordings
+    std::optional<int> seeders;   // nullopt: the site does not know
     std::optional<int> leechers;
     std::vector<CatalogueFile> files; // one file: a single-file torrent named like the entry
 };

@@ -53,28 +53,35 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page = pageStart(*this, "Search all torrents") + "<div class=\"msg\"><b>" +
-                           std::to_string(entries.size()) + "</b> results found for <b>" + htmlEscape(phrase) +
-                           "</b></div>\n<table class=\"results\"><thead><tr><th>Added</th><th>Name</th><th>Size</th>"
+                           std::to_string(entries.size()) + "</b> results found for <b>" +
+                           htmlEscape(phrase) +
+                           "</b></div>\n<table "
+                           "class=\"results\"><thead><tr><th>Added</th><th>Name</th><th>Size</th>"
                            "<th>Seeds</th><th>Peers</th></tr></thead><tbody>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
-            page += "<tr><td><font color=\"#666666\">" + entry->added + "</font></td><td class=\"n\"><a href=\"/torrent/" +
-                    id + "/" + torrentFileName(*entry) +
-                    "\" rel=\"nofollow\"><img src=\"/img/dl.gif\" alt=\"\" /></a> <a href=\"/details/" + id +
-                    "\" onmouseover=\"return ddrivetip('Category: " + htmlEscape(entry->siteCategory) +
-                    "', 300)\" onmouseout=\"hideddrivetip()\">" + marked(entry->name, phrase) +
-                    "</a></td><td align=\"right\">" + marked(entry->sizeText, phrase) +
-                    "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders, "-") +
-                    "</span></td><td align=\"right\"><span class=\"l\">" + countText(entry->leechers, "-") +
-                    "</span></td></tr>\n";
+            page +=
+                "<tr><td><font color=\"#666666\">" + entry->added +
+                "</font></td><td class=\"n\"><a href=\"/torrent/" + id + "/" +
+                torrentFileName(*entry) +
+                "\" rel=\"nofollow\"><img src=\"/img/dl.gif\" alt=\"\" /></a> <a href=\"/details/" +
+                id +
+                "\" onmouseover=\"return ddrivetip('Category: " + htmlEscape(entry->siteCategory) +
+                "', 300)\" onmouseout=\"hideddrivetip()\">" + marked(entry->name, phrase) +
+                "</a></td><td align=\"right\">" + marked(entry->sizeText, phrase) +
+                "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders, "-") +
+                "</span></td><td align=\"right\"><span class=\"l\">" +
+                countText(entry->leechers, "-") + "</span></td></tr>\n";
         }
-        return page + "</tbody></table>\n<table class=\"pager\"><tr><td>Page 1</td></tr></table>\n</body></html>\n";
+        return page + "</tbody></table>\n<table class=\"pager\"><tr><td>Page "
+                      "1</td></tr></table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p>Category: " +
-               htmlEscape(entry.siteCategory) + "</p>\n<p><a href=\"/torrent/" + std::to_string(entry.id) + "/" +
+        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>Category: " + htmlEscape(entry.siteCategory) +
+               "</p>\n<p><a href=\"/torrent/" + std::to_string(entry.id) + "/" +
                torrentFileName(entry) + "\">Download torrent</a></p>\n</body></html>\n";
     }
 };

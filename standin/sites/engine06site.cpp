@@ -34,7 +34,8 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page = pageStart(*this, "engine06 mp3 blog") +
-                           "<div id=\"header\"><h1><a href=\"http://engine06.zembrax.test/\">mp3 blog</a></h1></div>\n"
+                           "<div id=\"header\"><h1><a href=\"http://engine06.zembrax.test/\">mp3 "
+                           "blog</a></h1></div>\n"
                            "<div id=\"content\">\n<h2>Search Results</h2>\n";
         if (entries.empty())
             page += "<h3>Not Found</h3>\n<p>Sorry, but no posts matched your criteria.</p>\n";
@@ -45,12 +46,14 @@ public:
                     "\"><a href=\"http://engine06.zembrax.test/?p=" + id +
                     "\" rel=\"bookmark\" title=\"Permanent link to " + name + "\">" + name +
                     "</a></h3>\n<p class=\"postmeta\">\r\n" + entry->added +
-                    "\r\n\t&#183; Filed under <a href=\"http://engine06.zembrax.test/?cat=1\" title=\"View all posts "
-                    "in mp3\" rel=\"category tag\">mp3</a></p>\n<div class=\"storycontent\"><p>Seeds: <span class=\"s\">" +
+                    "\r\n\t&#183; Filed under <a href=\"http://engine06.zembrax.test/?cat=1\" "
+                    "title=\"View all posts "
+                    "in mp3\" rel=\"category tag\">mp3</a></p>\n<div "
+                    "class=\"storycontent\"><p>Seeds: <span class=\"s\">" +
                     countText(entry->seeders, "n/a") + "</span> Peers: <span class=\"p\">" +
-                    countText(entry->leechers, "n/a") + "</span> Size: <span class=\"z\">" + sizeShown(entry->sizeText) +
-                    "</span></p>\n<p><a href=\"torrent/" + id + "/" + torrentFileName(*entry) +
-                    "\">Torrent</a></p></div>\n</div>\n";
+                    countText(entry->leechers, "n/a") + "</span> Size: <span class=\"z\">" +
+                    sizeShown(entry->sizeText) + "</span></p>\n<p><a href=\"torrent/" + id + "/" +
+                    torrentFileName(*entry) + "\">Torrent</a></p></div>\n</div>\n";
         }
         return page + "</div>\n</body></html>\n";
     }
@@ -59,7 +62,8 @@ public:
     {
         return pageStart(*this, entry.name) + "<div class=\"post\"><h2>" + htmlEscape(entry.name) +
                "</h2>\n<p>Size: " + sizeShown(entry.sizeText) + "</p>\n<p><a href=\"torrent/" +
-               std::to_string(entry.id) + "/" + torrentFileName(entry) + "\">Torrent</a></p></div>\n</body></html>\n";
+               std::to_string(entry.id) + "/" + torrentFileName(entry) +
+               "\">Torrent</a></p></div>\n</body></html>\n";
     }
 };
 

@@ -38,25 +38,31 @@ public:
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
             const std::string cell = "<td bgcolor=#E8F0F8><p style=\"padding:3\">";
-            page += "<td bgcolor=#E8F0F8 align=\"center\"><p class=\"d\">" + entry->added +
-                    "</td><td bgcolor=#E8F0F8><A HREF=\"http://engine07.zembrax.test/torrent/" + id + "/" +
-                    torrentFileName(*entry) + "\"><img title=\"Download\" src=\"/img/dl.gif\" border=0></A> <A HREF=\"details/" +
-                    id + "\" title=\"" + htmlEscape(entry->name) + "\">" + htmlEscape(entry->name) + "</A></td>" + cell +
-                    entry->sizeText + "</TD>" + cell + countText(entry->seeders, "-") + "</TD>" + cell +
-                    countText(entry->leechers, "-") + "</TD>" + cell + "<A HREF=\"browse.php?cat=" +
-                    std::to_string(entry->category) + "\">" + htmlEscape(entry->siteCategory) +
-                    "</A></TD><td bgcolor=#E8F0F8><img src=\"/img/health" + std::to_string(entry->id % 5) + ".gif\"></td>" +
-                    (lower ? "</tr><TR>\n" : "</TR><tr>\n");
+            page +=
+                "<td bgcolor=#E8F0F8 align=\"center\"><p class=\"d\">" + entry->added +
+                "</td><td bgcolor=#E8F0F8><A HREF=\"http://engine07.zembrax.test/torrent/" + id +
+                "/" + torrentFileName(*entry) +
+                "\"><img title=\"Download\" src=\"/img/dl.gif\" border=0></A> <A HREF=\"details/" +
+                id + "\" title=\"" + htmlEscape(entry->name) + "\">" + htmlEscape(entry->name) +
+                "</A></td>" + cell + entry->sizeText + "</TD>" + cell +
+                countText(entry->seeders, "-") + "</TD>" + cell + countText(entry->leechers, "-") +
+                "</TD>" + cell + "<A HREF=\"browse.php?cat=" + std::to_string(entry->category) +
+                "\">" + htmlEscape(entry->siteCategory) +
+                "</A></TD><td bgcolor=#E8F0F8><img src=\"/img/health" +
+                std::to_string(entry->id % 5) + ".gif\"></td>" +
+                (lower ? "</tr><TR>\n" : "</TR><tr>\n");
             lower = !lower;
         }
-        return page + kHeadCell + "Results: " + std::to_string(entries.size()) + "</td></tr></table>\n</body></html>\n";
+        return page + kHeadCell + "Results: " + std::to_string(entries.size()) +
+               "</td></tr></table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
-               "</h1>\n<p><A HREF=\"http://engine07.zembrax.test/torrent/" + std::to_string(entry.id) + "/" +
-               torrentFileName(entry) + "\">Download</A></p>\n</body></html>\n";
+               "</h1>\n<p><A HREF=\"http://engine07.zembrax.test/torrent/" +
+               std::to_string(entry.id) + "/" + torrentFileName(entry) +
+               "\">Download</A></p>\n</body></html>\n";
     }
 };
 

@@ -34,17 +34,23 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Wyniki wyszukiwania") + "<h1>Szukasz: " + htmlEscape(phrase) +
-                           "</h1>\n<table class=\"wyniki\" cellspacing=\"0\">\n<tr><td><DIV class=\"n\"><a href=\"?page="
-                           "wyniki&amp;sort=nazwa\">nazwa</a></DIV></td><td><DIV>kategoria</DIV></td><td><DIV>rozmiar"
-                           "</DIV></td><td><DIV>S</DIV></td><td><DIV>L</DIV></td><td><DIV>pobrań</DIV></td><td><DIV "
-                           "class=\"n\"><a href=\"?page=wyniki&amp;sort=data\">data dodania</a></DIV></td></tr>\n";
+        std::string page =
+            pageStart(*this, "Wyniki wyszukiwania") + "<h1>Szukasz: " + htmlEscape(phrase) +
+            "</h1>\n<table class=\"wyniki\" cellspacing=\"0\">\n<tr><td><DIV class=\"n\"><a "
+            "href=\"?page="
+            "wyniki&amp;sort=nazwa\">nazwa</a></DIV></td><td><DIV>kategoria</DIV></"
+            "td><td><DIV>rozmiar"
+            "</DIV></td><td><DIV>S</DIV></td><td><DIV>L</DIV></td><td><DIV>pobrań</DIV></"
+            "td><td><DIV "
+            "class=\"n\"><a href=\"?page=wyniki&amp;sort=data\">data dodania</a></DIV></td></tr>\n";
         for (const CatalogueEntry *entry : entries) {
-            page += "<tr><td class=\"nazwa\"><a href=\"?page=szczegoly&id=" + std::to_string(entry->id) + "\">" +
-                    htmlEscape(entry->name) + "</a></td><td>" + htmlEscape(entry->siteCategory) + "</td><td>" +
-                    entry->sizeText + "</td><td><FONT color=\"green\">" + countText(entry->seeders, "-") +
-                    "</FONT></td><td><FONT color=\"red\">" + countText(entry->leechers, "-") + "</FONT></td><td>" +
-                    std::to_string(entry->id % 90) + "</td><td>" + entry->added + "</td></tr>\n";
+            page += "<tr><td class=\"nazwa\"><a href=\"?page=szczegoly&id=" +
+                    std::to_string(entry->id) + "\">" + htmlEscape(entry->name) + "</a></td><td>" +
+                    htmlEscape(entry->siteCategory) + "</td><td>" + entry->sizeText +
+                    "</td><td><FONT color=\"green\">" + countText(entry->seeders, "-") +
+                    "</FONT></td><td><FONT color=\"red\">" + countText(entry->leechers, "-") +
+                    "</FONT></td><td>" + std::to_string(entry->id % 90) + "</td><td>" +
+                    entry->added + "</td></tr>\n";
         }
         page += "</table>\n";
         if (entries.empty())
@@ -54,8 +60,9 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p>Rozmiar: " +
-               entry.sizeText + "</p>\n<p><strong>&raquo;</strong> <a href=\"/pobierz.php?id=" +
+        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>Rozmiar: " + entry.sizeText +
+               "</p>\n<p><strong>&raquo;</strong> <a href=\"/pobierz.php?id=" +
                std::to_string(entry.id) + "&amp;nazwa=" + torrentFileName(entry) +
                "\">Pobierz plik torrent</a></p>\n</body></html>\n";
     }

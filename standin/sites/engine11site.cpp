@@ -30,26 +30,32 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page = pageStart(*this, "Search: " + std::string(phrase)) +
-                           "<table class=\"res\" cellspacing=\"1\">\n<tr><th>Name</th><th>Category</th><th>Size</th>"
+                           "<table class=\"res\" "
+                           "cellspacing=\"1\">\n<tr><th>Name</th><th>Category</th><th>Size</th>"
                            "<th>Added</th><th>Seeds</th><th>Peers</th><th>Health</th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string name = htmlEscape(entry->name);
-            page += "<tr><td><img src=\"/img/t.gif\" title=\"torrent\" /> <a href=\"details.asp?id=" +
-                    std::to_string(entry->id) + "\" title=\"" + name + "\"><font class=\"n\">" + name +
-                    "</font></a></td><td nowrap><a href=\"browse.asp?c=" + std::to_string(entry->category) +
-                    "\" title=\"" + htmlEscape(entry->siteCategory) + "\">" + htmlEscape(entry->siteCategory) +
-                    "</a></td><td nowrap>" + entry->sizeText + "</td><td nowrap>" + entry->added + "</td><td nowrap>" +
-                    countText(entry->seeders, "-") + "</td><td nowrap>" + countText(entry->leechers, "-") +
-                    "</td><td nowrap><img src=\"/img/h" + std::to_string(entry->id % 5) + ".gif\" /></td></tr>\n";
+            page +=
+                "<tr><td><img src=\"/img/t.gif\" title=\"torrent\" /> <a href=\"details.asp?id=" +
+                std::to_string(entry->id) + "\" title=\"" + name + "\"><font class=\"n\">" + name +
+                "</font></a></td><td nowrap><a href=\"browse.asp?c=" +
+                std::to_string(entry->category) + "\" title=\"" + htmlEscape(entry->siteCategory) +
+                "\">" + htmlEscape(entry->siteCategory) + "</a></td><td nowrap>" + entry->sizeText +
+                "</td><td nowrap>" + entry->added + "</td><td nowrap>" +
+                countText(entry->seeders, "-") + "</td><td nowrap>" +
+                countText(entry->leechers, "-") + "</td><td nowrap><img src=\"/img/h" +
+                std::to_string(entry->id % 5) + ".gif\" /></td></tr>\n";
         }
-        return page + "</table>\n<p><b>Torrents found: " + std::to_string(entries.size()) + "</b></p>\n</body></html>\n";
+        return page + "</table>\n<p><b>Torrents found: " + std::to_string(entries.size()) +
+               "</b></p>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         const std::string name = htmlEscape(entry.name);
-        return pageStart(*this, entry.name) + "<h1>" + name + "</h1>\n<p><a href=\"/download.asp?id=" +
-               std::to_string(entry.id) + "&name=" + torrentFileName(entry) + "\" title=\"Download " + name +
+        return pageStart(*this, entry.name) + "<h1>" + name +
+               "</h1>\n<p><a href=\"/download.asp?id=" + std::to_string(entry.id) +
+               "&name=" + torrentFileName(entry) + "\" title=\"Download " + name +
                "\"><img src=\"/img/download.gif\" alt=\"Download\" /></a></p>\n</body></html>\n";
     }
 };

@@ -21,26 +21,29 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, std::string(phrase) + " - szukaj") +
-                           "<form action=\"/\"><input name=\"q\" value=\"" + htmlEscape(phrase) +
-                           "\"></form>\n<table class=\"sm\" border=\"1\" cellpadding=\"5\" width=\"650\">\n"
-                           "<tr><th>Dodano</th><th>Nazwa</th><th>Rozmiar</th><th>S</th><th>L</th></tr>\n";
+        std::string page =
+            pageStart(*this, std::string(phrase) + " - szukaj") +
+            "<form action=\"/\"><input name=\"q\" value=\"" + htmlEscape(phrase) +
+            "\"></form>\n<table class=\"sm\" border=\"1\" cellpadding=\"5\" width=\"650\">\n"
+            "<tr><th>Dodano</th><th>Nazwa</th><th>Rozmiar</th><th>S</th><th>L</th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
             const std::string name = htmlEscape(entry->name);
-            page += "<tr><td align='center'>" + entry->added + "</td><td><a href='details/" + id + "' title=\"" + name +
-                    "\">" + name + "</a> [<a href='torrent/" + id + "/" + torrentFileName(*entry) +
-                    "'>dl</a>]</td><td align=\"center\">" + entry->sizeText + "</td><td align=\"center\">" +
-                    countText(entry->seeders, "-") + "</td><td align=\"center\">" + countText(entry->leechers, "-") +
-                    "</td></tr>\n";
+            page += "<tr><td align='center'>" + entry->added + "</td><td><a href='details/" + id +
+                    "' title=\"" + name + "\">" + name + "</a> [<a href='torrent/" + id + "/" +
+                    torrentFileName(*entry) + "'>dl</a>]</td><td align=\"center\">" +
+                    entry->sizeText + "</td><td align=\"center\">" +
+                    countText(entry->seeders, "-") + "</td><td align=\"center\">" +
+                    countText(entry->leechers, "-") + "</td></tr>\n";
         }
         return page + "</table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p>[<a href='/torrent/" +
-               std::to_string(entry.id) + "/" + torrentFileName(entry) + "'>dl</a>]</p>\n</body></html>\n";
+        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>[<a href='/torrent/" + std::to_string(entry.id) + "/" +
+               torrentFileName(entry) + "'>dl</a>]</p>\n</body></html>\n";
     }
 };
 

@@ -24,24 +24,28 @@ public:
         std::string page = pageStart(*this, "Search: " + std::string(phrase));
         if (entries.empty())
             return page + "<p class=\"notice\">No torrents where found</p>\n</body></html>\n";
-        page += "<table class=\"tor\" cellspacing=\"0\">\n<tr><th>Category</th><th>Added</th><th></th><th>Name</th>"
+        page += "<table class=\"tor\" "
+                "cellspacing=\"0\">\n<tr><th>Category</th><th>Added</th><th></th><th>Name</th>"
                 "<th>Size</th><th>S</th><th>L</th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
-            page += "<tr><td><a href=\"/cat/" + std::to_string(entry->category) + "\">" + htmlEscape(entry->siteCategory) +
-                    "</a></td><td>" + entry->added + "</td><td><a href=\"torrent/" + id + "/" + torrentFileName(*entry) +
-                    "\"><img src=\"/img/dl.gif\" alt=\"\" /></a></td><td><a href=\"details/" + id + "\">" +
-                    htmlEscape(entry->name) + "</a></td><td align=\"right\">" + entry->sizeText +
-                    "</td><td class=\"s\">" + countText(entry->seeders, "-") + "</td><td class=\"l\">" +
-                    countText(entry->leechers, "-") + "</td></tr>\n";
+            page += "<tr><td><a href=\"/cat/" + std::to_string(entry->category) + "\">" +
+                    htmlEscape(entry->siteCategory) + "</a></td><td>" + entry->added +
+                    "</td><td><a href=\"torrent/" + id + "/" + torrentFileName(*entry) +
+                    "\"><img src=\"/img/dl.gif\" alt=\"\" /></a></td><td><a href=\"details/" + id +
+                    "\">" + htmlEscape(entry->name) + "</a></td><td align=\"right\">" +
+                    entry->sizeText + "</td><td class=\"s\">" + countText(entry->seeders, "-") +
+                    "</td><td class=\"l\">" + countText(entry->leechers, "-") + "</td></tr>\n";
         }
         return page + "</table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p><a href=\"/torrent/" +
-               std::to_string(entry.id) + "/" + torrentFileName(entry) + "\"><img src=\"/img/dl.gif\" alt=\"\" /> "
+        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p><a href=\"/torrent/" + std::to_string(entry.id) + "/" +
+               torrentFileName(entry) +
+               "\"><img src=\"/img/dl.gif\" alt=\"\" /> "
                "Download</a></p>\n</body></html>\n";
     }
 };

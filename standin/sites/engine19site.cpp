@@ -25,18 +25,21 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search: " + std::string(phrase)) +
-                           "<table class=\"maintable\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\">\n"
-                           "<tr><th>Type</th><th>Name</th><th>Size</th><th>Seeds</th><th>Peers</th></tr>\n";
+        std::string page =
+            pageStart(*this, "Search: " + std::string(phrase)) +
+            "<table class=\"maintable\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" "
+            "border=\"0\">\n"
+            "<tr><th>Type</th><th>Name</th><th>Size</th><th>Seeds</th><th>Peers</th></tr>\n";
         if (entries.empty())
             page += "<tr><td colspan=\"5\">No torrents found</td></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             page += "<tr><td class=\"c\"><a href=\"/c/" + std::to_string(entry->category) + "\">" +
-                    htmlEscape(entry->siteCategory) + "</a></td><td><a href=\"details/" + std::to_string(entry->id) +
-                    "\">&nbsp;" + htmlEscape(entry->name) + "</a></td><td align=\"right\">" + entry->sizeText +
+                    htmlEscape(entry->siteCategory) + "</a></td><td><a href=\"details/" +
+                    std::to_string(entry->id) + "\">&nbsp;" + htmlEscape(entry->name) +
+                    "</a></td><td align=\"right\">" + entry->sizeText +
                     "</td><td align=\"right\"><div class=\"s\">" + countText(entry->seeders, "-") +
-                    "</div></td><td align=\"right\"><div class=\"l\">" + countText(entry->leechers, "-") +
-                    "</div></td></tr>\n";
+                    "</div></td><td align=\"right\"><div class=\"l\">" +
+                    countText(entry->leechers, "-") + "</div></td></tr>\n";
         }
         return page + "</table>\n</body></html>\n";
     }
@@ -45,9 +48,11 @@ public:
     {
         const std::string file = torrentFileName(entry);
         return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
-               "</h1>\n<table class=\"details\">\n<tr><td class=\"h\">Size:</td><td class=\"v\">" + entry.sizeText +
+               "</h1>\n<table class=\"details\">\n<tr><td class=\"h\">Size:</td><td class=\"v\">" +
+               entry.sizeText +
                "</td></tr>\n<tr><td class=\"h\">Download:</td><td class=\"v\"><a href=\"get/" +
-               std::to_string(entry.id) + "/" + file + "\">" + file + "</a></td></tr>\n</table>\n</body></html>\n";
+               std::to_string(entry.id) + "/" + file + "\">" + file +
+               "</a></td></tr>\n</table>\n</body></html>\n";
     }
 };
 
