@@ -1,24 +1,19 @@
 // engine01's site: a Polish members' tracker. Its browse table has no download column; the
 // date, size and snatch count sit in cells of their own, and counts above zero link to the peer
 // lists. A box of recommended torrents follows the table.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine01Site final : public Site
+class Engine01Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine01.zembrax.test"; }
+    Engine01Site() : QuerySearchSite("engine01.zembrax.test", "/browse.php", "search") {}
     std::string charset() const override { return "windows-1250"; }
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/browse.php", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idParameter(target, "/details.php", "id");
@@ -31,7 +26,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Przeglądaj") +
+        std::string page = pageStartWithBase(*this, "Przeglądaj") +
                            "<table class=\"mainouter\" width=\"100%\"><tr><td class=\"outer\"><a "
                            "href=\"/\">Start</a> | "
                            "<a href=\"browse.php\">Torrenty</a></td></tr></table>\n";
@@ -87,7 +82,7 @@ public:
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         const std::string file = torrentFileName(entry);
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
                "</h1>\n<table width=\"750\" border=\"1\" cellspacing=\"0\" cellpadding=\"5\">\n"
                "<tr><td class=\"heading\">Pobierz</td><td><a class=\"index\" href=\"download.php/" +
                std::to_string(entry.id) + "/" + file + "\">" + file +

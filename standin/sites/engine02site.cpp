@@ -1,22 +1,17 @@
 // engine02's site: a members' tracker of the same make as engine01's, with a download column.
 // Its seeder counts are always linked; leecher counts above zero link to the leecher list.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine02Site final : public Site
+class Engine02Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine02.zembrax.test"; }
+    Engine02Site() : QuerySearchSite("engine02.zembrax.test", "/browse.php", "search") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/browse.php", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idParameter(target, "/details.php", "id");
@@ -29,7 +24,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Browse") +
+        std::string page = pageStartWithBase(*this, "Browse") +
                            "<table class=\"mainouter\" width=\"100%\"><tr><td class=\"outer\"><a "
                            "href=\"/\">Home</a> | "
                            "<a href=\"browse.php\">Browse</a></td></tr></table>\n";
@@ -77,7 +72,7 @@ public:
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         const std::string file = torrentFileName(entry);
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
                "</h1>\n<table width=\"750\" border=\"1\" cellspacing=\"0\" cellpadding=\"5\">\n"
                "<tr><td class=\"heading\">Download</td><td><a class=\"index\" "
                "href=\"download.php/" +

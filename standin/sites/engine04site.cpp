@@ -1,22 +1,17 @@
 // engine04's site: one results table between the page title and the footer, rows of class "d";
 // details pages lead to the .torrent. It can answer a search with its busy page instead.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine04Site final : public Site
+class Engine04Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine04.zembrax.test"; }
+    Engine04Site() : QuerySearchSite("engine04.zembrax.test", "/search/", "search") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search/", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idAfter(target.path, "/tor/");
@@ -30,7 +25,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageStart(*this, "Search") +
+            pageStartWithBase(*this, "Search") +
             "<div id=\"header\"><a href=\"/\">engine04</a></div>\n"
             "<h1>Search results for: " +
             htmlEscape(phrase) +
@@ -44,9 +39,9 @@ public:
                     "</a></td><td><img src=\"img/t.gif\" alt=\"\" /> <a href=\"tor/" +
                     std::to_string(entry->id) + "\">" + htmlEscape(entry->name) +
                     "</a></td><td align=\"right\">" + entry->sizeText +
-                    "</td><td align=\"right\"><span class=\"g\">" + countText(entry->seeders, "-") +
+                    "</td><td align=\"right\"><span class=\"g\">" + countText(entry->seeders) +
                     "</span></td><td align=\"right\"><span class=\"b\">" +
-                    countText(entry->leechers, "-") + "</span></td></tr>\n";
+                    countText(entry->leechers) + "</span></td></tr>\n";
         }
         page += "</table>\n";
         if (entries.empty())
@@ -56,7 +51,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) +
+        return pageStartWithBase(*this, entry.name) +
                "<div id=\"header\"><a href=\"/\">engine04</a></div>\n<h2><a href=\"get/" +
                std::to_string(entry.id) + "/" + torrentFileName(entry) + "\" title=\"Download " +
                htmlEscape(entry.name) + "\">" + htmlEscape(entry.name) +

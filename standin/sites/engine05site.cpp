@@ -1,14 +1,13 @@
 // engine05's site: a results table in which only the first cell of a row is a plain "<td>"; the
 // phrase is marked in names, and a pager table closes the page.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 #include <algorithm>
 
 namespace zembrax::standin {
 
 namespace {
-
-using namespace firstgroup;
 
 // text, HTML-escaped, with every word of the phrase (letters A-Z without case) in a mark span.
 std::string marked(std::string_view text, std::string_view phrase)
@@ -39,22 +38,17 @@ std::string marked(std::string_view text, std::string_view phrase)
     return out;
 }
 
-class Engine05Site final : public Site
+class Engine05Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine05.zembrax.test"; }
-
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search-all-torrents/", "qa");
-    }
+    Engine05Site() : QuerySearchSite("engine05.zembrax.test", "/search-all-torrents/", "qa") {}
 
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search all torrents") + "<div class=\"msg\"><b>" +
-                           std::to_string(entries.size()) + "</b> results found for <b>" +
-                           htmlEscape(phrase) +
+        std::string page = pageStartWithBase(*this, "Search all torrents") +
+                           "<div class=\"msg\"><b>" + std::to_string(entries.size()) +
+                           "</b> results found for <b>" + htmlEscape(phrase) +
                            "</b></div>\n<table "
                            "class=\"results\"><thead><tr><th>Added</th><th>Name</th><th>Size</th>"
                            "<th>Seeds</th><th>Peers</th></tr></thead><tbody>\n";
@@ -62,16 +56,15 @@ public:
             const std::string id = std::to_string(entry->id);
             page +=
                 "<tr><td><font color=\"#666666\">" + entry->added +
-                "</font></td><td class=\"n\"><a href=\"/torrent/" + id + "/" +
-                torrentFileName(*entry) +
+                "</font></td><td class=\"n\"><a href=\"/" + torrentPath(*entry) +
                 "\" rel=\"nofollow\"><img src=\"/img/dl.gif\" alt=\"\" /></a> <a href=\"/details/" +
                 id +
                 "\" onmouseover=\"return ddrivetip('Category: " + htmlEscape(entry->siteCategory) +
                 "', 300)\" onmouseout=\"hideddrivetip()\">" + marked(entry->name, phrase) +
                 "</a></td><td align=\"right\">" + marked(entry->sizeText, phrase) +
-                "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders, "-") +
-                "</span></td><td align=\"right\"><span class=\"l\">" +
-                countText(entry->leechers, "-") + "</span></td></tr>\n";
+                "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders) +
+                "</span></td><td align=\"right\"><span class=\"l\">" + countText(entry->leechers) +
+                "</span></td></tr>\n";
         }
         return page + "</tbody></table>\n<table class=\"pager\"><tr><td>Page "
                       "1</td></tr></table>\n</body></html>\n";
@@ -79,10 +72,9 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
-               "</h1>\n<p>Category: " + htmlEscape(entry.siteCategory) +
-               "</p>\n<p><a href=\"/torrent/" + std::to_string(entry.id) + "/" +
-               torrentFileName(entry) + "\">Download torrent</a></p>\n</body></html>\n";
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>Category: " + htmlEscape(entry.siteCategory) + "</p>\n<p><a href=\"/" +
+               torrentPath(entry) + "\">Download torrent</a></p>\n</body></html>\n";
     }
 };
 

@@ -1,22 +1,17 @@
 // engine09's site: a "searchResult" table, one cell per line; the .torrent links are absolute
 // and go through the site's "hashtorrent" path.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine09Site final : public Site
+class Engine09Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine09.zembrax.test"; }
+    Engine09Site() : QuerySearchSite("engine09.zembrax.test", "/search.php", "q") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search.php", "q");
-    }
     std::optional<int> torrentId(const RequestTarget &target) const override
     {
         return idAfter(target.path, "/hashtorrent/");
@@ -25,8 +20,8 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page =
-            pageStart(*this, "Search") + "<h2>Search results: " + htmlEscape(phrase) + "</h2>\n";
+        std::string page = pageStartWithBase(*this, "Search") +
+                           "<h2>Search results: " + htmlEscape(phrase) + "</h2>\n";
         if (entries.empty())
             return page +
                    "<p>No hits. Try adding an asterisk in you search phrase.</p>\n</body></html>\n";
@@ -46,19 +41,17 @@ public:
                     "\" title=\"Download this torrent\"><img src=\"/img/dl.gif\" class=\"dl\" "
                     "alt=\"Download\" /></a></td>\n"
                     "<td align=\"right\">" +
-                    entry->sizeText + "</td>\n<td align=\"right\">" +
-                    countText(entry->seeders, "-") + "</td>\n<td align=\"right\">" +
-                    countText(entry->leechers, "-") + "</td>\n</tr>\n";
+                    entry->sizeText + "</td>\n<td align=\"right\">" + countText(entry->seeders) +
+                    "</td>\n<td align=\"right\">" + countText(entry->leechers) + "</td>\n</tr>\n";
         }
         return page + "</table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<div id=\"title\">" + htmlEscape(entry.name) +
-               "</div>\n<dl><dt>Size:</dt><dd>" + entry.sizeText +
-               "</dd></dl>\n<a href=\"http://engine09.zembrax.test/"
-               "hashtorrent/" +
+        return pageStartWithBase(*this, entry.name) + "<div id=\"title\">" +
+               htmlEscape(entry.name) + "</div>\n<dl><dt>Size:</dt><dd>" + entry.sizeText +
+               "</dd></dl>\n<a href=\"http://engine09.zembrax.test/hashtorrent/" +
                std::to_string(entry.id) + "/" + torrentFileName(entry) +
                "\" title=\"Download this torrent\">Download this torrent</a>\n</body></html>\n";
     }

@@ -1,22 +1,17 @@
 // engine10's site: a members' site whose file list, between two comments, shows name, download
 // link, size and counts (no category, no date), its rows run together as "</tr><tr>".
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine10Site final : public Site
+class Engine10Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine10.zembrax.test"; }
+    Engine10Site() : QuerySearchSite("engine10.zembrax.test", "/files/", "query") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/files/", "query");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idAfter(target.path, "/files/details/");
@@ -29,7 +24,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Files") +
+        std::string page = pageStartWithBase(*this, "Files") +
                            "<div id=\"menu\"><a href=\"/\">Home</a> | <a href=\"/files/\">"
                            "Files</a></div>\n<h1>Files matching " +
                            htmlEscape(phrase) +
@@ -46,9 +41,8 @@ public:
                 torrentFileName(*entry) +
                 "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /></a></td><td align=\"right\">" +
                 entry->sizeText + "</td><td align=\"right\"><font class=\"green\">" +
-                countText(entry->seeders, "-") +
-                "</font></td><td align=\"right\"><font class=\"red\">" +
-                countText(entry->leechers, "-") + "</font></td>";
+                countText(entry->seeders) + "</font></td><td align=\"right\"><font class=\"red\">" +
+                countText(entry->leechers) + "</font></td>";
         }
         page += "</tr></table>\n<!-- end torrent list -->\n";
         if (entries.empty())
@@ -58,7 +52,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
                "</h1>\n<p>Size: " + entry.sizeText + "</p>\n<p><a href=\"/files/download/" +
                std::to_string(entry.id) + "/" + torrentFileName(entry) +
                "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /> "

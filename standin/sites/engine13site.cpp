@@ -1,24 +1,19 @@
 // engine13's site: a Polish members' music tracker in Windows-1250, so every torrent is filed as
 // "Muzyka". Its browse table has no download column; counts above zero link to the peer lists,
 // and the details page downloads through a button.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine13Site final : public Site
+class Engine13Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine13.zembrax.test"; }
+    Engine13Site() : QuerySearchSite("engine13.zembrax.test", "/browse.php", "search") {}
     std::string charset() const override { return "windows-1250"; }
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/browse.php", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idParameter(target, "/details.php", "id");
@@ -31,7 +26,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Przeglądaj") +
+        std::string page = pageStartWithBase(*this, "Przeglądaj") +
                            "<table class=\"main\"><tr><td class=\"embedded\"><a "
                            "href=\"/\">Start</a> | <a href=\"browse.php\">"
                            "Muzyka</a></td></tr></table>\n";
@@ -74,7 +69,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
                "</h1>\n<p><input type=\"button\" class=\"btn\" value=\"Pobierz\" "
                "onclick=\"window.location.href="
                "'http://engine13.zembrax.test/download.php/" +
