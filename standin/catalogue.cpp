@@ -284,13 +284,7 @@ const CatalogueEntry *Catalogue::find(int id) const
 
 std::vector<const CatalogueEntry *> Catalogue::search(std::string_view phrase) const
 {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at <= phrase.size();) {
-        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
-        if (space > at)
-            words.push_back(phrase.substr(at, space - at));
-        at = space + 1;
-    }
+    const std::vector<std::string_view> words = phraseWords(phrase);
     std::vector<const CatalogueEntry *> found;
     for (const CatalogueEntry &entry : m_entries) {
         bool all = true;
@@ -320,6 +314,18 @@ std::string slugOf(std::string_view name)
             c = '_';
     }
     return slug;
+}
+
+std::vector<std::string_view> phraseWords(std::string_view phrase)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at <= phrase.size();) {
+        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
+        if (space > at)
+            words.push_back(phrase.substr(at, space - at));
+        at = space + 1;
+    }
+    return words;
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view word)

@@ -55,6 +55,10 @@ private:
 // A file-name form of a name: letters and digits kept, everything else "_".
 [[nodiscard]] std::string slugOf(std::string_view name);
 
+// The space-separated words of a search phrase, empty ones left out: what the catalogue matches
+// and what a site that marks the phrase in its names marks.
+[[nodiscard]] std::vector<std::string_view> phraseWords(std::string_view phrase);
+
 // Letters A-Z folded, as the sites compare phrases.
 [[nodiscard]] bool containsIgnoringCase(std::string_view text, std::string_view word);
 

@@ -3,8 +3,6 @@
 #include "sites.h"
 #include "sitekit.h"
 
-#include <algorithm>
-
 namespace zembrax::standin {
 
 namespace {
@@ -12,13 +10,7 @@ namespace {
 // text, HTML-escaped, with every word of the phrase (letters A-Z without case) in a mark span.
 std::string marked(std::string_view text, std::string_view phrase)
 {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at <= phrase.size();) {
-        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
-        if (space > at)
-            words.push_back(phrase.substr(at, space - at));
-        at = space + 1;
-    }
+    const std::vector<std::string_view> words = phraseWords(phrase);
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 0;
