@@ -178,10 +178,12 @@ private slots:
 
     void joinLineAlwaysHasNineFields()
     {
+        // Moved in as strings: g++ 12 at -O3 takes assigning the literals for overlapping copies
+        // (a false -Wrestrict), and the Release build stops on it.
         ResultLine line;
-        line.name = "n";
-        line.source = "s";
-        line.torrentUrl = "t";
+        line.name = std::string("n");
+        line.source = std::string("s");
+        line.torrentUrl = std::string("t");
         QCOMPARE(q(JoinLine(line)), QStringLiteral("n^^^^^^s^^^^^^^^^^^^^^^^^^t"));
         QCOMPARE(q(JoinLine(ResultLine{})).split(QStringLiteral("^^^")).size(), 9);
     }
