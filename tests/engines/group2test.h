@@ -18,7 +18,7 @@ namespace zembrax::testing::group2 {
 // Slot index to the line expected there; every other slot is expected empty.
 using Slots = QMap<int, QByteArray>;
 
-// A page of tests/enginegroup2/data.
+// A page of tests/engines/data.
 [[nodiscard]] QByteArray fixture(const QString &fileName);
 // The nine fields joined as a result line.
 [[nodiscard]] QByteArray line(const QList<QByteArray> &fields);

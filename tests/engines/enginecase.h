@@ -79,7 +79,7 @@ struct EngineCase
 
 [[nodiscard]] const EngineCase &engineCase();
 
-// A fixture page from tests/enginegroup1/data.
+// A fixture page from tests/engines/data.
 [[nodiscard]] QByteArray fixture(const char *name);
 // The nine fields of a result line joined as a plug-in joins them.
 [[nodiscard]] QByteArray line(std::initializer_list<QByteArray> fields);
