@@ -89,6 +89,7 @@ struct EngineCase
 // form ('A', 'B' or 'C').
 [[nodiscard]] EngineConstants standardConstants(const QString &engine, const QString &searchPath,
                                                 const QString &version, char aboutForm,
-                                                const QString &loginPath = {}, const QString &registerPath = {});
+                                                const QString &loginPath = {},
+                                                const QString &registerPath = {});
 
 } // namespace zembrax::testing

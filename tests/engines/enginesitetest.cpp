@@ -45,7 +45,8 @@ bool EngineSites::start()
 std::optional<QByteArray> EngineSites::get(const QByteArray &url) const
 {
     QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_standin.port()));
+    manager.setProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_standin.port()));
     QNetworkRequest request(QUrl::fromEncoded(url, QUrl::TolerantMode));
     request.setTransferTimeout(10000);
     QNetworkReply *reply = manager.get(request);
@@ -61,7 +62,8 @@ std::optional<QByteArray> EngineSites::get(const QByteArray &url) const
 QList<ResultRecord> EngineSites::search(const QString &engine, const QString &phrase) const
 {
     PluginLibrary library(enginePath(engine));
-    const QUrl address = searchAddress(library.constantText("SearchURL").value_or(QString()), phrase);
+    const QUrl address =
+        searchAddress(library.constantText("SearchURL").value_or(QString()), phrase);
     const std::optional<QByteArray> page = get(address.toEncoded());
     QList<ResultRecord> records;
     if (!page)
@@ -90,7 +92,8 @@ std::string EngineSites::infoHashAt(const QByteArray &address) const
     const std::optional<QByteArray> bytes = get(address);
     if (!bytes)
         return {};
-    torrent::MemoryStream stream(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    torrent::MemoryStream stream(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     torrent::TTorrentFile metainfo;
     return metainfo.Load(stream) ? metainfo.InfoHashHex : std::string();
 }

@@ -41,7 +41,8 @@ public:
 
     // The .torrent address of a row as the program finds it: the row's own, else Description
     // over its details page.
-    [[nodiscard]] QByteArray torrentAddress(const QString &engine, const ResultRecord &record) const;
+    [[nodiscard]] QByteArray torrentAddress(const QString &engine,
+                                            const ResultRecord &record) const;
 
     // Downloads address and loads it as metainfo: the info-hash, or empty when it does not load.
     [[nodiscard]] std::string infoHashAt(const QByteArray &address) const;

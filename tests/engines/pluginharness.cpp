@@ -40,21 +40,27 @@ QString shownCount(const std::optional<int> &count, const QString &unknown)
     return count ? QString::number(*count) : unknown;
 }
 
-EngineConstants standardConstants(const QString &engine, const QString &searchPath, const QString &version,
-                                  char aboutForm, const QString &loginPath, const QString &registerPath)
+EngineConstants standardConstants(const QString &engine, const QString &searchPath,
+                                  const QString &version, char aboutForm, const QString &loginPath,
+                                  const QString &registerPath)
 {
     const QString site = QStringLiteral("http://%1.zembrax.test/").arg(engine);
     const QString forum = QStringLiteral("\rW razie problemów pisz na forum");
-    const QString about = aboutForm == 'A'   ? QStringLiteral("Strona www :  http://www.zembrax.test/") + forum
-                          : aboutForm == 'B' ? QStringLiteral("Strona www programu:  http://www.zembrax.test/") + forum
-                                             : QStringLiteral("W razie problemów z wtyczką pisz na wtyczki@zembrax.test");
-    const auto address = [&](const QString &path) { return path.isEmpty() ? QString() : site + path.mid(1); };
+    const QString about =
+        aboutForm == 'A' ? QStringLiteral("Strona www :  http://www.zembrax.test/") + forum
+        : aboutForm == 'B'
+            ? QStringLiteral("Strona www programu:  http://www.zembrax.test/") + forum
+            : QStringLiteral("W razie problemów z wtyczką pisz na wtyczki@zembrax.test");
+    const auto address = [&](const QString &path) {
+        return path.isEmpty() ? QString() : site + path.mid(1);
+    };
     return {engine + QStringLiteral(".zembrax.test"),
             site + searchPath.mid(1),
             site,
             address(loginPath),
             address(registerPath),
-            aboutForm == 'A' ? QStringLiteral("Zespół Zembrax") : QStringLiteral("Kącik wtyczek Zembrax"),
+            aboutForm == 'A' ? QStringLiteral("Zespół Zembrax")
+                             : QStringLiteral("Kącik wtyczek Zembrax"),
             version,
             about};
 }
@@ -67,7 +73,8 @@ const standin::Site &siteOf(const QString &engine)
 {
     static const auto sites = standin::makeSites();
     const std::string host = (engine + QStringLiteral(".zembrax.test")).toStdString();
-    const auto it = std::find_if(sites.begin(), sites.end(), [&](const auto &site) { return site->host() == host; });
+    const auto it = std::find_if(sites.begin(), sites.end(),
+                                 [&](const auto &site) { return site->host() == host; });
     if (it == sites.end())
         qFatal("no stand-in site for %s", qPrintable(engine));
     return **it;
@@ -78,11 +85,13 @@ QByteArray sitePage(const QString &engine, std::string_view phrase,
                     const std::vector<const standin::CatalogueEntry *> &entries)
 {
     const standin::Site &site = siteOf(engine);
-    return QByteArray::fromStdString(standin::encodeForCharset(site.resultsPage(phrase, entries), site.charset()));
+    return QByteArray::fromStdString(
+        standin::encodeForCharset(site.resultsPage(phrase, entries), site.charset()));
 }
 
 // The first count entries of the catalogue.
-std::vector<const standin::CatalogueEntry *> firstEntries(const standin::Catalogue &catalogue, std::size_t count)
+std::vector<const standin::CatalogueEntry *> firstEntries(const standin::Catalogue &catalogue,
+                                                          std::size_t count)
 {
     std::vector<const standin::CatalogueEntry *> entries;
     for (std::size_t i = 0; i < count && i < catalogue.entries().size(); ++i)
@@ -167,7 +176,9 @@ private slots:
         QFETCH(QByteArray, page);
         QFETCH(QList<QByteArray>, expected);
         const QList<QByteArray> lines = parseWith(m_case.engine, page);
-        QVERIFY2(lines == expected, qPrintable(QStringLiteral("got:\n%1\nexpected:\n%2").arg(show(lines), show(expected))));
+        QVERIFY2(
+            lines == expected,
+            qPrintable(QStringLiteral("got:\n%1\nexpected:\n%2").arg(show(lines), show(expected))));
     }
 
     void describesDetailsPages_data()
@@ -214,13 +225,15 @@ private slots:
         const QList<QByteArray> lines = parseWith(m_case.engine, page);
         for (int slot = 0; slot < contract::kResultSlotCount; ++slot) {
             const bool filled = slot >= m_case.firstSlotOf300 && slot <= m_case.lastSlotOf300;
-            QVERIFY2(lines[slot].isEmpty() != filled, qPrintable(QStringLiteral("slot %1").arg(slot)));
+            QVERIFY2(lines[slot].isEmpty() != filled,
+                     qPrintable(QStringLiteral("slot %1").arg(slot)));
             if (!filled)
                 continue;
             const std::optional<ResultRecord> record = recordOf(lines[slot], page);
             QVERIFY(record);
-            QCOMPARE((*record)[ResultRecord::Name],
-                     QString::fromStdString(entries[std::size_t(slot - m_case.firstSlotOf300)]->name));
+            QCOMPARE(
+                (*record)[ResultRecord::Name],
+                QString::fromStdString(entries[std::size_t(slot - m_case.firstSlotOf300)]->name));
         }
     }
 
@@ -250,14 +263,20 @@ private slots:
             const standin::CatalogueEntry &entry = *expected[std::size_t(i)];
             const ShownRow shown = m_case.shown(entry);
             const ResultRecord &record = records[i];
-            const QString at = QStringLiteral("row %1, %2").arg(i).arg(QString::fromStdString(entry.name));
+            const QString at =
+                QStringLiteral("row %1, %2").arg(i).arg(QString::fromStdString(entry.name));
             QCOMPARE(record[ResultRecord::Name], QString::fromStdString(entry.name));
-            QVERIFY2(record[ResultRecord::Size] == shown.size, qPrintable(at + u' ' + record[ResultRecord::Size]));
+            QVERIFY2(record[ResultRecord::Size] == shown.size,
+                     qPrintable(at + u' ' + record[ResultRecord::Size]));
             QCOMPARE(record[ResultRecord::Source], m_case.constants.engineName);
-            QVERIFY2(record[ResultRecord::Category] == MapCategory(shown.category, categories), qPrintable(at));
-            QVERIFY2(record[ResultRecord::Added] == shown.added, qPrintable(at + u' ' + record[ResultRecord::Added]));
-            QVERIFY2(record[ResultRecord::Seeders] == shown.seeders, qPrintable(at + u' ' + record[ResultRecord::Seeders]));
-            QVERIFY2(record[ResultRecord::Leechers] == shown.leechers, qPrintable(at + u' ' + record[ResultRecord::Leechers]));
+            QVERIFY2(record[ResultRecord::Category] == MapCategory(shown.category, categories),
+                     qPrintable(at));
+            QVERIFY2(record[ResultRecord::Added] == shown.added,
+                     qPrintable(at + u' ' + record[ResultRecord::Added]));
+            QVERIFY2(record[ResultRecord::Seeders] == shown.seeders,
+                     qPrintable(at + u' ' + record[ResultRecord::Seeders]));
+            QVERIFY2(record[ResultRecord::Leechers] == shown.leechers,
+                     qPrintable(at + u' ' + record[ResultRecord::Leechers]));
         }
 
         if (expected.empty())
@@ -284,7 +303,8 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QStringList>("names");
         const auto twelve = m_catalogue.search("a");
-        const std::vector<const standin::CatalogueEntry *> entries(twelve.begin(), twelve.begin() + 12);
+        const std::vector<const standin::CatalogueEntry *> entries(twelve.begin(),
+                                                                   twelve.begin() + 12);
         QStringList names;
         for (const auto *entry : entries)
             names.append(QString::fromStdString(entry->name));
@@ -300,7 +320,8 @@ private slots:
         QTest::newRow("no markers") << QByteArray(page).replace('<', '[') << QStringList();
         QTest::newRow("its own page") << page << names;
         for (qsizetype cut = page.indexOf('<'); cut >= 0; cut = page.indexOf('<', cut + 1))
-            QTest::addRow("cut at %lld", static_cast<long long>(cut)) << page.left(cut) << QStringList();
+            QTest::addRow("cut at %lld", static_cast<long long>(cut))
+                << page.left(cut) << QStringList();
 
         QStringList thousand;
         const auto many = firstEntries(m_catalogue, 1000);

@@ -10,10 +10,11 @@ namespace {
 
 const QByteArray kSite = "http://engine01.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    return line({name, size, "engine01.zembrax.test", category, "", seeders, leechers, kSite + "details.php?" + id, ""});
+    return line({name, size, "engine01.zembrax.test", category, "", seeders, leechers,
+                 kSite + "details.php?" + id, ""});
 }
 
 } // namespace
@@ -22,9 +23,10 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine01{
         .engine = QStringLiteral("engine01"),
-        .constants = standardConstants(QStringLiteral("engine01"),
-                                       QStringLiteral("/browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0"),
-                                       QStringLiteral("1.0"), 'C', QStringLiteral("/"), QStringLiteral("/signup.php")),
+        .constants = standardConstants(
+            QStringLiteral("engine01"),
+            QStringLiteral("/browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0"),
+            QStringLiteral("1.0"), 'C', QStringLiteral("/"), QStringLiteral("/signup.php")),
         .parses =
             {
                 {"rows with and without count links",
@@ -44,12 +46,16 @@ const EngineCase &engineCase()
             {
                 {"download link", fixture("engine01_details.html"),
                  kSite + "download.php/11/Film_One_2008_DVDRip.torrent"},
-                {"no download link", QByteArray(fixture("engine01_details.html")).replace("href=\"download", "href='download"),
+                {"no download link",
+                 QByteArray(fixture("engine01_details.html"))
+                     .replace("href=\"download", "href='download"),
                  ""},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("0")),
                                 shownCount(entry.leechers, QStringLiteral("0"))};
             },

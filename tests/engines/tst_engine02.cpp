@@ -9,13 +9,15 @@ namespace {
 
 const QByteArray kSite = "http://engine02.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id, const QByteArray &idKey = "id")
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id,
+               const QByteArray &idKey = "id")
 {
     QByteArray file = name;
     file.replace(' ', '_');
     return line({name, size, "engine02.zembrax.test", category, "", seeders, leechers,
-                 kSite + "details.php?" + idKey + "=" + id, kSite + "download.php/" + id + "/" + file + ".torrent"});
+                 kSite + "details.php?" + idKey + "=" + id,
+                 kSite + "download.php/" + id + "/" + file + ".torrent"});
 }
 
 } // namespace
@@ -24,9 +26,10 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine02{
         .engine = QStringLiteral("engine02"),
-        .constants = standardConstants(QStringLiteral("engine02"),
-                                       QStringLiteral("/browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0"),
-                                       QStringLiteral("1.0"), 'B', QStringLiteral("/"), QStringLiteral("/")),
+        .constants = standardConstants(
+            QStringLiteral("engine02"),
+            QStringLiteral("/browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0"),
+            QStringLiteral("1.0"), 'B', QStringLiteral("/"), QStringLiteral("/")),
         .parses =
             {
                 {"rows with and without the leechers link",
@@ -40,7 +43,9 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("0")),
                                 shownCount(entry.leechers, QStringLiteral("0"))};
             },

@@ -10,10 +10,11 @@ namespace {
 
 const QByteArray kSite = "http://engine04.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    return line({name, size, "engine04.zembrax.test", category, "", seeders, leechers, kSite + "tor/" + id, ""});
+    return line({name, size, "engine04.zembrax.test", category, "", seeders, leechers,
+                 kSite + "tor/" + id, ""});
 }
 
 } // namespace
@@ -22,7 +23,8 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine04{
         .engine = QStringLiteral("engine04"),
-        .constants = standardConstants(QStringLiteral("engine04"), QStringLiteral("/search/?search=#%szukany_wyraz%#"),
+        .constants = standardConstants(QStringLiteral("engine04"),
+                                       QStringLiteral("/search/?search=#%szukany_wyraz%#"),
                                        QStringLiteral("1.3"), 'A'),
         .parses =
             {
@@ -32,28 +34,35 @@ const EngineCase &engineCase()
                   {2, row("Kult - Tatuaż", "350 Kib", "Music", "-", "-", "42")},
                   // Without its icon the row is cut whole ("from" a missing marker keeps
                   // everything), so its name and link come from the category cell onwards.
-                  {3, line({"Movies</a></td><td><a href=\"tor/43\">No Icon", "1 Mb", "engine04.zembrax.test",
-                            "Movies", "", "1", "1", kSite + "cat/1", ""})},
+                  {3, line({"Movies</a></td><td><a href=\"tor/43\">No Icon", "1 Mb",
+                            "engine04.zembrax.test", "Movies", "", "1", "1", kSite + "cat/1", ""})},
                   {4, row("Crysis", "4,7 Gb", "Games", "0", "3", "44")}}},
                 {"no footer, no region", fixture("engine04_nofooter.html"), {}},
-                {"busy", fixture("engine04_busy.html"), {{0, line({"", "", "engine04.zembrax.test", "", "", "", "", "", ""})}}},
+                {"busy",
+                 fixture("engine04_busy.html"),
+                 {{0, line({"", "", "engine04.zembrax.test", "", "", "", "", "", ""})}}},
             },
         .descriptions =
             {
-                {"download link", fixture("engine04_details.html"), kSite + "get/41/Night_Train.torrent"},
-                {"no heading link", QByteArray(fixture("engine04_details.html")).replace("<h2>", "<h3>"), ""},
+                {"download link", fixture("engine04_details.html"),
+                 kSite + "get/41/Night_Train.torrent"},
+                {"no heading link",
+                 QByteArray(fixture("engine04_details.html")).replace("<h2>", "<h3>"), ""},
             },
         .messages =
             {
                 {"busy", fixture("engine04_busy.html"),
-                 QStringLiteral("engine04.zembrax.test : Search is too busy right now, please try again later.")},
+                 QStringLiteral("engine04.zembrax.test : Search is too busy right now, please try "
+                                "again later.")},
                 {"results", fixture("engine04_results.html"), QString()},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 // The unit's last letter comes out as "b".
                 const QString size = QString::fromStdString(entry.sizeText);
-                return ShownRow{size.chopped(1) + u'b', QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{size.chopped(1) + u'b',
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

@@ -9,13 +9,13 @@ namespace {
 
 const QByteArray kSite = "http://engine06.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
     QByteArray file = name;
     file.replace(' ', '_');
-    return line({name, size, "engine06.zembrax.test", "mp3", added, seeders, leechers, kSite + "?p=" + id,
-                 kSite + "torrent/" + id + "/" + file + ".torrent"});
+    return line({name, size, "engine06.zembrax.test", "mp3", added, seeders, leechers,
+                 kSite + "?p=" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
 }
 
 } // namespace
@@ -24,7 +24,8 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine06{
         .engine = QStringLiteral("engine06"),
-        .constants = standardConstants(QStringLiteral("engine06"), QStringLiteral("/index.php?s=#%szukany_wyraz%#"),
+        .constants = standardConstants(QStringLiteral("engine06"),
+                                       QStringLiteral("/index.php?s=#%szukany_wyraz%#"),
                                        QStringLiteral("1.0"), 'A'),
         .parses =
             {
@@ -33,7 +34,8 @@ const EngineCase &engineCase()
                  {{1, row("Night Train", "699.8 Mb", "2008-01-02\t", "12", "-", "61")},
                   {2, row("Enya Discovery", "1.2 GB", "15.03.2008\t", "-", "N/A", "62")},
                   {3, row("Chopin Nocturnes", "350 kb Mb", "2 Jan 2008\t", "0", "5", "63")}}},
-                {"not found", fixture("engine06_notfound.html"),
+                {"not found",
+                 fixture("engine06_notfound.html"),
                  {{0, line({"", "", "engine06.zembrax.test", "", "", "", "", "", ""})}}},
             },
         .shown =

@@ -9,8 +9,8 @@ namespace {
 
 const QByteArray kSite = "http://engine09.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
     QByteArray file = name;
     file.replace(' ', '_');
@@ -19,7 +19,8 @@ QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray 
     return line({name, "<td align=\"right\">" + size, "engine09.zembrax.test",
                  "<a href=\"browse/1\" title=\"More from this category\">" + category, "",
                  "<td align=\"right\">" + seeders, "<td align=\"right\">" + leechers,
-                 kSite + "details/" + id + "/" + file, kSite + "hashtorrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id + "/" + file,
+                 kSite + "hashtorrent/" + id + "/" + file + ".torrent"});
 }
 
 const QByteArray kNightTrain = row("Night Train", "699.8 MB", "Movies", "12", "7", "91");
@@ -31,17 +32,24 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine09{
         .engine = QStringLiteral("engine09"),
-        .constants = standardConstants(QStringLiteral("engine09"), QStringLiteral("/search.php?q=#%szukany_wyraz%#"),
+        .constants = standardConstants(QStringLiteral("engine09"),
+                                       QStringLiteral("/search.php?q=#%szukany_wyraz%#"),
                                        QStringLiteral("1.0"), 'B'),
         .parses =
             {
-                {"a row without a hashtorrent link", fixture("engine09_results.html"), {{0, kNightTrain}, {2, kCrysis}}},
-                {"the round past the last row", fixture("engine09_two.html"), {{0, kNightTrain}, {1, kCrysis}}},
+                {"a row without a hashtorrent link",
+                 fixture("engine09_results.html"),
+                 {{0, kNightTrain}, {2, kCrysis}}},
+                {"the round past the last row",
+                 fixture("engine09_two.html"),
+                 {{0, kNightTrain}, {1, kCrysis}}},
                 {"no hits", fixture("engine09_nohits.html"), {}},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

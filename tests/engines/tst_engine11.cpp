@@ -9,10 +9,11 @@ namespace {
 
 const QByteArray kSite = "http://engine11.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    return line({name, size, "engine11.zembrax.test", category, "", seeders, leechers, kSite + "details.asp?id=" + id, ""});
+    return line({name, size, "engine11.zembrax.test", category, "", seeders, leechers,
+                 kSite + "details.asp?id=" + id, ""});
 }
 
 const QByteArray kNightTrain = row("Night Train", "699.8 MB", "Movies", "12", "7", "111");
@@ -23,26 +24,36 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine11{
         .engine = QStringLiteral("engine11"),
-        .constants = standardConstants(QStringLiteral("engine11"),
-                                       QStringLiteral("/search.asp?h=&query=#%szukany_wyraz%#&submit.x=0&submit.y=0"),
-                                       QStringLiteral("2"), 'A'),
+        .constants = standardConstants(
+            QStringLiteral("engine11"),
+            QStringLiteral("/search.asp?h=&query=#%szukany_wyraz%#&submit.x=0&submit.y=0"),
+            QStringLiteral("2"), 'A'),
         .parses =
             {
-                {"rows", fixture("engine11_results.html"),
-                 {{1, kNightTrain}, {2, row("Dexter S02E03", "350 MiB", "TV Shows", "-", "0", "112")}}},
-                {"none found", fixture("engine11_none.html"),
+                {"rows",
+                 fixture("engine11_results.html"),
+                 {{1, kNightTrain},
+                  {2, row("Dexter S02E03", "350 MiB", "TV Shows", "-", "0", "112")}}},
+                {"none found",
+                 fixture("engine11_none.html"),
                  {{0, line({"", "", "engine11.zembrax.test", "", "", "", "", "", ""})}}},
-                {"a count above the region", fixture("engine11_countabove.html"), {{1, kNightTrain}}},
+                {"a count above the region",
+                 fixture("engine11_countabove.html"),
+                 {{1, kNightTrain}}},
             },
         .descriptions =
             {
                 {"download link", fixture("engine11_details.html"),
                  kSite + "download.asp?id=111&name=Night_Train.torrent"},
-                {"no download link", QByteArray(fixture("engine11_details.html")).replace("/download.asp", "/get.asp"), ""},
+                {"no download link",
+                 QByteArray(fixture("engine11_details.html")).replace("/download.asp", "/get.asp"),
+                 ""},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

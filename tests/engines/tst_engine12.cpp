@@ -8,13 +8,13 @@ namespace {
 
 const QByteArray kSite = "http://engine12.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
     QByteArray file = name;
     file.replace(' ', '_');
-    return line({name, size, "engine12.zembrax.test", "", added, seeders, leechers, kSite + "details/" + id,
-                 kSite + "torrent/" + id + "/" + file + ".torrent"});
+    return line({name, size, "engine12.zembrax.test", "", added, seeders, leechers,
+                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
 }
 
 } // namespace
@@ -23,8 +23,9 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine12{
         .engine = QStringLiteral("engine12"),
-        .constants = standardConstants(QStringLiteral("engine12"), QStringLiteral("/?q=#%szukany_wyraz%#"),
-                                       QStringLiteral("1.0"), 'A'),
+        .constants =
+            standardConstants(QStringLiteral("engine12"), QStringLiteral("/?q=#%szukany_wyraz%#"),
+                              QStringLiteral("1.0"), 'A'),
         .parses =
             {
                 {"rows after the first marker",
@@ -34,7 +35,9 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), {}, QString::fromStdString(entry.added),
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                {},
+                                QString::fromStdString(entry.added),
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

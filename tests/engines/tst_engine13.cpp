@@ -9,10 +9,11 @@ namespace {
 
 const QByteArray kSite = "http://engine13.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    return line({name, size, "engine13.zembrax.test", "Muzyka", added, seeders, leechers, kSite + "details.php?id=" + id, ""});
+    return line({name, size, "engine13.zembrax.test", "Muzyka", added, seeders, leechers,
+                 kSite + "details.php?id=" + id, ""});
 }
 
 } // namespace
@@ -21,9 +22,11 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine13{
         .engine = QStringLiteral("engine13"),
-        .constants = standardConstants(QStringLiteral("engine13"),
-                                       QStringLiteral("/browse.php?search=#%szukany_wyraz%#&cat=0&incldead=1"),
-                                       QStringLiteral("1.0"), 'A', QStringLiteral("/login.php"), QStringLiteral("/signup.php")),
+        .constants = standardConstants(
+            QStringLiteral("engine13"),
+            QStringLiteral("/browse.php?search=#%szukany_wyraz%#&cat=0&incldead=1"),
+            QStringLiteral("1.0"), 'A', QStringLiteral("/login.php"),
+            QStringLiteral("/signup.php")),
         .parses =
             {
                 {"counts with and without their links",
@@ -38,12 +41,16 @@ const EngineCase &engineCase()
             {
                 {"download button", fixture("engine13_details.html"),
                  "http://engine13.zembrax.test/download.php/131/Kult___Spokojnie.torrent"},
-                {"no button", QByteArray(fixture("engine13_details.html")).replace("window.location", "document.location"), ""},
+                {"no button",
+                 QByteArray(fixture("engine13_details.html"))
+                     .replace("window.location", "document.location"),
+                 ""},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 return ShownRow{QString::fromStdString(entry.sizeText), QStringLiteral("Muzyka"),
-                                QString::fromStdString(entry.added), shownCount(entry.seeders, QStringLiteral("0")),
+                                QString::fromStdString(entry.added),
+                                shownCount(entry.seeders, QStringLiteral("0")),
                                 shownCount(entry.leechers, QStringLiteral("0"))};
             },
         .firstSlotOf300 = 1,

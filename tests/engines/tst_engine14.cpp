@@ -8,13 +8,13 @@ namespace {
 
 const QByteArray kSite = "http://engine14.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &seeders,
-               const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
     QByteArray file = name;
     file.replace(' ', '_');
-    return line({name, size, "engine14.zembrax.test", category, "", seeders, leechers, kSite + "details/" + id,
-                 kSite + "torrent/" + id + "/" + file + ".torrent"});
+    return line({name, size, "engine14.zembrax.test", category, "", seeders, leechers,
+                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
 }
 
 } // namespace
@@ -23,7 +23,8 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine14{
         .engine = QStringLiteral("engine14"),
-        .constants = standardConstants(QStringLiteral("engine14"), QStringLiteral("/search?t=0&l=&search=#%szukany_wyraz%#"),
+        .constants = standardConstants(QStringLiteral("engine14"),
+                                       QStringLiteral("/search?t=0&l=&search=#%szukany_wyraz%#"),
                                        QStringLiteral("1.0"), 'A'),
         .parses =
             {
@@ -34,7 +35,9 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory), {},
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

@@ -9,8 +9,9 @@ namespace {
 
 const QByteArray kSite = "http://engine16.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &added,
-               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &added, const QByteArray &seeders, const QByteArray &leechers,
+               const QByteArray &id)
 {
     QByteArray file = name;
     file.replace(' ', '_');
@@ -24,7 +25,8 @@ const EngineCase &engineCase()
 {
     static const EngineCase engine16{
         .engine = QStringLiteral("engine16"),
-        .constants = standardConstants(QStringLiteral("engine16"), QStringLiteral("/torrents.php?ihq=%22#%szukany_wyraz%#%22"),
+        .constants = standardConstants(QStringLiteral("engine16"),
+                                       QStringLiteral("/torrents.php?ihq=%22#%szukany_wyraz%#%22"),
                                        QStringLiteral("1.1"), 'A'),
         .parses =
             {
@@ -35,8 +37,10 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory),
-                                QString::fromStdString(entry.added), shownCount(entry.seeders, QStringLiteral("-")),
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                QString::fromStdString(entry.added),
+                                shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },
         .firstSlotOf300 = 1,

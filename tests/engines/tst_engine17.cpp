@@ -8,8 +8,9 @@ namespace {
 
 const QByteArray kSite = "http://engine17.zembrax.test/";
 
-QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category, const QByteArray &added,
-               const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
+QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
+               const QByteArray &added, const QByteArray &seeders, const QByteArray &leechers,
+               const QByteArray &id)
 {
     return line({name, size, "engine17.zembrax.test", category, added, seeders, leechers,
                  kSite + "torrents-details.php?id=" + id, kSite + "download.php?id=" + id});
@@ -23,7 +24,8 @@ const EngineCase &engineCase()
         .engine = QStringLiteral("engine17"),
         .constants = standardConstants(
             QStringLiteral("engine17"),
-            QStringLiteral("/torrents-search.php?search=#%szukany_wyraz%#&cat=0&onlyname=yes&submit=Szukaj"),
+            QStringLiteral(
+                "/torrents-search.php?search=#%szukany_wyraz%#&cat=0&onlyname=yes&submit=Szukaj"),
             QStringLiteral("1.1"), 'A'),
         .parses =
             {
@@ -34,8 +36,10 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QString::fromStdString(entry.siteCategory),
-                                QString::fromStdString(entry.added), shownCount(entry.seeders, QStringLiteral("-")),
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                QString::fromStdString(entry.siteCategory),
+                                QString::fromStdString(entry.added),
+                                shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },
         .firstSlotOf300 = 1,
