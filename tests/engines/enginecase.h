@@ -1,18 +1,18 @@
-// What the test of one plug-in states about it: its constants, its cut of hand-made pages, its
-// Description and Message, and what its stand-in site's rows show of a catalogue entry. Each
-// tst_engineNN.cpp defines engineCase(); the shared harness (pluginharness.cpp) tests it.
+// What the test of one plug-in states about it as data: its constants, its cut of hand-made
+// pages, its Description and Message, and what its stand-in site's rows show of a catalogue
+// entry. Each such tst_engineNN.cpp defines engineCase(); enginecasetest.cpp is the test program
+// that checks it, over the shared plug-in test helpers.
 #pragma once
 
 #include "catalogue.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
-#include <optional>
 
 namespace zembrax::testing {
 
@@ -33,7 +33,7 @@ struct ParseCase
 {
     const char *title;
     QByteArray page;
-    QMap<int, QByteArray> lines;
+    Slots lines;
 };
 
 struct DescriptionCase
@@ -48,17 +48,6 @@ struct MessageCase
     const char *title;
     QByteArray page;
     QString message;
-};
-
-// One row of the site as the program keeps it: the fields after cleaning, and the category as
-// the site's text (the program maps it).
-struct ShownRow
-{
-    QString size;
-    QString category;
-    QString added;
-    QString seeders;
-    QString leechers;
 };
 
 struct EngineCase
@@ -79,12 +68,6 @@ struct EngineCase
 
 [[nodiscard]] const EngineCase &engineCase();
 
-// A fixture page from tests/engines/data.
-[[nodiscard]] QByteArray fixture(const char *name);
-// The nine fields of a result line joined as a plug-in joins them.
-[[nodiscard]] QByteArray line(std::initializer_list<QByteArray> fields);
-// A count as a site shows it: the number, or `unknown`.
-[[nodiscard]] QString shownCount(const std::optional<int> &count, const QString &unknown);
 // The constants every shipped plug-in shares, for engine NN with the given version and About
 // form ('A', 'B' or 'C').
 [[nodiscard]] EngineConstants standardConstants(const QString &engine, const QString &searchPath,

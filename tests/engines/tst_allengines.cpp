@@ -4,6 +4,7 @@
 // exactly their size, so that a read past the end is caught.
 #include "contract.h"
 #include "pluginlibrary.h"
+#include "pluginrun.h"
 #include "requesttarget.h"
 #include "site.h"
 
@@ -12,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 using namespace zembrax;
@@ -21,24 +20,6 @@ using namespace zembrax;
 namespace {
 
 const QString kEngines = QStringLiteral(ZEMBRAX_BIN_DIR "/engines");
-
-// A page in a heap block of exactly its length plus the NUL the contract promises.
-class ExactPage final
-{
-public:
-    explicit ExactPage(const QByteArray &bytes)
-        : m_size(std::size_t(bytes.size())), m_data(new char[m_size + 1])
-    {
-        std::memcpy(m_data.get(), bytes.constData(), m_size);
-        m_data[m_size] = '\0';
-    }
-    [[nodiscard]] const char *data() const { return m_data.get(); }
-    [[nodiscard]] std::size_t size() const { return m_size; }
-
-private:
-    std::size_t m_size;
-    std::unique_ptr<char[]> m_data;
-};
 
 struct Outcome
 {
@@ -49,29 +30,21 @@ struct Outcome
 Outcome runEverything(const QString &engine, const QByteArray &bytes)
 {
     PluginLibrary library(kEngines + u'/' + engine);
-    const ExactPage page(bytes);
+    const testing::ExactParse parsed = testing::parseExactly(library, bytes);
+    QTest::qVerify(parsed.guardKept, "slot 450 untouched", "", __FILE__, __LINE__);
     Outcome outcome;
-    std::array<char *, contract::kResultSlotCount + 1> lineSlots{};
-    const char guard[] = "guard";
-    lineSlots[contract::kResultSlotCount] = const_cast<char *>(guard);
-    library.resolve<contract::ParseFn>("Parse")(page.data(), page.size(), lineSlots.data(),
-                                                contract::kHighestSlotIndex);
-    QTest::qVerify(lineSlots[contract::kResultSlotCount] == guard, "slot 450 untouched", "",
-                   __FILE__, __LINE__);
-    for (int i = 0; i < contract::kResultSlotCount; ++i) {
-        if (!lineSlots[i])
-            continue;
-        ++outcome.lines;
-        outcome.wholeLines = outcome.wholeLines && QByteArray(lineSlots[i]).split('^').size() >= 25;
-        std::free(lineSlots[i]);
-    }
-    if (const auto describe = library.resolve<contract::DescriptionFn>("Description")) {
-        unsigned char buffer[contract::kDetailsBufferSize] = {};
-        describe(page.data(), page.size(), buffer);
-    }
-    if (const auto message = library.resolve<contract::MessageFn>("Message"))
+    outcome.lines = parsed.stored;
+    // A stored empty line is no whole line either.
+    outcome.wholeLines = parsed.stored == parsed.lines.size() - parsed.lines.count(QByteArray());
+    for (const QByteArray &line : parsed.lines)
+        outcome.wholeLines = outcome.wholeLines && (line.isEmpty() || line.split('^').size() >= 25);
+    // Description must end well; what it finds on such pages does not matter.
+    (void)testing::describeExactly(library, bytes);
+    if (const auto message = library.resolve<contract::MessageFn>("Message")) {
+        const testing::ExactPage page(bytes);
         QTest::qVerify(message(page.data(), page.size()) != nullptr, "Message never returns NULL",
                        "", __FILE__, __LINE__);
+    }
     return outcome;
 }
 

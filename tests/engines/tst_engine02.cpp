@@ -44,7 +44,7 @@ const EngineCase &engineCase()
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 return ShownRow{QString::fromStdString(entry.sizeText),
-                                QString::fromStdString(entry.siteCategory),
+                                programCategory(QString::fromStdString(entry.siteCategory)),
                                 {},
                                 shownCount(entry.seeders, QStringLiteral("0")),
                                 shownCount(entry.leechers, QStringLiteral("0"))};

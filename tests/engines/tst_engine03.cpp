@@ -1,30 +1,21 @@
 // engine03 loaded as the host loads it: its constants, its cut of real-looking pages, and its
 // behaviour on pages it was never meant to see.
-#include "enginesitetest.h"
 #include "metainfobuilder.h"
+#include "pagecheck.h"
 #include "pluginlibrary.h"
+#include "pluginrun.h"
+#include "siteroundtrip.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace zembrax;
+using namespace zembrax::testing;
 
 namespace {
 
-const QString kLibrary = QStringLiteral(ZEMBRAX_BIN_DIR "/engines/engine03.so");
+const QString kLibrary = enginePath(QStringLiteral("engine03"));
 const QByteArray kSite = "http://engine03.zembrax.test/";
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(ZEMBRAX_TEST_DATA_DIR "/data/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray line(std::initializer_list<QByteArray> fields)
-{
-    return QList<QByteArray>(fields).join("^^^");
-}
 
 // A results page with rows of the site's layout; row i is named "Row i".
 QByteArray pageWithRows(int rows)
@@ -51,7 +42,7 @@ class TestEngine03 : public QObject
 {
     Q_OBJECT
 
-    zembrax::testing::EngineSites m_sites;
+    EngineSites m_sites;
 
 private slots:
     void constants()

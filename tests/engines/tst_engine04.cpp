@@ -61,7 +61,7 @@ const EngineCase &engineCase()
                 // The unit's last letter comes out as "b".
                 const QString size = QString::fromStdString(entry.sizeText);
                 return ShownRow{size.chopped(1) + u'b',
-                                QString::fromStdString(entry.siteCategory),
+                                programCategory(QString::fromStdString(entry.siteCategory)),
                                 {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};

@@ -41,7 +41,7 @@ const EngineCase &engineCase()
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 return ShownRow{QString::fromStdString(entry.sizeText),
-                                QString::fromStdString(entry.siteCategory),
+                                programCategory(QString::fromStdString(entry.siteCategory)),
                                 QString::fromStdString(entry.added),
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};

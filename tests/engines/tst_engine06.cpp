@@ -44,7 +44,8 @@ const EngineCase &engineCase()
                 QString size = QString::fromStdString(entry.sizeText);
                 if (size.endsWith(u" MB") || size.endsWith(u" MiB"))
                     size = size.section(u' ', 0, 0) + QStringLiteral(" Mb");
-                return ShownRow{size, QStringLiteral("mp3"), QString::fromStdString(entry.added),
+                return ShownRow{size, programCategory(QStringLiteral("mp3")),
+                                QString::fromStdString(entry.added),
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};
             },

@@ -46,7 +46,7 @@ const EngineCase &engineCase()
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 return ShownRow{QString::fromStdString(entry.sizeText),
-                                {},
+                                programCategory(QString()),
                                 {},
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};

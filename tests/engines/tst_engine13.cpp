@@ -48,7 +48,8 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QStringLiteral("Muzyka"),
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                programCategory(QStringLiteral("Muzyka")),
                                 QString::fromStdString(entry.added),
                                 shownCount(entry.seeders, QStringLiteral("0")),
                                 shownCount(entry.leechers, QStringLiteral("0"))};

@@ -40,7 +40,8 @@ const EngineCase &engineCase()
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), QStringLiteral("mp3"),
+                return ShownRow{QString::fromStdString(entry.sizeText),
+                                programCategory(QStringLiteral("mp3")),
                                 QString::fromStdString(entry.added),
                                 shownCount(entry.seeders, QStringLiteral("-")),
                                 shownCount(entry.leechers, QStringLiteral("-"))};

@@ -1,13 +1,12 @@
 // engine20: its cut of hand-made pages (the FAQ badge before a name, which a "/faq" link anywhere
 // after it in the row also triggers), Description over details pages, and a search through its
 // stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine20 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine20_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine20_results.html"));
         const QByteArray film = line({"Night Train 2004 DVDRip", "699.8 MB", kName, "Movies", "",
                                       "120", "7", kSite + "details/11", ""});
         const QByteArray album = line({"Kult - Tatuaż (1999) [MP3 320kbps]", "98,5 MiB", kName,
@@ -57,12 +56,12 @@ private slots:
         QTest::newRow("an empty piece hides the rows after it") << adjacent << Slots{{1, film}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine20_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine20_details.html"));
         QTest::newRow("link in the row before the category")
             << page << kSite + "torrent/13/Debian_4_0_i386_ISO.torrent";
         QByteArray withoutLink = page;
@@ -78,11 +77,12 @@ private slots:
         QTest::newRow("empty page") << QByteArray() << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("pink floyd"), {.added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("pink floyd"),
+                       {.shown = shownBy({.added = false})});
     }
 };
 

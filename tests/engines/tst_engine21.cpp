@@ -1,12 +1,11 @@
 // engine21: its cut of hand-made pages (the rating cell skipped only when the row holds a
 // rating, the size cell's markup left to the host) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -31,8 +30,8 @@ class TestEngine21 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine21_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine21_results.html"));
         const QByteArray gimp =
             line({"GIMP 2.04 Portable", "alt2 c\">15 MB", kName, "Software", "", "40", "-",
                   kSite + "details/22/Gimp.html", kSite + "torrent/22/Gimp.torrent"});
@@ -52,11 +51,12 @@ private slots:
         QTest::newRow("header only") << withoutRows << Slots{};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("ubuntu"), {.added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("ubuntu"),
+                       {.shown = shownBy({.added = false})});
     }
 };
 

@@ -1,13 +1,12 @@
 // engine22: its cut of hand-made pages (details address from the row's script, the main
 // category before " &gt; "), Description over the details page's button, and a search through
 // its stand-in site, whose search puts the phrase in the path.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine22 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine22_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine22_results.html"));
         const QByteArray lost =
             line({"Lost S01E01 HDTV XviD-FXG", "349,9 MiB", kName, "Series", "2007-03-14", "15",
                   "2", kSite + "details/31/Lost_S01E01.html", ""});
@@ -46,12 +45,12 @@ private slots:
                      {2, album}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine22_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine22_details.html"));
         QTest::newRow("download button")
             << page
             << QByteArray(
@@ -64,11 +63,11 @@ private slots:
         QTest::newRow("script not closed") << unfinished << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("house md"), {});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("house md"), {.shown = shownBy({})});
     }
 };
 

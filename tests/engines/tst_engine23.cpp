@@ -1,13 +1,12 @@
 // engine23: its cut of hand-made pages (the fixed category "divx", sizes cut before their plural
 // "s", the page without results), Description over the details page, and a search through its
 // stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,27 +25,27 @@ class TestEngine23 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine23_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine23_results.html"));
         const Slots rows{{1, line({"Potop 1999 DVDRip XviD-KiNGS", "700 MB", kName, "divx", "",
                                    "64", "8", kSite + "details/41", ""})},
                          {2, line({"Cold Mountain Road 2003 BRRip x264-TBS", "1,37 GiB", kName,
                                    "divx", "", "-", "3", kSite + "details/42", ""})}};
         QTest::newRow("rows") << page << rows;
-        QTest::newRow("no results") << group2::fixture(QStringLiteral("engine23_noresults.html"))
-                                    << Slots{{0, group2::emptyLine(kName)}};
+        QTest::newRow("no results")
+            << fixture(QStringLiteral("engine23_noresults.html")) << Slots{{0, emptyLine(kName)}};
         QByteArray noticeAbove = page;
         noticeAbove.replace("<body>", "<body><p>No torrent results found in the archive.</p>");
         QTest::newRow("the notice before the results")
-            << noticeAbove << Slots{{0, group2::emptyLine(kName)}};
+            << noticeAbove << Slots{{0, emptyLine(kName)}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine23_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine23_details.html"));
         QTest::newRow("torrent row") << page << kSite + "torrent/41/Potop.torrent";
         QByteArray otherAlt = page;
         otherAlt.replace("alt=\"Download Torrent\"", "alt=\"Pobierz\"");
@@ -56,12 +55,12 @@ private slots:
         QTest::newRow("no torrent row") << noRow << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("matrix"),
-                               {.category = group2::Carries::Category::Divx, .added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("matrix"),
+                       {.shown = shownBy({.category = Carries::Category::Divx, .added = false})});
     }
 
     void searchWithoutResultsGivesNoRows()

@@ -1,13 +1,12 @@
 // engine24: its cut of hand-made pages (the category cut as the leechers are, the name left
 // behind the download link's markup, the page without a table, more than 256 rows) and a search
 // through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -31,8 +30,8 @@ class TestEngine24 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine24_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine24_results.html"));
         const QByteArray crysis = line(
             {"nofollow\"><img src=\"/img/dl.gif\" border=\"0\"></a> <a title=\"Crysis Multi5-FXG",
              "5.71 GiB", kName, "-", "9 Sep 2008", "-", "-", kSite + "details/52",
@@ -41,7 +40,7 @@ private slots:
 
         QByteArray withoutTable = page;
         withoutTable.replace(">Added</td>", ">Dodano</td>");
-        QTest::newRow("no table") << withoutTable << Slots{{0, group2::emptyLine(kName)}};
+        QTest::newRow("no table") << withoutTable << Slots{{0, emptyLine(kName)}};
 
         // 300 rows: a piece array of 256 would hide the last 45.
         const qsizetype rowStart = page.indexOf("<tr bgcolor=\"#c7c5cf\">");
@@ -52,12 +51,12 @@ private slots:
         QTest::newRow("300 rows") << page.left(rowStart) + row.repeated(300) << many;
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("crysis"),
-                               {.category = group2::Carries::Category::None});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("crysis"),
+                       {.shown = shownBy({.category = Carries::Category::None})});
     }
 };
 

@@ -1,13 +1,12 @@
 // engine25: its cut of hand-made pages (the last character before "<br>" dropped from date and
 // size, also when nothing is left) and a search through its stand-in site, whose pages are
 // Windows-1250.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine25 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine25_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine25_results.html"));
         const QByteArray heroes =
             line({"Heroes S01E02 720p x264-DiAMOND", "512.3 MB", kName, "", "2006-10-02", "77",
                   "12", kSite + "details/61", kSite + "torrent/61/Heroes.torrent"});
@@ -45,12 +44,12 @@ private slots:
         QTest::newRow("a bare title tag drops the row") << bareTitle << Slots{{2, game}, {3, live}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("niemen"),
-                               {.category = group2::Carries::Category::None});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("niemen"),
+                       {.shown = shownBy({.category = Carries::Category::None})});
     }
 };
 

@@ -1,12 +1,11 @@
 // engine26: its cut of hand-made pages (both links taken as they stand, cells found by their
 // class, a row whose date cell is named otherwise) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -24,8 +23,8 @@ class TestEngine26 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine26_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine26_results.html"));
         const QByteArray nokia =
             line({"Nokia N95 themes collection", "4,2 MiB", kName, "", "2008-02-11", "19", "1",
                   "http://engine26.zembrax.test/details/71",
@@ -38,12 +37,12 @@ private slots:
         QTest::newRow("rows") << page << Slots{{1, nokia}, {2, solaris}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("nokia"),
-                               {.category = group2::Carries::Category::None});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("nokia"),
+                       {.shown = shownBy({.category = Carries::Category::None})});
     }
 };
 

@@ -1,12 +1,11 @@
 // engine27: its cut of hand-made pages (the fixed category "divx", the site's home page as every
 // row's page, the page without results) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -25,8 +24,8 @@ class TestEngine27 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine27_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine27_results.html"));
         const QByteArray matrix =
             line({"The Matrix 1999 DVDRip XviD-aXXo", "701 MB", kName, "divx", "2007-05-05", "999",
                   "45", kSite, kSite + "torrent/81/Matrix.torrent"});
@@ -38,15 +37,16 @@ private slots:
         QByteArray sorry = page;
         sorry.replace("<div class=\"list\">",
                       "<div class=\"list\"><p>Sorry, no torrents matched.</p>");
-        QTest::newRow("no results") << sorry << Slots{{0, group2::emptyLine(kName)}};
+        QTest::newRow("no results") << sorry << Slots{{0, emptyLine(kName)}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("potop"),
-                               {.category = group2::Carries::Category::Divx, .detailsPage = false});
+        checkRoundTrip(
+            m_sites, kEngine, QStringLiteral("potop"),
+            {.shown = shownBy({.category = Carries::Category::Divx}), .detailsAreHome = true});
     }
 };
 

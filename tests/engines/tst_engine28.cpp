@@ -1,13 +1,12 @@
 // engine28: its cut of hand-made pages (pieces from the second on, so the block before the first
 // anchor is never a row; Polish markers in Windows-1250 as the site writes them; the page without
 // its results box) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine28 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine28_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine28_results.html"));
         const QByteArray film =
             line({"Pan Tadeusz 1999 DVDRip XviD-PLSUB", "1,4 GiB", kName, "", "17.03.2008", "310",
                   "28", kSite + "details/91", kSite + "torrent/91/Pan_Tadeusz.torrent"});
@@ -39,12 +38,12 @@ private slots:
 
         QByteArray noBox = page;
         noBox.replace("<div id='torrenty'>", "<div id='brak'>");
-        QTest::newRow("no results box") << noBox << Slots{{0, group2::emptyLine(kName)}};
+        QTest::newRow("no results box") << noBox << Slots{{0, emptyLine(kName)}};
 
         QByteArray boxBeforeRegion = noBox;
         boxBeforeRegion.replace("<body>", "<body><div id='torrenty'></div>");
         QTest::newRow("a results box before the region does not count")
-            << boxBeforeRegion << Slots{{0, group2::emptyLine(kName)}};
+            << boxBeforeRegion << Slots{{0, emptyLine(kName)}};
 
         // The markers are the site's Windows-1250 bytes. The same words in UTF-8 do not match:
         // both counts are then cut from the first count cell.
@@ -58,12 +57,12 @@ private slots:
                      {2, album}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("pan tadeusz"),
-                               {.category = group2::Carries::Category::None});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("pan tadeusz"),
+                       {.shown = shownBy({.category = Carries::Category::None})});
     }
 };
 

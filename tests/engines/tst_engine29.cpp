@@ -1,12 +1,11 @@
 // engine29: its cut of hand-made pages (the category as the text before the first "<td>", the
 // name past the download image's markup) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -25,8 +24,8 @@ class TestEngine29 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine29_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine29_results.html"));
         const QByteArray naruto =
             line({"[FXG] Naruto - 12 [480p]", "233 MB", kName, "Anime", "", "56", "4",
                   kSite + "details/101", kSite + "torrent/101/Naruto.torrent"});
@@ -58,11 +57,12 @@ private slots:
                      {2, akira}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("naruto"), {.added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("naruto"),
+                       {.shown = shownBy({.added = false})});
     }
 };
 

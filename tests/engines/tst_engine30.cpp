@@ -1,12 +1,11 @@
 // engine30: its cut of hand-made pages (cells counted by their Verdana font) and a search
 // through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -25,8 +24,8 @@ class TestEngine30 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine30_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine30_results.html"));
         const QByteArray dexter =
             line({"Dexter S02E03 HDTV XviD-NOiR", "366.1 MB", kName, "", "", "1203", "88",
                   kSite + "details/111", kSite + "torrent/111/Dexter.torrent"});
@@ -49,12 +48,12 @@ private slots:
                      {2, scrubs}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("dexter"),
-                               {.category = group2::Carries::Category::None, .added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("dexter"),
+                       {.shown = shownBy({.category = Carries::Category::None, .added = false})});
     }
 };
 

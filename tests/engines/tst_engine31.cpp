@@ -1,13 +1,12 @@
 // engine31: its cut of hand-made pages (no size, seeders and leechers from one "s/l" cell, a "/"
 // before the "<b>"), Description over a details page whose link ends at the page's first "\">",
 // and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine31 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine31_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine31_results.html"));
         QTest::newRow("rows")
             << page
             << Slots{{1, line({"Iron Valley 2006 DVDRip XviD-NOiR", "", kName, "", "04.02.2007",
@@ -39,12 +38,12 @@ private slots:
                                kSite + "torrent/details.php?id=123", ""})}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine31_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine31_details.html"));
         QTest::newRow("link relative to the details page")
             << page << kSite + "torrent/121/Iron_Valley.torrent";
         QByteArray quotedMeta = page;
@@ -55,13 +54,13 @@ private slots:
         QTest::newRow("a link not relative to the page") << absolute << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(
+        checkRoundTrip(
             m_sites, kEngine, QStringLiteral("night train"),
-            {.category = group2::Carries::Category::None, .size = group2::Carries::Size::None});
+            {.shown = shownBy({.category = Carries::Category::None, .size = Carries::Size::None})});
     }
 };
 

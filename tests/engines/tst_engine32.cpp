@@ -1,12 +1,11 @@
 // engine32: its cut of hand-made pages (the .torrent link taken as it stands, cells found by
 // their " padding:3" style) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -25,8 +24,8 @@ class TestEngine32 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine32_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine32_results.html"));
         const QByteArray topGear =
             line({"Top Gear S05E02 HDTV XviD-FXG", "351 MB", kName, "", "2008-06-01", "72", "13",
                   kSite + "details/131", kSite + "torrent/131/Top_Gear.torrent"});
@@ -48,12 +47,12 @@ private slots:
                      {2, album}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("top gear"),
-                               {.category = group2::Carries::Category::None});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("top gear"),
+                       {.shown = shownBy({.category = Carries::Category::None})});
     }
 };
 

@@ -1,13 +1,12 @@
 // engine33: its cut of hand-made pages (name, category and size only, links as absolute paths
 // after a site address without its closing "/"), Description over the details page's "../"
 // link, and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine33 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine33_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine33_results.html"));
         const QByteArray fedora = line({"Fedora 8.01 i386 ISO", "3,4 GiB", kName, "Linux", "", "",
                                         "", kSite + "/details/141", ""});
         const QByteArray gothic = line({"Gothic 3 PC DVD-DiAMOND", "4.2 GB", kName, "PC Games", "",
@@ -40,12 +39,12 @@ private slots:
             << oneBlank << Slots{{1, fedora}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine33_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine33_details.html"));
         QTest::newRow("link one folder up") << page << kSite + "/torrent/141/Fedora.torrent";
         QByteArray otherClass = page;
         otherClass.replace("class=\"log\"", "class=\"dl\"");
@@ -55,12 +54,12 @@ private slots:
         QTest::newRow("file name not in strong type") << notStrong << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("fedora"),
-                               {.added = false, .counts = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("fedora"),
+                       {.shown = shownBy({.added = false, .counts = false})});
     }
 };
 

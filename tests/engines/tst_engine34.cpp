@@ -1,13 +1,12 @@
 // engine34: its cut of hand-made pages (the name from the link's title between its blanks, the
 // details link as it stands), Description over the second "&nbsp;" link of the details page, and
 // a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine34 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine34_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine34_results.html"));
         const QByteArray doctor = line({"Doctor Who S03E07 HDTV XviD-NOiR", "349.5 MB", kName,
                                         "Television", "", "", "", kSite + "details/151", ""});
         const QByteArray enya = line({"Enya - Discovery (2000) [MP3 320kbps]", "101 MB", kName,
@@ -44,12 +43,12 @@ private slots:
                      {2, enya}};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine34_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine34_details.html"));
         QTest::newRow("second link") << page << kSite + "torrent/151/Doctor_Who.torrent";
         QByteArray oneLink = page;
         oneLink.replace("<td>&nbsp;<a href=browse.php?cat=2>Television</a></td>",
@@ -60,12 +59,12 @@ private slots:
         QTest::newRow("a link without nofollow") << followed << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("doctor who"),
-                               {.added = false, .counts = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("doctor who"),
+                       {.shown = shownBy({.added = false, .counts = false})});
     }
 };
 

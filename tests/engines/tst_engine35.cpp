@@ -1,13 +1,12 @@
 // engine35: its open walk over hand-made pages (rows from slot 1, "index.html" to
 // "download.html" in any letter case, a footer that reads as one more row, the last slot) and a
 // search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -26,8 +25,8 @@ class TestEngine35 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine35_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine35_results.html"));
         const QByteArray book =
             line({"Frank Herbert - Dune (EPUB)", "1,2 MiB", kName, "Ebooks", "", "44", "2",
                   kFolder + "161/Dune/index.html", kFolder + "161/Dune/download.html"});
@@ -58,11 +57,12 @@ private slots:
             << full;
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("dune"), {.added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("dune"),
+                       {.shown = shownBy({.added = false})});
     }
 };
 

@@ -2,13 +2,12 @@
 // the category trimmed, sizes in megabytes given their unit, the stop after 400 rows),
 // Description within 100 characters before "pobierz.php?", and searches through its stand-in
 // site, which shows up to 500 rows.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -38,8 +37,8 @@ class TestEngine36 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine36_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine36_results.html"));
         QTest::newRow("rows from slot 1")
             << page
             << Slots{{1, line({"Daft Punk - Discovery (2001) [FLAC]", "412.5 MB", kName, "Music",
@@ -61,12 +60,12 @@ private slots:
         QTest::newRow("no rows") << scriptPage(0) << Slots{};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void description_data()
     {
-        group2::addDescriptionColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine36_details.html"));
+        addDescriptionColumns();
+        const QByteArray page = fixture(QStringLiteral("engine36_details.html"));
         QTest::newRow("counted link") << page << kSite + "pobierz.php?id=171";
         QByteArray farLink = page;
         farLink.replace("engine36.zembrax.test/pobierz.php",
@@ -77,21 +76,21 @@ private slots:
         QTest::newRow("link without its counter") << uncounted << QByteArray();
     }
 
-    void description() { group2::checkDescription(kEngine); }
+    void description() { checkDescription(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(
-            m_sites, kEngine, QStringLiteral("chopin"),
-            {.size = group2::Carries::Size::Megabytes, .added = false, .rowLimit = 400});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("chopin"),
+                       {.shown = shownBy({.size = Carries::Size::Megabytes, .added = false}),
+                        .rowLimit = 400});
     }
 
     // The site shows up to 500 hits; the plug-in reads 400 of them.
     void roundTripStopsAfter400Rows()
     {
-        group2::checkRoundTrip(
-            m_sites, kEngine, QStringLiteral("e"),
-            {.size = group2::Carries::Size::Megabytes, .added = false, .rowLimit = 400});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("e"),
+                       {.shown = shownBy({.size = Carries::Size::Megabytes, .added = false}),
+                        .rowLimit = 400});
         QCOMPARE(m_sites.search(kEngine, QStringLiteral("e")).size(), 400);
     }
 };

@@ -1,12 +1,11 @@
 // engine37: its open walk over hand-made pages (the first row after the header, rows from slot
 // 1, cells trimmed) and a search through its stand-in site.
-#include "group2test.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
 
 #include <QTest>
 
 using namespace zembrax::testing;
-using group2::line;
-using group2::Slots;
 
 namespace {
 
@@ -25,8 +24,8 @@ class TestEngine37 : public QObject
 private slots:
     void parse_data()
     {
-        group2::addParseColumns();
-        const QByteArray page = group2::fixture(QStringLiteral("engine37_results.html"));
+        addParseColumns();
+        const QByteArray page = fixture(QStringLiteral("engine37_results.html"));
         const QByteArray mafia =
             line({"Mafia PC DVD-RELOADED", "2,3 GiB", kName, "", "", "512", "60",
                   kSite + "details/181", kSite + "torrent/181/Mafia.torrent"});
@@ -50,12 +49,12 @@ private slots:
         QTest::newRow("header only") << headerOnly + "</table>" << Slots{};
     }
 
-    void parse() { group2::checkParse(kEngine); }
+    void parse() { checkParse(kEngine); }
 
     void roundTripThroughItsSite()
     {
-        group2::checkRoundTrip(m_sites, kEngine, QStringLiteral("civilization"),
-                               {.category = group2::Carries::Category::None, .added = false});
+        checkRoundTrip(m_sites, kEngine, QStringLiteral("civilization"),
+                       {.shown = shownBy({.category = Carries::Category::None, .added = false})});
     }
 };
 

@@ -1,5 +1,5 @@
 // The constant exports of engine20 to engine37, loaded as the host loads them.
-#include "enginesitetest.h"
+#include "pluginrun.h"
 #include "pluginlibrary.h"
 
 #include <QTest>

@@ -6,15 +6,12 @@
 // leave slot 0 empty, engine36 stops at row 400.
 // Pages go to the plug-ins in heap blocks of exactly their length and the NUL the contract
 // promises, so that a read past the end is caught.
-#include "group2test.h"
-#include "pluginlibrary.h"
+#include "pagecheck.h"
+#include "pluginrun.h"
+#include "siteroundtrip.h"
 
 #include <QRandomGenerator>
 #include <QTest>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -34,56 +31,28 @@ bool isOpenWalk(const QString &engine)
     return engine == u"engine35" || engine == u"engine36" || engine == u"engine37";
 }
 
-std::unique_ptr<char[]> exactCopy(const QByteArray &page)
-{
-    auto copy = std::make_unique<char[]>(std::size_t(page.size()) + 1);
-    std::memcpy(copy.get(), page.constData(), std::size_t(page.size()));
-    copy[std::size_t(page.size())] = '\0';
-    return copy;
-}
-
-// Parse over the page with 450 slots and a guard after them: the lines, slot by slot.
-QList<QByteArray> parseExactly(const QString &engine, const QByteArray &page)
+// Parse over an exact page: the lines slot by slot, and "slot 450 written" after them when the
+// plug-in wrote past its last slot.
+QList<QByteArray> linesOf(const QString &engine, const QByteArray &page)
 {
     PluginLibrary library(enginePath(engine));
-    const auto parse = library.resolve<contract::ParseFn>("Parse");
-    if (!parse)
-        return {};
-    const auto copy = exactCopy(page);
-    std::array<char *, contract::kResultSlotCount + 1> lineSlots{};
-    char guard[] = "guard";
-    lineSlots.back() = guard;
-    parse(copy.get(), std::size_t(page.size()), lineSlots.data(), contract::kHighestSlotIndex);
-    QList<QByteArray> lines;
-    for (int i = 0; i < contract::kResultSlotCount; ++i) {
-        lines.append(lineSlots[std::size_t(i)] ? QByteArray(lineSlots[std::size_t(i)])
-                                               : QByteArray());
-        std::free(lineSlots[std::size_t(i)]);
-    }
-    if (lineSlots.back() != guard)
+    const ExactParse parsed = parseExactly(library, page);
+    QList<QByteArray> lines = parsed.lines;
+    if (!parsed.guardKept)
         lines.append("slot 450 written");
     return lines;
 }
 
-QByteArray describeExactly(const QString &engine, const QByteArray &page)
+QByteArray addressOf(const QString &engine, const QByteArray &page)
 {
     PluginLibrary library(enginePath(engine));
-    const auto describe = library.resolve<contract::DescriptionFn>("Description");
-    if (!describe)
-        return "no Description";
-    const auto copy = exactCopy(page);
-    std::array<unsigned char, contract::kDetailsBufferSize> buffer{};
-    describe(copy.get(), std::size_t(page.size()), buffer.data());
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()) + 1, buffer[0]);
+    return describeExactly(library, page);
 }
 
 std::vector<const standin::CatalogueEntry *> firstEntries(std::size_t count)
 {
     static const standin::Catalogue catalogue;
-    std::vector<const standin::CatalogueEntry *> entries;
-    for (std::size_t i = 0; i < count && i < catalogue.entries().size(); ++i)
-        entries.push_back(&catalogue.entries()[i]);
-    return entries;
+    return testing::firstEntries(catalogue, count);
 }
 
 // Bytes 1 to 255: the host reads a slot up to its first NUL, so a NUL cut into a field would
@@ -134,7 +103,7 @@ private slots:
                 QTest::addRow("%s '%s' repeated", qPrintable(engine), marker.constData())
                     << engine << marker.repeated(200000 / marker.size());
             }
-            const QByteArray page = group2::resultsPageOf(engine, firstEntries(25));
+            const QByteArray page = writtenPage(engine, "test", firstEntries(25));
             QByteArray withoutMarkers = page;
             withoutMarkers.replace('<', '[').replace('"', '\'');
             QTest::addRow("%s without markers", qPrintable(engine)) << engine << withoutMarkers;
@@ -146,7 +115,7 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(QByteArray, page);
-        const QList<QByteArray> lines = parseExactly(engine, page);
+        const QList<QByteArray> lines = linesOf(engine, page);
         QCOMPARE(lines.size(), 450);
         const QByteArray source = "^^^" + engine.toLatin1() + ".zembrax.test^^^";
         for (int i = 0; i < lines.size(); ++i) {
@@ -173,8 +142,8 @@ private slots:
             QTest::addRow("%s empty", qPrintable(engine)) << engine << QByteArray() << QByteArray();
             QTest::addRow("%s random bytes", qPrintable(engine)) << engine << noise << QByteArray();
             const QByteArray page =
-                QByteArray::fromStdString(group2::siteOf(engine).detailsPage(*firstEntries(1)[0]));
-            const QByteArray whole = describeExactly(engine, page);
+                QByteArray::fromStdString(siteOf(engine).detailsPage(*firstEntries(1)[0]));
+            const QByteArray whole = addressOf(engine, page);
             qsizetype lineStart = 0;
             for (qsizetype at = page.indexOf('\n'); at >= 0; at = page.indexOf('\n', at + 1)) {
                 for (const qsizetype cut : {(lineStart + at) / 2, at + 1}) {
@@ -193,7 +162,7 @@ private slots:
         QFETCH(QString, engine);
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, whole);
-        const QByteArray address = describeExactly(engine, page);
+        const QByteArray address = addressOf(engine, page);
         QVERIFY2(address.isEmpty() || address == whole, address.constData());
     }
 
@@ -202,23 +171,21 @@ private slots:
     void pageWithoutHits_data()
     {
         QTest::addColumn<QString>("engine");
-        QTest::addColumn<group2::Slots>("expected");
+        QTest::addColumn<Slots>("expected");
         for (const QString &engine : engines()) {
             const bool special = engine == u"engine23" || engine == u"engine24" ||
                                  engine == u"engine27" || engine == u"engine28";
             QTest::newRow(qPrintable(engine))
                 << engine
-                << (special
-                        ? group2::Slots{{0, group2::emptyLine(engine.toLatin1() + ".zembrax.test")}}
-                        : group2::Slots{});
+                << (special ? Slots{{0, emptyLine(engine.toLatin1() + ".zembrax.test")}} : Slots{});
         }
     }
 
     void pageWithoutHits()
     {
         QFETCH(QString, engine);
-        QFETCH(group2::Slots, expected);
-        const QList<QByteArray> lines = parseExactly(engine, group2::resultsPageOf(engine, {}));
+        QFETCH(Slots, expected);
+        const QList<QByteArray> lines = linesOf(engine, writtenPage(engine, "test", {}));
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i], expected.value(i));
     }
@@ -236,7 +203,7 @@ private slots:
     {
         QFETCH(QString, engine);
         const QList<QByteArray> lines =
-            parseExactly(engine, group2::resultsPageOf(engine, firstEntries(1000)));
+            linesOf(engine, writtenPage(engine, "test", firstEntries(1000)));
         QCOMPARE(lines.size(), 450);
         // The last row: the 255th for a piece array of 256 (piece 0 is the text before the first
         // row), the 449th for engine24's array of 1000 and the open walks, the 400th for engine36.

@@ -1,44 +1,18 @@
-// The tests every plug-in of engine01 to engine19 gets, over the data of its own
-// tst_engineNN.cpp: constants, hand-made pages, Description and Message, the pieces it reads of
-// a long page of its site, the round trip through its stand-in site, and pages it was never
-// meant to see (run under the sanitizers as well).
+// The test program of a plug-in whose test is stated as data (enginecase.h), over the data of
+// its own tst_engineNN.cpp: constants, hand-made pages, Description and Message, the pieces it
+// reads of a long page of its site, the round trip through its stand-in site, and pages it was
+// never meant to see (run under the sanitizers as well).
 #include "enginecase.h"
-#include "enginesitetest.h"
-#include "metainfobuilder.h"
-#include "pluginlibrary.h"
-#include "searchfilters.h"
-#include "site.h"
-#include "standinserver.h"
-#include "textcodec.h"
+#include "contract.h"
+#include "pluginrun.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace zembrax;
 using namespace zembrax::testing;
 
 namespace zembrax::testing {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(ZEMBRAX_TEST_DATA_DIR "/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
-
-QByteArray line(std::initializer_list<QByteArray> fields)
-{
-    return QList<QByteArray>(fields).join("^^^");
-}
-
-QString shownCount(const std::optional<int> &count, const QString &unknown)
-{
-    return count ? QString::number(*count) : unknown;
-}
 
 EngineConstants standardConstants(const QString &engine, const QString &searchPath,
                                   const QString &version, char aboutForm, const QString &loginPath,
@@ -67,63 +41,12 @@ EngineConstants standardConstants(const QString &engine, const QString &searchPa
 
 } // namespace zembrax::testing
 
-namespace {
-
-const standin::Site &siteOf(const QString &engine)
-{
-    static const auto sites = standin::makeSites();
-    const std::string host = (engine + QStringLiteral(".zembrax.test")).toStdString();
-    const auto it = std::find_if(sites.begin(), sites.end(),
-                                 [&](const auto &site) { return site->host() == host; });
-    if (it == sites.end())
-        qFatal("no stand-in site for %s", qPrintable(engine));
-    return **it;
-}
-
-// A results page of the engine's site for entries, in the bytes the server sends.
-QByteArray sitePage(const QString &engine, std::string_view phrase,
-                    const std::vector<const standin::CatalogueEntry *> &entries)
-{
-    const standin::Site &site = siteOf(engine);
-    return QByteArray::fromStdString(
-        standin::encodeForCharset(site.resultsPage(phrase, entries), site.charset()));
-}
-
-// The first count entries of the catalogue.
-std::vector<const standin::CatalogueEntry *> firstEntries(const standin::Catalogue &catalogue,
-                                                          std::size_t count)
-{
-    std::vector<const standin::CatalogueEntry *> entries;
-    for (std::size_t i = 0; i < count && i < catalogue.entries().size(); ++i)
-        entries.push_back(&catalogue.entries()[i]);
-    return entries;
-}
-
-// A line as the program turns it into a row, decoded with the page's charset.
-std::optional<ResultRecord> recordOf(const QByteArray &line, const QByteArray &page)
-{
-    return RecordFromLine(decodeCharset(line, declaredCharset({}, page)), currentCategoryNames());
-}
-
-QString show(const QList<QByteArray> &lines)
-{
-    QStringList shown;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].isEmpty())
-            shown.append(QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(lines[i])));
-    }
-    return shown.join(u'\n');
-}
-
-} // namespace
-
 class TestEnginePlugin : public QObject
 {
     Q_OBJECT
 
     const EngineCase &m_case = engineCase();
     EngineSites m_sites;
-    standin::Catalogue m_catalogue;
 
 private slots:
     void constants_data()
@@ -161,41 +84,22 @@ private slots:
 
     void parsesHandMadePages_data()
     {
-        QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<QList<QByteArray>>("expected");
-        for (const ParseCase &parse : m_case.parses) {
-            QList<QByteArray> expected(contract::kResultSlotCount);
-            for (auto it = parse.lines.begin(); it != parse.lines.end(); ++it)
-                expected[it.key()] = it.value();
-            QTest::newRow(parse.title) << parse.page << expected;
-        }
+        addParseColumns();
+        for (const ParseCase &parse : m_case.parses)
+            QTest::newRow(parse.title) << parse.page << parse.lines;
     }
 
-    void parsesHandMadePages()
-    {
-        QFETCH(QByteArray, page);
-        QFETCH(QList<QByteArray>, expected);
-        const QList<QByteArray> lines = parseWith(m_case.engine, page);
-        QVERIFY2(
-            lines == expected,
-            qPrintable(QStringLiteral("got:\n%1\nexpected:\n%2").arg(show(lines), show(expected))));
-    }
+    void parsesHandMadePages() { checkParse(m_case.engine); }
 
     void describesDetailsPages_data()
     {
-        QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<QByteArray>("address");
+        addDescriptionColumns();
         for (const DescriptionCase &description : m_case.descriptions)
             QTest::newRow(description.title) << description.page << description.address;
         QTest::newRow("empty page") << QByteArray() << QByteArray();
     }
 
-    void describesDetailsPages()
-    {
-        QFETCH(QByteArray, page);
-        QFETCH(QByteArray, address);
-        QCOMPARE(describeWith(m_case.engine, page), address);
-    }
+    void describesDetailsPages() { checkDescription(m_case.engine); }
 
     void messages_data()
     {
@@ -220,8 +124,8 @@ private slots:
     // page format: row i of 300 lands in slot first + i up to the last slot read.
     void readsThePiecesOfA300RowPage()
     {
-        const auto entries = firstEntries(m_catalogue, 300);
-        const QByteArray page = sitePage(m_case.engine, "x", entries);
+        const auto entries = firstEntries(m_sites.catalogue(), 300);
+        const QByteArray page = sentPage(m_case.engine, "x", entries);
         const QList<QByteArray> lines = parseWith(m_case.engine, page);
         for (int slot = 0; slot < contract::kResultSlotCount; ++slot) {
             const bool filled = slot >= m_case.firstSlotOf300 && slot <= m_case.lastSlotOf300;
@@ -240,10 +144,11 @@ private slots:
     void roundTripThroughItsSite_data()
     {
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("two words") << QStringLiteral("house md");
-        QTest::newRow("Polish letters") << QStringLiteral("niemen");
-        QTest::newRow("a full page") << QStringLiteral("a");
-        QTest::newRow("nothing found") << QStringLiteral("zzyzx");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("two words") << QStringLiteral("house md") << true;
+        QTest::newRow("Polish letters") << QStringLiteral("niemen") << true;
+        QTest::newRow("a full page") << QStringLiteral("a") << true;
+        QTest::newRow("nothing found") << QStringLiteral("zzyzx") << false;
     }
 
     // A search through the stand-in gives exactly the catalogue's entries for the phrase, as the
@@ -252,45 +157,12 @@ private slots:
     void roundTripThroughItsSite()
     {
         QFETCH(QString, phrase);
-        QVERIFY2(m_sites.start(), qPrintable(m_sites.error()));
-        const QList<ResultRecord> records = m_sites.search(m_case.engine, phrase);
-        auto expected = m_catalogue.search(phrase.toStdString());
-        expected.resize(std::min(expected.size(), siteOf(m_case.engine).pageSize()));
-        QCOMPARE(records.size(), qsizetype(expected.size()));
-
-        const auto categories = currentCategoryNames();
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            const standin::CatalogueEntry &entry = *expected[std::size_t(i)];
-            const ShownRow shown = m_case.shown(entry);
-            const ResultRecord &record = records[i];
-            const QString at =
-                QStringLiteral("row %1, %2").arg(i).arg(QString::fromStdString(entry.name));
-            QCOMPARE(record[ResultRecord::Name], QString::fromStdString(entry.name));
-            QVERIFY2(record[ResultRecord::Size] == shown.size,
-                     qPrintable(at + u' ' + record[ResultRecord::Size]));
-            QCOMPARE(record[ResultRecord::Source], m_case.constants.engineName);
-            QVERIFY2(record[ResultRecord::Category] == MapCategory(shown.category, categories),
-                     qPrintable(at));
-            QVERIFY2(record[ResultRecord::Added] == shown.added,
-                     qPrintable(at + u' ' + record[ResultRecord::Added]));
-            QVERIFY2(record[ResultRecord::Seeders] == shown.seeders,
-                     qPrintable(at + u' ' + record[ResultRecord::Seeders]));
-            QVERIFY2(record[ResultRecord::Leechers] == shown.leechers,
-                     qPrintable(at + u' ' + record[ResultRecord::Leechers]));
-        }
-
-        if (expected.empty())
-            return;
-        for (std::size_t i : {std::size_t(0), expected.size() / 2, expected.size() - 1}) {
-            const ResultRecord &record = records[qsizetype(i)];
-            const QByteArray details = record[ResultRecord::DetailsURL].toUtf8();
-            if (m_case.detailsAreHome)
-                QCOMPARE(details, m_case.constants.engineUrl.toUtf8());
-            else
-                QVERIFY2(m_sites.get(details), details.constData());
-            const QByteArray address = m_sites.torrentAddress(m_case.engine, record);
-            QVERIFY2(!address.isEmpty(), details.constData());
-            QCOMPARE(m_sites.infoHashAt(address), standin::infoHashOf(*expected[i]));
+        QFETCH(bool, found);
+        if (found) {
+            checkRoundTrip(m_sites, m_case.engine, phrase,
+                           {.shown = m_case.shown, .detailsAreHome = m_case.detailsAreHome});
+        } else {
+            checkSearchFindsNothing(m_sites, m_case.engine, phrase);
         }
     }
 
@@ -302,13 +174,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QStringList>("names");
-        const auto twelve = m_catalogue.search("a");
+        const auto twelve = m_sites.catalogue().search("a");
         const std::vector<const standin::CatalogueEntry *> entries(twelve.begin(),
                                                                    twelve.begin() + 12);
         QStringList names;
         for (const auto *entry : entries)
             names.append(QString::fromStdString(entry->name));
-        const QByteArray page = sitePage(m_case.engine, "a", entries);
+        const QByteArray page = sentPage(m_case.engine, "a", entries);
 
         QTest::newRow("empty") << QByteArray() << QStringList();
         QTest::newRow("nul bytes") << QByteArray(100000, '\0') << QStringList();
@@ -324,10 +196,10 @@ private slots:
                 << page.left(cut) << QStringList();
 
         QStringList thousand;
-        const auto many = firstEntries(m_catalogue, 1000);
+        const auto many = firstEntries(m_sites.catalogue(), 1000);
         for (const auto *entry : many)
             thousand.append(QString::fromStdString(entry->name));
-        QTest::newRow("1000 rows") << sitePage(m_case.engine, "a", many) << thousand;
+        QTest::newRow("1000 rows") << sentPage(m_case.engine, "a", many) << thousand;
     }
 
     void survivesBadPages()
@@ -357,4 +229,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "pluginharness.moc"
+#include "enginecasetest.moc"
