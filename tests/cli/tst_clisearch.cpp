@@ -1,5 +1,5 @@
 // zembrax-cli search run as a user runs it, against a loopback site through http_proxy.
-#include "../app/enginefolder.h"
+#include "enginefolder.h"
 #include "loopbacksite.h"
 
 #include <QProcess>

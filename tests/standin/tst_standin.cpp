@@ -1,6 +1,6 @@
 // The stand-in web, used for real: engine03's site cut by the engine03 plug-in, .torrent files
 // that announce to the local tracker, the maker's server and its phrase store, bad requests.
-#include "../app/enginefolder.h"
+#include "enginefolder.h"
 #include "bytestream.h"
 #include "catalogue.h"
 #include "metainfobuilder.h"
