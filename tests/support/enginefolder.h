@@ -19,14 +19,16 @@ public:
     // Copies a test plug-in (tests/support) under the given file name.
     bool addTestEngine(const QString &name, const QString &asFile = {})
     {
-        return QFile::copy(QStringLiteral(ZEMBRAX_TEST_ENGINES_DIR "/") + name + QStringLiteral(".so"),
-                           enginesPath() + u'/' + (asFile.isEmpty() ? name + QStringLiteral(".so") : asFile));
+        return QFile::copy(
+            QStringLiteral(ZEMBRAX_TEST_ENGINES_DIR "/") + name + QStringLiteral(".so"),
+            enginesPath() + u'/' + (asFile.isEmpty() ? name + QStringLiteral(".so") : asFile));
     }
 
     // Copies a shipped plug-in from the build's program folder.
     bool addEngine(const QString &file)
     {
-        return QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/engines/") + file, enginesPath() + u'/' + file);
+        return QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/engines/") + file,
+                           enginesPath() + u'/' + file);
     }
 
     bool writeFile(const QString &relativePath, const QByteArray &content)

@@ -38,21 +38,22 @@ void setStandardPages()
 {
     LoopbackSite &site = loopbackSite();
     // name ^^^ size ^^^ source ^^^ category ^^^ added ^^^ seeds ^^^ peers ^^^ details ^^^ torrent
-    site.setPage("alpha.test",
-                 {pageOfLines({"Linux Mint 9 DVD^^^1.4 GB^^^Alpha^^^Apps - Linux^^^2010-05-18^^^120^^^"
-                         "14^^^http://alpha.test/d/1^^^http://alpha.test/t/1",
-                         "Ubuntu linux 10.04 CD^^^700 MB^^^Alpha^^^Software^^^2010-04-29^^^0^^^"
-                         "7^^^http://alpha.test/d/2^^^http://alpha.test/t/2",
-                         "Old Linux Movie^^^350 KB^^^Alpha^^^Movies^^^2001-01-01^^^3^^^0^^^"
-                         "http://alpha.test/d/3^^^",
-                         "linux kernel notes^^^2.4 MB^^^Alpha^^^Ebooks^^^2009-12-01^^^^^^^^^^^^",
-                         "Lonely Linux^^^4,7 GB^^^Alpha^^^Other^^^2008-08-08^^^0^^^0^^^"
-                         "http://alpha.test/d/5^^^"}),
-                  "text/html", 200, std::chrono::milliseconds(200)});
+    site.setPage(
+        "alpha.test",
+        {pageOfLines({"Linux Mint 9 DVD^^^1.4 GB^^^Alpha^^^Apps - Linux^^^2010-05-18^^^120^^^"
+                      "14^^^http://alpha.test/d/1^^^http://alpha.test/t/1",
+                      "Ubuntu linux 10.04 CD^^^700 MB^^^Alpha^^^Software^^^2010-04-29^^^0^^^"
+                      "7^^^http://alpha.test/d/2^^^http://alpha.test/t/2",
+                      "Old Linux Movie^^^350 KB^^^Alpha^^^Movies^^^2001-01-01^^^3^^^0^^^"
+                      "http://alpha.test/d/3^^^",
+                      "linux kernel notes^^^2.4 MB^^^Alpha^^^Ebooks^^^2009-12-01^^^^^^^^^^^^",
+                      "Lonely Linux^^^4,7 GB^^^Alpha^^^Other^^^2008-08-08^^^0^^^0^^^"
+                      "http://alpha.test/d/5^^^"}),
+         "text/html", 200, std::chrono::milliseconds(200)});
     site.setPage("beta.test", {pageOfLines({"Beta linux hit^^^1.5 MB^^^Beta^^^TV^^^2011^^^9^^^2^^^"
-                                      "http://beta.test/d/9^^^"})});
-    site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB^^^Slow^^^Music^^^2012^^^1^^^1"}), "text/html",
-                               200, std::chrono::milliseconds(1500)});
+                                            "http://beta.test/d/9^^^"})});
+    site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB^^^Slow^^^Music^^^2012^^^1^^^1"}),
+                               "text/html", 200, std::chrono::milliseconds(1500)});
     site.setPage("empty.test", {""});
     site.setPage("engine03.zembrax.test", {engine03Page()});
 }
