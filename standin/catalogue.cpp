@@ -12,7 +12,10 @@ namespace {
 class Random final
 {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull)
+    {
+    }
 
     std::uint64_t next()
     {
@@ -22,8 +25,10 @@ public:
         return m_state;
     }
     int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
-    template <typename T, std::size_t N>
-    const T &pick(const std::array<T, N> &items) { return items[below(static_cast<int>(N))]; }
+    template <typename T, std::size_t N> const T &pick(const std::array<T, N> &items)
+    {
+        return items[below(static_cast<int>(N))];
+    }
     std::int64_t between(std::int64_t low, std::int64_t high)
     {
         return low + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(high - low + 1));
@@ -35,44 +40,76 @@ private:
 
 using Words = std::array<const char *, 12>;
 
-constexpr Words kFilmTitles = {"The Matrix", "Deep Blue Harbour", "Ogniem i mieczem", "Night Train",
-                               "Silent Hill", "Pan Tadeusz", "Iron Valley", "The Last Summer",
-                               "Cold Mountain Road", "Potop", "Red Planet Rising", "Kingdom of Sand"};
-constexpr Words kShows = {"Lost", "House MD", "The Office", "Dexter", "Heroes", "Prison Break",
-                          "Ranczo", "Doctor Who", "Battlestar Galactica", "Scrubs", "Top Gear",
-                          "Czterdziestolatek"};
-constexpr Words kArtists = {"Pink Floyd", "Czesław Niemen", "Depeche Mode", "Kult", "Metallica",
-                            "Madonna", "Chopin", "Daft Punk", "Perfect", "Radiohead", "Enya",
-                            "Lady Pank"};
-constexpr Words kAlbums = {"The Wall", "Greatest Hits", "Live in Warsaw", "Discovery", "Nocturnes",
-                           "Black Album", "OK Computer", "Enigmatic", "Violator", "Tatuaż",
-                           "Unplugged", "Collection"};
-constexpr Words kGames = {"Wiedzmin", "Need for Speed Most Wanted", "Half-Life 2", "FIFA 08",
-                          "Gothic 3", "Heroes of Might and Magic V", "The Sims 2", "Crysis",
-                          "Call of Duty 4", "Grand Theft Auto San Andreas", "Mafia", "Civilization IV"};
-constexpr Words kApps = {"Ubuntu", "Debian", "Fedora", "OpenOffice.org", "GIMP", "Blender",
-                         "Windows XP SP3", "Nero Burning ROM", "VLC media player", "Firefox",
-                         "Audacity", "Inkscape"};
-constexpr Words kAnime = {"Naruto", "Bleach", "One Piece", "Death Note", "Full Metal Alchemist",
-                          "Cowboy Bebop", "Ghost in the Shell", "Akira", "Evangelion", "Trigun",
-                          "Monster", "Code Geass"};
-constexpr Words kEvents = {"Formula 1 Grand Prix Monaco", "Liga Mistrzow Final", "Tour de Pologne",
-                           "NBA Finals Game 7", "Wimbledon Final", "Skoki Narciarskie Zakopane",
-                           "Euro 2008 Polska Niemcy", "Dakar Rally", "Boxing Night", "Giro d Italia",
-                           "Super Bowl", "Moto GP Brno"};
-constexpr Words kAuthors = {"Stanislaw Lem", "Andrzej Sapkowski", "Isaac Asimov", "Terry Pratchett",
-                            "Henryk Sienkiewicz", "J.R.R. Tolkien", "Agatha Christie", "Philip K. Dick",
-                            "Boleslaw Prus", "Arthur C. Clarke", "Frank Herbert", "Jules Verne"};
-constexpr Words kBooks = {"Solaris", "Ostatnie zyczenie", "Foundation", "Guards Guards", "Quo Vadis",
-                          "The Hobbit", "Murder on the Orient Express", "Ubik", "Lalka",
-                          "Rendezvous with Rama", "Dune", "Twenty Thousand Leagues"};
-constexpr Words kPhones = {"Nokia N95", "Sony Ericsson K800i", "Motorola RAZR V3", "Samsung D900",
-                           "Nokia 6300", "iPhone 3G", "HTC Touch", "LG Chocolate", "Nokia E71",
-                           "Siemens S65", "BlackBerry Curve", "Sony Ericsson W810i"};
-constexpr Words kPlaces = {"Tatry", "Krakow", "Iceland", "Sahara", "Mazury", "New York",
-                           "Norway Fjords", "Bieszczady", "Gdansk", "Alps", "Patagonia", "Sopot"};
-constexpr std::array<const char *, 8> kGroups = {"NOiR", "aXXo", "FXG", "DiAMOND", "PLSUB",
-                                                 "KiNGS", "TBS", "RELOADED"};
+constexpr Words kFilmTitles = {"The Matrix",  "Deep Blue Harbour", "Ogniem i mieczem",
+                               "Night Train", "Silent Hill",       "Pan Tadeusz",
+                               "Iron Valley", "The Last Summer",   "Cold Mountain Road",
+                               "Potop",       "Red Planet Rising", "Kingdom of Sand"};
+constexpr Words kShows = {
+    "Lost",   "House MD",   "The Office",           "Dexter", "Heroes",   "Prison Break",
+    "Ranczo", "Doctor Who", "Battlestar Galactica", "Scrubs", "Top Gear", "Czterdziestolatek"};
+constexpr Words kArtists = {"Pink Floyd", "Czesław Niemen", "Depeche Mode", "Kult",
+                            "Metallica",  "Madonna",        "Chopin",       "Daft Punk",
+                            "Perfect",    "Radiohead",      "Enya",         "Lady Pank"};
+constexpr Words kAlbums = {"The Wall",  "Greatest Hits", "Live in Warsaw", "Discovery",
+                           "Nocturnes", "Black Album",   "OK Computer",    "Enigmatic",
+                           "Violator",  "Tatuaż",        "Unplugged",      "Collection"};
+constexpr Words kGames = {
+    "Wiedzmin",       "Need for Speed Most Wanted",   "Half-Life 2", "FIFA 08",
+    "Gothic 3",       "Heroes of Might and Magic V",  "The Sims 2",  "Crysis",
+    "Call of Duty 4", "Grand Theft Auto San Andreas", "Mafia",       "Civilization IV"};
+constexpr Words kApps = {
+    "Ubuntu",   "Debian",         "Fedora",           "OpenOffice.org",   "GIMP",
+    "Blender",  "Windows XP SP3", "Nero Burning ROM", "VLC media player", "Firefox",
+    "Audacity", "Inkscape"};
+constexpr Words kAnime = {"Naruto",
+                          "Bleach",
+                          "One Piece",
+                          "Death Note",
+                          "Full Metal Alchemist",
+                          "Cowboy Bebop",
+                          "Ghost in the Shell",
+                          "Akira",
+                          "Evangelion",
+                          "Trigun",
+                          "Monster",
+                          "Code Geass"};
+constexpr Words kEvents = {"Formula 1 Grand Prix Monaco",
+                           "Liga Mistrzow Final",
+                           "Tour de Pologne",
+                           "NBA Finals Game 7",
+                           "Wimbledon Final",
+                           "Skoki Narciarskie Zakopane",
+                           "Euro 2008 Polska Niemcy",
+                           "Dakar Rally",
+                           "Boxing Night",
+                           "Giro d Italia",
+                           "Super Bowl",
+                           "Moto GP Brno"};
+constexpr Words kAuthors = {"Stanislaw Lem",    "Andrzej Sapkowski",  "Isaac Asimov",
+                            "Terry Pratchett",  "Henryk Sienkiewicz", "J.R.R. Tolkien",
+                            "Agatha Christie",  "Philip K. Dick",     "Boleslaw Prus",
+                            "Arthur C. Clarke", "Frank Herbert",      "Jules Verne"};
+constexpr Words kBooks = {"Solaris",
+                          "Ostatnie zyczenie",
+                          "Foundation",
+                          "Guards Guards",
+                          "Quo Vadis",
+                          "The Hobbit",
+                          "Murder on the Orient Express",
+                          "Ubik",
+                          "Lalka",
+                          "Rendezvous with Rama",
+                          "Dune",
+                          "Twenty Thousand Leagues"};
+constexpr Words kPhones = {"Nokia N95",    "Sony Ericsson K800i", "Motorola RAZR V3",
+                           "Samsung D900", "Nokia 6300",          "iPhone 3G",
+                           "HTC Touch",    "LG Chocolate",        "Nokia E71",
+                           "Siemens S65",  "BlackBerry Curve",    "Sony Ericsson W810i"};
+constexpr Words kPlaces = {"Tatry",  "Krakow",   "Iceland",       "Sahara",
+                           "Mazury", "New York", "Norway Fjords", "Bieszczady",
+                           "Gdansk", "Alps",     "Patagonia",     "Sopot"};
+constexpr std::array<const char *, 8> kGroups = {"NOiR",  "aXXo",  "FXG", "DiAMOND",
+                                                 "PLSUB", "KiNGS", "TBS", "RELOADED"};
 
 // The site category texts of each program category (1..11), all of which map back to it.
 constexpr std::array<std::array<const char *, 4>, 11> kSiteCategories = {{
@@ -91,10 +128,17 @@ constexpr std::array<std::array<const char *, 4>, 11> kSiteCategories = {{
 
 // Size ranges per category, in bytes.
 constexpr std::array<std::pair<std::int64_t, std::int64_t>, 11> kSizes = {{
-    {600ll << 20, 4700ll << 20}, {150ll << 20, 600ll << 20}, {50ll << 20, 700ll << 20},
-    {1ll << 30, 8ll << 30},      {5ll << 20, 4ll << 30},     {100ll << 20, 400ll << 20},
-    {200ll << 20, 2ll << 30},    {200ll << 10, 50ll << 20},  {100ll << 10, 20ll << 20},
-    {300ll << 20, 2ll << 30},    {5ll << 20, 300ll << 20},
+    {600ll << 20, 4700ll << 20},
+    {150ll << 20, 600ll << 20},
+    {50ll << 20, 700ll << 20},
+    {1ll << 30, 8ll << 30},
+    {5ll << 20, 4ll << 30},
+    {100ll << 20, 400ll << 20},
+    {200ll << 20, 2ll << 30},
+    {200ll << 10, 50ll << 20},
+    {100ll << 10, 20ll << 20},
+    {300ll << 20, 2ll << 30},
+    {5ll << 20, 300ll << 20},
 }};
 
 std::string format(const char *pattern, auto... values)
@@ -114,7 +158,8 @@ std::string nameFor(int category, Random &random)
                       random.pick(kGroups));
     case 2:
         return format("%s S%02dE%02d %s-%s", random.pick(kShows), 1 + random.below(6),
-                      1 + random.below(24), random.below(2) ? "HDTV XviD" : "720p x264", random.pick(kGroups));
+                      1 + random.below(24), random.below(2) ? "HDTV XviD" : "720p x264",
+                      random.pick(kGroups));
     case 3:
         return format("%s - %s (%d) [%s]", random.pick(kArtists), random.pick(kAlbums), year,
                       random.below(2) ? "MP3 320kbps" : "FLAC");
@@ -134,11 +179,14 @@ std::string nameFor(int category, Random &random)
         return format("%s - %s (%s)", random.pick(kAuthors), random.pick(kBooks),
                       random.below(2) ? "ebook PDF" : "EPUB");
     case 9:
-        return format("%s %s", random.pick(kPhones), random.below(2) ? "ringtones pack" : "themes collection");
+        return format("%s %s", random.pick(kPhones),
+                      random.below(2) ? "ringtones pack" : "themes collection");
     case 10:
-        return format("Adult Collection Vol %d %s", 1 + random.below(40), random.below(2) ? "DVDRip" : "WEB");
+        return format("Adult Collection Vol %d %s", 1 + random.below(40),
+                      random.below(2) ? "DVDRip" : "WEB");
     default:
-        return format("%s wallpapers %s", random.pick(kPlaces), random.below(2) ? "1920x1200" : "1280x1024");
+        return format("%s wallpapers %s", random.pick(kPlaces),
+                      random.below(2) ? "1920x1200" : "1280x1024");
     }
 }
 
@@ -175,7 +223,8 @@ std::string dateFor(int id)
     }
 }
 
-std::vector<CatalogueFile> filesFor(const std::string &name, int category, std::int64_t size, Random &random)
+std::vector<CatalogueFile> filesFor(const std::string &name, int category, std::int64_t size,
+                                    Random &random)
 {
     if (category != 3 && !(category == 2 && random.below(3) == 0))
         return {{name, size}};
@@ -213,7 +262,8 @@ Catalogue::Catalogue(int size)
         // holds the same bytes, so only the last one needs a digest of its own.
         const std::int64_t roughSize = random.between(low, high);
         entry.pieceLength = pieceLengthFor(roughSize);
-        entry.sizeBytes = roughSize / entry.pieceLength * entry.pieceLength + 1 + random.below(32768);
+        entry.sizeBytes =
+            roughSize / entry.pieceLength * entry.pieceLength + 1 + random.below(32768);
         entry.sizeText = sizeTextFor(entry.sizeBytes, id);
         entry.added = dateFor(id);
         if (id % 13 != 0)
@@ -227,19 +277,14 @@ Catalogue::Catalogue(int size)
 
 const CatalogueEntry *Catalogue::find(int id) const
 {
-    return id >= 1 && id <= static_cast<int>(m_entries.size()) ? &m_entries[static_cast<std::size_t>(id - 1)]
-                                                               : nullptr;
+    return id >= 1 && id <= static_cast<int>(m_entries.size())
+               ? &m_entries[static_cast<std::size_t>(id - 1)]
+               : nullptr;
 }
 
 std::vector<const CatalogueEntry *> Catalogue::search(std::string_view phrase) const
 {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at <= phrase.size();) {
-        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
-        if (space > at)
-            words.push_back(phrase.substr(at, space - at));
-        at = space + 1;
-    }
+    const std::vector<std::string_view> words = phraseWords(phrase);
     std::vector<const CatalogueEntry *> found;
     for (const CatalogueEntry &entry : m_entries) {
         bool all = true;
@@ -263,11 +308,24 @@ std::string slugOf(std::string_view name)
 {
     std::string slug(name);
     for (char &c : slug) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!keep)
             c = '_';
     }
     return slug;
+}
+
+std::vector<std::string_view> phraseWords(std::string_view phrase)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at <= phrase.size();) {
+        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
+        if (space > at)
+            words.push_back(phrase.substr(at, space - at));
+        at = space + 1;
+    }
+    return words;
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view word)

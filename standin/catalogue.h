@@ -20,13 +20,13 @@ struct CatalogueEntry
 {
     int id = 0;
     std::string name;
-    int category = 0;          // 1..11, the program's category the site's text maps to
-    std::string siteCategory;  // the category as a site writes it
+    int category = 0;         // 1..11, the program's category the site's text maps to
+    std::string siteCategory; // the category as a site writes it
     std::int64_t sizeBytes = 0;
     std::int32_t pieceLength = 0; // of its .torrent
-    std::string sizeText;      // as a site shows it: "699.8 MB", "1,4 GiB", ...
-    std::string added;         // date added, in one of the sites' wordings
-    std::optional<int> seeders;  // nullopt: the site does not know
+    std::string sizeText;         // as a site shows it: "699.8 MB", "1,4 GiB", ...
+    std::string added;            // date added, in one of the sites' wordings
+    std::optional<int> seeders;   // nullopt: the site does not know
     std::optional<int> leechers;
     std::vector<CatalogueFile> files; // one file: a single-file torrent named like the entry
 };
@@ -54,6 +54,10 @@ private:
 
 // A file-name form of a name: letters and digits kept, everything else "_".
 [[nodiscard]] std::string slugOf(std::string_view name);
+
+// The space-separated words of a search phrase, empty ones left out: what the catalogue matches
+// and what a site that marks the phrase in its names marks.
+[[nodiscard]] std::vector<std::string_view> phraseWords(std::string_view phrase);
 
 // Letters A-Z folded, as the sites compare phrases.
 [[nodiscard]] bool containsIgnoringCase(std::string_view text, std::string_view word);

@@ -29,9 +29,16 @@ std::optional<int> Site::torrentId(const RequestTarget &target) const
 std::vector<std::unique_ptr<Site>> makeSites()
 {
     std::vector<std::unique_ptr<Site>> sites;
-    sites.push_back(makeEngine03Site());
-    addFirstGroupSites(sites);
-    addSecondGroupSites(sites);
+    for (auto make :
+         {makeEngine01Site, makeEngine02Site, makeEngine03Site, makeEngine04Site, makeEngine05Site,
+          makeEngine06Site, makeEngine07Site, makeEngine08Site, makeEngine09Site, makeEngine10Site,
+          makeEngine11Site, makeEngine12Site, makeEngine13Site, makeEngine14Site, makeEngine15Site,
+          makeEngine16Site, makeEngine17Site, makeEngine18Site, makeEngine19Site, makeEngine20Site,
+          makeEngine21Site, makeEngine22Site, makeEngine23Site, makeEngine24Site, makeEngine25Site,
+          makeEngine26Site, makeEngine27Site, makeEngine28Site, makeEngine29Site, makeEngine30Site,
+          makeEngine31Site, makeEngine32Site, makeEngine33Site, makeEngine34Site, makeEngine35Site,
+          makeEngine36Site, makeEngine37Site})
+        sites.push_back(make());
     return sites;
 }
 

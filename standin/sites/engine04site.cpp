@@ -1,22 +1,17 @@
 // engine04's site: one results table between the page title and the footer, rows of class "d";
 // details pages lead to the .torrent. It can answer a search with its busy page instead.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine04Site final : public Site
+class Engine04Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine04.zembrax.test"; }
+    Engine04Site() : QuerySearchSite("engine04.zembrax.test", "/search/", "search") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search/", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idAfter(target.path, "/tor/");
@@ -29,17 +24,24 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search") + "<div id=\"header\"><a href=\"/\">engine04</a></div>\n"
-                           "<h1>Search results for: " + htmlEscape(phrase) +
-                           "</h1><table class=\"maintable\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">\n"
-                           "<tr class=\"h\"><th>Category</th><th>Name</th><th>Size</th><th>Seeds</th><th>Peers</th></tr>\n";
+        std::string page =
+            pageStartWithBase(*this, "Search") +
+            "<div id=\"header\"><a href=\"/\">engine04</a></div>\n"
+            "<h1>Search results for: " +
+            htmlEscape(phrase) +
+            "</h1><table class=\"maintable\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\">\n"
+            "<tr "
+            "class=\"h\"><th>Category</th><th>Name</th><th>Size</th><th>Seeds</th><th>Peers</th></"
+            "tr>\n";
         for (const CatalogueEntry *entry : entries) {
             page += "<tr class=\"d\"><td><a href=\"cat/" + std::to_string(entry->category) + "\">" +
-                    htmlEscape(entry->siteCategory) + "</a></td><td><img src=\"img/t.gif\" alt=\"\" /> <a href=\"tor/" +
-                    std::to_string(entry->id) + "\">" + htmlEscape(entry->name) + "</a></td><td align=\"right\">" +
-                    entry->sizeText + "</td><td align=\"right\"><span class=\"g\">" + countText(entry->seeders, "-") +
-                    "</span></td><td align=\"right\"><span class=\"b\">" + countText(entry->leechers, "-") +
-                    "</span></td></tr>\n";
+                    htmlEscape(entry->siteCategory) +
+                    "</a></td><td><img src=\"img/t.gif\" alt=\"\" /> <a href=\"tor/" +
+                    std::to_string(entry->id) + "\">" + htmlEscape(entry->name) +
+                    "</a></td><td align=\"right\">" + entry->sizeText +
+                    "</td><td align=\"right\"><span class=\"g\">" + countText(entry->seeders) +
+                    "</span></td><td align=\"right\"><span class=\"b\">" +
+                    countText(entry->leechers) + "</span></td></tr>\n";
         }
         page += "</table>\n";
         if (entries.empty())
@@ -49,9 +51,11 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<div id=\"header\"><a href=\"/\">engine04</a></div>\n<h2><a href=\"get/" +
+        return pageStartWithBase(*this, entry.name) +
+               "<div id=\"header\"><a href=\"/\">engine04</a></div>\n<h2><a href=\"get/" +
                std::to_string(entry.id) + "/" + torrentFileName(entry) + "\" title=\"Download " +
-               htmlEscape(entry.name) + "\">" + htmlEscape(entry.name) + "</a></h2>\n<p>Size: " + entry.sizeText +
+               htmlEscape(entry.name) + "\">" + htmlEscape(entry.name) +
+               "</a></h2>\n<p>Size: " + entry.sizeText +
                "</p>\n<div id=\"footer\">engine04.zembrax.test</div>\n</body></html>\n";
     }
 };

@@ -1,25 +1,16 @@
 // engine05's site: a results table in which only the first cell of a row is a plain "<td>"; the
 // phrase is marked in names, and a pager table closes the page.
-#include "firstgroup.h"
-
-#include <algorithm>
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
 // text, HTML-escaped, with every word of the phrase (letters A-Z without case) in a mark span.
 std::string marked(std::string_view text, std::string_view phrase)
 {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at <= phrase.size();) {
-        const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
-        if (space > at)
-            words.push_back(phrase.substr(at, space - at));
-        at = space + 1;
-    }
+    const std::vector<std::string_view> words = phraseWords(phrase);
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 0;
@@ -39,43 +30,43 @@ std::string marked(std::string_view text, std::string_view phrase)
     return out;
 }
 
-class Engine05Site final : public Site
+class Engine05Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine05.zembrax.test"; }
-
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search-all-torrents/", "qa");
-    }
+    Engine05Site() : QuerySearchSite("engine05.zembrax.test", "/search-all-torrents/", "qa") {}
 
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search all torrents") + "<div class=\"msg\"><b>" +
-                           std::to_string(entries.size()) + "</b> results found for <b>" + htmlEscape(phrase) +
-                           "</b></div>\n<table class=\"results\"><thead><tr><th>Added</th><th>Name</th><th>Size</th>"
+        std::string page = pageStartWithBase(*this, "Search all torrents") +
+                           "<div class=\"msg\"><b>" + std::to_string(entries.size()) +
+                           "</b> results found for <b>" + htmlEscape(phrase) +
+                           "</b></div>\n<table "
+                           "class=\"results\"><thead><tr><th>Added</th><th>Name</th><th>Size</th>"
                            "<th>Seeds</th><th>Peers</th></tr></thead><tbody>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
-            page += "<tr><td><font color=\"#666666\">" + entry->added + "</font></td><td class=\"n\"><a href=\"/torrent/" +
-                    id + "/" + torrentFileName(*entry) +
-                    "\" rel=\"nofollow\"><img src=\"/img/dl.gif\" alt=\"\" /></a> <a href=\"/details/" + id +
-                    "\" onmouseover=\"return ddrivetip('Category: " + htmlEscape(entry->siteCategory) +
-                    "', 300)\" onmouseout=\"hideddrivetip()\">" + marked(entry->name, phrase) +
-                    "</a></td><td align=\"right\">" + marked(entry->sizeText, phrase) +
-                    "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders, "-") +
-                    "</span></td><td align=\"right\"><span class=\"l\">" + countText(entry->leechers, "-") +
-                    "</span></td></tr>\n";
+            page +=
+                "<tr><td><font color=\"#666666\">" + entry->added +
+                "</font></td><td class=\"n\"><a href=\"/" + torrentPath(*entry) +
+                "\" rel=\"nofollow\"><img src=\"/img/dl.gif\" alt=\"\" /></a> <a href=\"/details/" +
+                id +
+                "\" onmouseover=\"return ddrivetip('Category: " + htmlEscape(entry->siteCategory) +
+                "', 300)\" onmouseout=\"hideddrivetip()\">" + marked(entry->name, phrase) +
+                "</a></td><td align=\"right\">" + marked(entry->sizeText, phrase) +
+                "</td><td align=\"right\"><span class=\"s\">" + countText(entry->seeders) +
+                "</span></td><td align=\"right\"><span class=\"l\">" + countText(entry->leechers) +
+                "</span></td></tr>\n";
         }
-        return page + "</tbody></table>\n<table class=\"pager\"><tr><td>Page 1</td></tr></table>\n</body></html>\n";
+        return page + "</tbody></table>\n<table class=\"pager\"><tr><td>Page "
+                      "1</td></tr></table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p>Category: " +
-               htmlEscape(entry.siteCategory) + "</p>\n<p><a href=\"/torrent/" + std::to_string(entry.id) + "/" +
-               torrentFileName(entry) + "\">Download torrent</a></p>\n</body></html>\n";
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>Category: " + htmlEscape(entry.siteCategory) + "</p>\n<p><a href=\"/" +
+               torrentPath(entry) + "\">Download torrent</a></p>\n</body></html>\n";
     }
 };
 

@@ -1,19 +1,18 @@
 // engine07's site: searches are answered by a host of their own. A results table with a
 // dark header; rows end in "</tr><TR>" or "</TR><tr>" by turns, and a footer row closes it.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
 constexpr const char *kHeadCell = "<td bgcolor=#025C89><p style=\"color:#FFFFFF; padding:3\">";
 
-class Engine07Site final : public Site
+class Engine07Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine07.zembrax.test"; }
+    Engine07Site() : QuerySearchSite("engine07.zembrax.test", "/search.php", "words") {}
     bool servesHost(const std::string &name) const override
     {
         return name == host() || name == "search.engine07.zembrax.test";
@@ -23,13 +22,13 @@ public:
     {
         if (target.host != "search.engine07.zembrax.test")
             return std::nullopt;
-        return searchParameter(target, "/search.php", "words");
+        return QuerySearchSite::searchPhrase(target);
     }
 
     std::string resultsPage(std::string_view,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search") +
+        std::string page = pageStartWithBase(*this, "Search") +
                            "<table width=\"100%\" cellspacing=0 cellpadding=0 border=0>\n<TR>";
         for (const char *title : {"Added", "Name", "Size", "Seeds", "Peers", "Type", "Health"})
             page += std::string(kHeadCell) + title + "</td>";
@@ -38,25 +37,30 @@ public:
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
             const std::string cell = "<td bgcolor=#E8F0F8><p style=\"padding:3\">";
-            page += "<td bgcolor=#E8F0F8 align=\"center\"><p class=\"d\">" + entry->added +
-                    "</td><td bgcolor=#E8F0F8><A HREF=\"http://engine07.zembrax.test/torrent/" + id + "/" +
-                    torrentFileName(*entry) + "\"><img title=\"Download\" src=\"/img/dl.gif\" border=0></A> <A HREF=\"details/" +
-                    id + "\" title=\"" + htmlEscape(entry->name) + "\">" + htmlEscape(entry->name) + "</A></td>" + cell +
-                    entry->sizeText + "</TD>" + cell + countText(entry->seeders, "-") + "</TD>" + cell +
-                    countText(entry->leechers, "-") + "</TD>" + cell + "<A HREF=\"browse.php?cat=" +
-                    std::to_string(entry->category) + "\">" + htmlEscape(entry->siteCategory) +
-                    "</A></TD><td bgcolor=#E8F0F8><img src=\"/img/health" + std::to_string(entry->id % 5) + ".gif\"></td>" +
-                    (lower ? "</tr><TR>\n" : "</TR><tr>\n");
+            page +=
+                "<td bgcolor=#E8F0F8 align=\"center\"><p class=\"d\">" + entry->added +
+                "</td><td bgcolor=#E8F0F8><A HREF=\"http://engine07.zembrax.test/" +
+                torrentPath(*entry) +
+                "\"><img title=\"Download\" src=\"/img/dl.gif\" border=0></A> <A HREF=\"details/" +
+                id + "\" title=\"" + htmlEscape(entry->name) + "\">" + htmlEscape(entry->name) +
+                "</A></td>" + cell + entry->sizeText + "</TD>" + cell + countText(entry->seeders) +
+                "</TD>" + cell + countText(entry->leechers) + "</TD>" + cell +
+                "<A HREF=\"browse.php?cat=" + std::to_string(entry->category) + "\">" +
+                htmlEscape(entry->siteCategory) +
+                "</A></TD><td bgcolor=#E8F0F8><img src=\"/img/health" +
+                std::to_string(entry->id % 5) + ".gif\"></td>" +
+                (lower ? "</tr><TR>\n" : "</TR><tr>\n");
             lower = !lower;
         }
-        return page + kHeadCell + "Results: " + std::to_string(entries.size()) + "</td></tr></table>\n</body></html>\n";
+        return page + kHeadCell + "Results: " + std::to_string(entries.size()) +
+               "</td></tr></table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
-               "</h1>\n<p><A HREF=\"http://engine07.zembrax.test/torrent/" + std::to_string(entry.id) + "/" +
-               torrentFileName(entry) + "\">Download</A></p>\n</body></html>\n";
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p><A HREF=\"http://engine07.zembrax.test/" + torrentPath(entry) +
+               "\">Download</A></p>\n</body></html>\n";
     }
 };
 

@@ -1,22 +1,17 @@
 // engine10's site: a members' site whose file list, between two comments, shows name, download
 // link, size and counts (no category, no date), its rows run together as "</tr><tr>".
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine10Site final : public Site
+class Engine10Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine10.zembrax.test"; }
+    Engine10Site() : QuerySearchSite("engine10.zembrax.test", "/files/", "query") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/files/", "query");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idAfter(target.path, "/files/details/");
@@ -29,18 +24,25 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Files") + "<div id=\"menu\"><a href=\"/\">Home</a> | <a href=\"/files/\">"
-                           "Files</a></div>\n<h1>Files matching " + htmlEscape(phrase) + "</h1>\n"
-                           "<!-- start torrent list -->\n<table class=\"list\" cellspacing=\"0\"><tr class=\"head\">"
+        std::string page = pageStartWithBase(*this, "Files") +
+                           "<div id=\"menu\"><a href=\"/\">Home</a> | <a href=\"/files/\">"
+                           "Files</a></div>\n<h1>Files matching " +
+                           htmlEscape(phrase) +
+                           "</h1>\n"
+                           "<!-- start torrent list -->\n<table class=\"list\" "
+                           "cellspacing=\"0\"><tr class=\"head\">"
                            "<th>Name</th><th>DL</th><th>Size</th><th>Seeds</th><th>Peers</th>";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
-            page += "</tr><tr><td class=\"name_pad\"><a href=\"/files/details/" + id + "/\">" + htmlEscape(entry->name) +
-                    "</a></td><td class=\"dl_pad\"><a href=\"/files/download/" + id + "/" + torrentFileName(*entry) +
-                    "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /></a></td><td align=\"right\">" + entry->sizeText +
-                    "</td><td align=\"right\"><font class=\"green\">" + countText(entry->seeders, "-") +
-                    "</font></td><td align=\"right\"><font class=\"red\">" + countText(entry->leechers, "-") +
-                    "</font></td>";
+            page +=
+                "</tr><tr><td class=\"name_pad\"><a href=\"/files/details/" + id + "/\">" +
+                htmlEscape(entry->name) +
+                "</a></td><td class=\"dl_pad\"><a href=\"/files/download/" + id + "/" +
+                torrentFileName(*entry) +
+                "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /></a></td><td align=\"right\">" +
+                entry->sizeText + "</td><td align=\"right\"><font class=\"green\">" +
+                countText(entry->seeders) + "</font></td><td align=\"right\"><font class=\"red\">" +
+                countText(entry->leechers) + "</font></td>";
         }
         page += "</tr></table>\n<!-- end torrent list -->\n";
         if (entries.empty())
@@ -50,9 +52,11 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p>Size: " + entry.sizeText +
-               "</p>\n<p><a href=\"/files/download/" + std::to_string(entry.id) + "/" + torrentFileName(entry) +
-               "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /> Download</a></p>\n</body></html>\n";
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p>Size: " + entry.sizeText + "</p>\n<p><a href=\"/files/download/" +
+               std::to_string(entry.id) + "/" + torrentFileName(entry) +
+               "\"><img src=\"/images/dhttp.gif\" alt=\"HTTP\" /> "
+               "Download</a></p>\n</body></html>\n";
     }
 };
 

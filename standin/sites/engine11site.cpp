@@ -1,22 +1,17 @@
 // engine11's site: a results table that names each torrent in its link's title and reports the
 // number found below it; the .torrent link is on the details page only.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine11Site final : public Site
+class Engine11Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine11.zembrax.test"; }
+    Engine11Site() : QuerySearchSite("engine11.zembrax.test", "/search.asp", "query") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/search.asp", "query");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idParameter(target, "/details.asp", "id");
@@ -29,27 +24,33 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Search: " + std::string(phrase)) +
-                           "<table class=\"res\" cellspacing=\"1\">\n<tr><th>Name</th><th>Category</th><th>Size</th>"
+        std::string page = pageStartWithBase(*this, "Search: " + std::string(phrase)) +
+                           "<table class=\"res\" "
+                           "cellspacing=\"1\">\n<tr><th>Name</th><th>Category</th><th>Size</th>"
                            "<th>Added</th><th>Seeds</th><th>Peers</th><th>Health</th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string name = htmlEscape(entry->name);
-            page += "<tr><td><img src=\"/img/t.gif\" title=\"torrent\" /> <a href=\"details.asp?id=" +
-                    std::to_string(entry->id) + "\" title=\"" + name + "\"><font class=\"n\">" + name +
-                    "</font></a></td><td nowrap><a href=\"browse.asp?c=" + std::to_string(entry->category) +
-                    "\" title=\"" + htmlEscape(entry->siteCategory) + "\">" + htmlEscape(entry->siteCategory) +
-                    "</a></td><td nowrap>" + entry->sizeText + "</td><td nowrap>" + entry->added + "</td><td nowrap>" +
-                    countText(entry->seeders, "-") + "</td><td nowrap>" + countText(entry->leechers, "-") +
-                    "</td><td nowrap><img src=\"/img/h" + std::to_string(entry->id % 5) + ".gif\" /></td></tr>\n";
+            page +=
+                "<tr><td><img src=\"/img/t.gif\" title=\"torrent\" /> <a href=\"details.asp?id=" +
+                std::to_string(entry->id) + "\" title=\"" + name + "\"><font class=\"n\">" + name +
+                "</font></a></td><td nowrap><a href=\"browse.asp?c=" +
+                std::to_string(entry->category) + "\" title=\"" + htmlEscape(entry->siteCategory) +
+                "\">" + htmlEscape(entry->siteCategory) + "</a></td><td nowrap>" + entry->sizeText +
+                "</td><td nowrap>" + entry->added + "</td><td nowrap>" + countText(entry->seeders) +
+                "</td><td nowrap>" + countText(entry->leechers) +
+                "</td><td nowrap><img src=\"/img/h" + std::to_string(entry->id % 5) +
+                ".gif\" /></td></tr>\n";
         }
-        return page + "</table>\n<p><b>Torrents found: " + std::to_string(entries.size()) + "</b></p>\n</body></html>\n";
+        return page + "</table>\n<p><b>Torrents found: " + std::to_string(entries.size()) +
+               "</b></p>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         const std::string name = htmlEscape(entry.name);
-        return pageStart(*this, entry.name) + "<h1>" + name + "</h1>\n<p><a href=\"/download.asp?id=" +
-               std::to_string(entry.id) + "&name=" + torrentFileName(entry) + "\" title=\"Download " + name +
+        return pageStartWithBase(*this, entry.name) + "<h1>" + name +
+               "</h1>\n<p><a href=\"/download.asp?id=" + std::to_string(entry.id) +
+               "&name=" + torrentFileName(entry) + "\" title=\"Download " + name +
                "\"><img src=\"/img/download.gif\" alt=\"Download\" /></a></p>\n</body></html>\n";
     }
 };

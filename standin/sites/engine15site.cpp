@@ -1,23 +1,18 @@
 // engine15's site: a music tracker, every torrent in its one category "mp3". A table whose rows
 // are "<tr align=", with download, bookmark and comment links, date, size, snatches and counts
 // that link to the peer lists.
-#include "firstgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 namespace zembrax::standin {
 
 namespace {
 
-using namespace firstgroup;
-
-class Engine15Site final : public Site
+class Engine15Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine15.zembrax.test"; }
+    Engine15Site() : QuerySearchSite("engine15.zembrax.test", "/index.php", "search") {}
 
-    std::optional<std::string> searchPhrase(const RequestTarget &target) const override
-    {
-        return searchParameter(target, "/index.php", "search");
-    }
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
         return idParameter(target, "/details.php", "id");
@@ -30,31 +25,39 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageStart(*this, "Suche: " + std::string(phrase));
+        std::string page = pageStartWithBase(*this, "Suche: " + std::string(phrase));
         if (entries.empty())
             return page + "<h3>Nothing Found</h3>\n</body></html>\n";
-        page += "<table class=\"lista\" width=\"100%\">\n<tr><th>Typ</th><th>Name</th><th>DL</th><th>Added</th><th>Size</th>"
-                "<th>Done</th><th><a href=\"index.php?sort=s\"><img src=\"pic/icons/user.png\"><BR>Seeder</a></th>"
-                "<th><a href=\"index.php?sort=l\"><img src=\"pic/icons/user.png\"><BR>Leecher</a></th></tr>\n";
+        page +=
+            "<table class=\"lista\" "
+            "width=\"100%\">\n<tr><th>Typ</th><th>Name</th><th>DL</th><th>Added</th><th>Size</th>"
+            "<th>Done</th><th><a href=\"index.php?sort=s\"><img "
+            "src=\"pic/icons/user.png\"><BR>Seeder</a></th>"
+            "<th><a href=\"index.php?sort=l\"><img "
+            "src=\"pic/icons/user.png\"><BR>Leecher</a></th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
             const std::string id = std::to_string(entry->id);
-            page += "<tr align=\"center\"><td><a href=\"index.php?cat=1\"><img src=\"pic/cat/mp3.png\" alt=\"mp3\" /></a>"
-                    "</td><td align=\"left\"><a href=\"details.php?id=" + id + "\"><b>" + htmlEscape(entry->name) +
+            page += "<tr align=\"center\"><td><a href=\"index.php?cat=1\"><img "
+                    "src=\"pic/cat/mp3.png\" alt=\"mp3\" /></a>"
+                    "</td><td align=\"left\"><a href=\"details.php?id=" +
+                    id + "\"><b>" + htmlEscape(entry->name) +
                     "</b></a></td><td><a href=\"download/" + id + "/" + torrentFileName(*entry) +
                     "\"><img src=\"pic/dl.png\" alt=\"DL\" /></a> <a href=\"bookmark.php?id=" + id +
                     "\"><img src=\"pic/bm.png\" alt=\"+\" /></a> <a href=\"comments.php?id=" + id +
-                    "\"><img src=\"pic/c.png\" alt=\"C\" /></a></td><td>" + entry->added + "</td><td>" + entry->sizeText +
-                    "</td><td>" + std::to_string(entry->id % 60) + "</td><td><a href=\"peers.php?id=" + id +
-                    "&amp;s=1\">" + countText(entry->seeders, "-") + "</a></td><td><a href=\"peers.php?id=" + id +
-                    "&amp;s=0\">" + countText(entry->leechers, "-") + "</a></td></tr>\n";
+                    "\"><img src=\"pic/c.png\" alt=\"C\" /></a></td><td>" + entry->added +
+                    "</td><td>" + entry->sizeText + "</td><td>" + std::to_string(entry->id % 60) +
+                    "</td><td><a href=\"peers.php?id=" + id + "&amp;s=1\">" +
+                    countText(entry->seeders) + "</a></td><td><a href=\"peers.php?id=" + id +
+                    "&amp;s=0\">" + countText(entry->leechers) + "</a></td></tr>\n";
         }
         return page + "</table>\n</body></html>\n";
     }
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageStart(*this, entry.name) + "<h1>" + htmlEscape(entry.name) + "</h1>\n<p><a href=\"download/" +
-               std::to_string(entry.id) + "/" + torrentFileName(entry) + "\">Download</a></p>\n</body></html>\n";
+        return pageStartWithBase(*this, entry.name) + "<h1>" + htmlEscape(entry.name) +
+               "</h1>\n<p><a href=\"download/" + std::to_string(entry.id) + "/" +
+               torrentFileName(entry) + "\">Download</a></p>\n</body></html>\n";
     }
 };
 

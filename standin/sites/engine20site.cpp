@@ -1,9 +1,10 @@
 // engine20's site: a results table without dates or .torrent links; verified torrents carry a
 // badge linked to the FAQ. The .torrent link is on the details page, in the row before the
 // category.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -21,7 +22,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Szukaj: " + std::string(phrase)) +
+            pageHead(*this, "Szukaj: " + std::string(phrase)) +
             "<body><h1>Wyniki dla: " + htmlEscape(phrase) +
             "</h1>\n"
             "<table class = \"main_table\" id = \"main\" width = \"100%\" border=\"0\" "
@@ -55,7 +56,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<table class=\"details\">\n<tr><td>Torrent</td><td class=\"underline\"><a "
                "href=\"" +
                torrentPath(entry) + "\">" + torrentFileName(entry) +
@@ -72,4 +73,4 @@ std::unique_ptr<Site> makeEngine20Site()
     return std::make_unique<Engine20Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,8 +1,9 @@
 // engine21's site: a tracker's torrent table without dates. A rated torrent has a rating cell of
 // its own; an unrated one's comments cell spans that column.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -20,7 +21,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Torrents: " + std::string(phrase)) +
+            pageHead(*this, "Torrents: " + std::string(phrase)) +
             "<body>\n<table class=\"ttable\" width=\"100%\">\n<tr><td class=\"alt1 n c\">DL</td>"
             "<td class=\"alt1 n c\">Type</td><td class=\"alt1 n c\">Name</td>"
             "<td class=\"alt1 n c\">Comm.</td><td class=\"alt1 n c\">Rating</td>"
@@ -58,7 +59,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<p>Size: " + entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Download</a></p></body></html>\n";
     }
@@ -71,4 +72,4 @@ std::unique_ptr<Site> makeEngine21Site()
     return std::make_unique<Engine21Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,8 +1,9 @@
 // engine22's site: a results table whose rows open their details page by script; the category
 // shows as "main &gt; sub". The details page's download button leads to the .torrent.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -20,7 +21,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead(std::string(phrase) + " - szukaj") +
+            pageHead(*this, std::string(phrase) + " - szukaj") +
             "<body>\n<table class=\"results\">\n<tr><th></th><th>kategoria</th><th>nazwa</th>"
             "<th>dodano</th><th>rozmiar</th><th>pliki</th><th>se</th><th>le</th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
@@ -43,7 +44,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<p>Rozmiar: " + entry.sizeText +
                "</p>\n<input type=\"button\" value=\"Pobierz\" "
                "onclick=\"window.location.href='http://" +
@@ -58,4 +59,4 @@ std::unique_ptr<Site> makeEngine22Site()
     return std::make_unique<Engine22Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

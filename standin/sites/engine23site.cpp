@@ -1,8 +1,9 @@
 // engine23's site: a film site whose results table shows sizes with a plural "s" ("700 MBs"),
 // and no dates or .torrent links; the details page links the .torrent.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -14,7 +15,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("DivX: " + std::string(phrase)) + "<body>\n";
+        std::string page = pageHead(*this, "DivX: " + std::string(phrase)) + "<body>\n";
         if (entries.empty())
             return page + "<p class=\"info\">No torrent results found for " + htmlEscape(phrase) +
                    ".</p></body></html>\n";
@@ -32,7 +33,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) +
+        return pageHead(*this, entry.name) +
                "<body>\n<table class=\"details\">\n<tr><td nowrap>Name:</td><td>" +
                htmlEscape(entry.name) + "</td></tr>\n<tr><td nowrap>Size:</td><td>" +
                entry.sizeText + "s</td></tr>\n<tr><td nowrap>Torrent:</td><td><a href=\"" +
@@ -48,4 +49,4 @@ std::unique_ptr<Site> makeEngine23Site()
     return std::make_unique<Engine23Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

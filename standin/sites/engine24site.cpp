@@ -1,8 +1,9 @@
 // engine24's site: a long table with a dark date column and no category; a search without hits
 // shows no table at all.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -14,7 +15,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("Search: " + std::string(phrase)) + "<body>\n";
+        std::string page = pageHead(*this, "Search: " + std::string(phrase)) + "<body>\n";
         if (entries.empty())
             return page + "<p>Nothing was found.</p></body></html>\n";
         page +=
@@ -43,7 +44,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h2>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h2>" + htmlEscape(entry.name) +
                "</h2>\n<p>Size: " + entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">DOWNLOAD</a></p></body></html>\n";
     }
@@ -58,4 +59,4 @@ std::unique_ptr<Site> makeEngine24Site()
     return std::make_unique<Engine24Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,8 +1,9 @@
 // engine25's site: a Polish members' tracker in Windows-1250 whose every hit is a small table;
 // date and size are each followed by a space before their line break. No category is shown.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Szukaj: " + std::string(phrase), charset()) +
+            pageHead(*this, "Szukaj: " + std::string(phrase)) +
             "<body>\n<div id=\"lista\">\n<!-- Column Headers  -->\n<div class=\"naglowek\">Wyniki "
             "wyszukiwania: " +
             htmlEscape(phrase) + "</div>\n";
@@ -36,7 +37,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name, charset()) + "<body><h3>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h3>" + htmlEscape(entry.name) +
                "</h3>\n<p>Rozmiar: " + entry.sizeText + "</p>\n<p><a href=\"/" +
                torrentPath(entry) + "\">Pobierz</a></p></body></html>\n";
     }
@@ -51,4 +52,4 @@ std::unique_ptr<Site> makeEngine25Site()
     return std::make_unique<Engine25Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

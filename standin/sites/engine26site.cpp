@@ -1,9 +1,10 @@
 // engine26's site: a release list whose cells are named by their class, with absolute links and
 // no category. The download icon shares the name's cell: the name's cut ends at the row's first
 // "</a></td>".
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -17,7 +18,7 @@ public:
     {
         const std::string site = "http://" + host() + "/";
         std::string page =
-            pageHead("Releases: " + std::string(phrase)) +
+            pageHead(*this, "Releases: " + std::string(phrase)) +
             "<body>\n<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
             "class=\"table_releases\">\n"
             "<tr><th>Dodano</th><th>Nazwa</th><th>Rozmiar</th><th>Seedy</th><th>Leechy</th></tr>\n";
@@ -44,7 +45,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h2>" + htmlEscape(entry.name) + "</h2>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h2>" + htmlEscape(entry.name) + "</h2>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Pobierz</a></p></body></html>\n";
     }
@@ -57,4 +58,4 @@ std::unique_ptr<Site> makeEngine26Site()
     return std::make_unique<Engine26Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,27 +1,28 @@
 // engine27's site: a film site whose hits are blocks of their own after an advertisement. It
 // has no details pages; its home page lists the newest torrents.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
-class Engine27Site final : public Site
+class Engine27Site final : public QuerySearchSite
 {
 public:
-    std::string host() const override { return "engine27.zembrax.test"; }
+    Engine27Site() : QuerySearchSite("engine27.zembrax.test", "/search.php", "search") {}
 
     std::optional<std::string> searchPhrase(const RequestTarget &target) const override
     {
         if (target.path == "/")
             return std::string();
-        return target.path == "/search.php" ? target.parameter("search") : std::nullopt;
+        return QuerySearchSite::searchPhrase(target);
     }
 
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("DivX torrents") +
+        std::string page = pageHead(*this, "DivX torrents") +
                            "<body>\n<!-- CPXInteractive begin --><script "
                            "type=\"text/javascript\">cpx(468);</script>"
                            "<!-- CPXInteractive end -->\n<div class=\"list\">\n";
@@ -44,7 +45,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><p><a href=\"/" + torrentPath(entry) + "\">" +
+        return pageHead(*this, entry.name) + "<body><p><a href=\"/" + torrentPath(entry) + "\">" +
                htmlEscape(entry.name) + "</a></p></body></html>\n";
     }
 
@@ -59,4 +60,4 @@ std::unique_ptr<Site> makeEngine27Site()
     return std::make_unique<Engine27Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

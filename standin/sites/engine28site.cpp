@@ -1,9 +1,10 @@
 // engine28's site: a Polish members' tracker whose hits are anchored blocks inside a results
 // box; without hits the box is missing. No category is shown. Its pages are Windows-1250, so
 // the Polish letters of its count markers arrive as the plug-in's single bytes.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -21,7 +22,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("Torrenty: " + std::string(phrase), charset()) +
+        std::string page = pageHead(*this, "Torrenty: " + std::string(phrase)) +
                            "<body>\n<table width='100%'><tr><td align='center' valign='top' "
                            "style='padding:10px;' width='100%'>\n";
         if (entries.empty())
@@ -43,7 +44,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name, charset()) + "<body><h2>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h2>" + htmlEscape(entry.name) +
                "</h2>\n<p>Rozmiar: " + entry.sizeText + "</p>\n<p><a href=\"/" +
                torrentPath(entry) + "\">Pobierz</a></p></body></html>\n";
     }
@@ -58,4 +59,4 @@ std::unique_ptr<Site> makeEngine28Site()
     return std::make_unique<Engine28Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

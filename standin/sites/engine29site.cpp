@@ -1,10 +1,11 @@
 // engine29's site: a results table without dates whose category cell is left open, its text
 // running into the next "<td>"; a health bar stands between seeders and leechers.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 #include <algorithm>
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -17,7 +18,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Search: " + std::string(phrase)) +
+            pageHead(*this, "Search: " + std::string(phrase)) +
             "<body>\n<!-- Begin: targetpoint --><div id=\"ad\"></div><!-- End: targetpoint -->\n"
             "<table class=\"lista\">\n<tr><th>Category</th><th>Name</th><th>Size</th><th>S</th>"
             "<th></th><th>L</th></tr>\n";
@@ -40,7 +41,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Download</a></p></body></html>\n";
     }
@@ -53,4 +54,4 @@ std::unique_ptr<Site> makeEngine29Site()
     return std::make_unique<Engine29Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

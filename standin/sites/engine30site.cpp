@@ -1,7 +1,8 @@
 // engine30's site: a tracker's torrent table in Verdana, without category or dates.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -13,7 +14,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("Torrents: " + std::string(phrase)) +
+        std::string page = pageHead(*this, "Torrents: " + std::string(phrase)) +
                            "<body>\n<table width=\"100%\" class=\"lista\">\n<tr>";
         for (const char *title : {"Name", "DL", "Size", "Files", "Comments", "Seeders", "Leechers"})
             page += std::string("<td class=colhead><font size=1 face=Verdana color=white>") +
@@ -41,7 +42,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Download</a></p></body></html>\n";
     }
@@ -54,4 +55,4 @@ std::unique_ptr<Site> makeEngine30Site()
     return std::make_unique<Engine30Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

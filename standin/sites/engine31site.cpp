@@ -2,9 +2,10 @@
 // seeders and leechers share a cell as "seeders/leechers". The details page links the .torrent
 // relative to itself, and writes no double-quoted attribute before that link (the plug-in ends
 // the link at the page's first "\">").
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -17,7 +18,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Moviez: " + std::string(phrase)) +
+            pageHead(*this, "Moviez: " + std::string(phrase)) +
             "<body>\n<table width=\"100%\" border=0 cellspacing=1>\n<tr class=top height=15> "
             "<td width=30></td><td>Titel</td><td>Seeder/Leecher</td></tr>\n";
         bool odd = true;
@@ -48,9 +49,7 @@ public:
 
     std::optional<int> detailsId(const RequestTarget &target) const override
     {
-        if (target.path != "/torrent/details.php")
-            return std::nullopt;
-        return idAfter(target.parameter("id").value_or(""), "");
+        return idParameter(target, "/torrent/details.php", "id");
     }
 };
 
@@ -61,4 +60,4 @@ std::unique_ptr<Site> makeEngine31Site()
     return std::make_unique<Engine31Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

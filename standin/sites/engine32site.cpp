@@ -1,8 +1,9 @@
 // engine32's site: a torrent table whose rows follow one another as "</tr><tr>"; size and count
 // cells carry a " padding:3" style. No category is shown.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Torrents: " + std::string(phrase)) +
+            pageHead(*this, "Torrents: " + std::string(phrase)) +
             "<body>\n<table class=\"torrents\" cellspacing=\"0\">\n<tr><td class=\"h\">Dodano</td>"
             "<td class=\"h\">Nazwa</td><td class=\"h\">Rozmiar</td><td class=\"h\">S</td>"
             "<td class=\"h\">L</td><td class=\"h\">Health</td>";
@@ -38,7 +39,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Pobierz</a></p></body></html>\n";
     }
@@ -51,4 +52,4 @@ std::unique_ptr<Site> makeEngine32Site()
     return std::make_unique<Engine32Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,8 +1,9 @@
 // engine33's site: a results table of name, category and size whose links are absolute paths;
 // the details page links the .torrent one folder up ("../torrent/...").
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Szukaj: " + std::string(phrase)) +
+            pageHead(*this, "Szukaj: " + std::string(phrase)) +
             "<body>\n<table width=\"750\" border=\"0\" cellpadding=\"0\" cellspacing=\"2\">\n"
             "<tr><td class=h>Nazwa</td><td class=h>Kategoria</td><td class=h>Rozmiar</td></tr>\n";
         bool odd = true;
@@ -34,7 +35,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<p>Rozmiar: " + entry.sizeText +
                "</p>\n<p>Download : <a class=\"log\" href=\"../" + torrentPath(entry) +
                "\"><strong>" + torrentFileName(entry) + "</strong></a></p></body></html>\n";
@@ -48,4 +49,4 @@ std::unique_ptr<Site> makeEngine33Site()
     return std::make_unique<Engine33Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

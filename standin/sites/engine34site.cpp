@@ -1,8 +1,9 @@
 // engine34's site: a results table of name, category and size; the name stands between blanks
 // in the link's title. The details page has two "&nbsp;" links: category, then the .torrent.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Search: " + std::string(phrase)) +
+            pageHead(*this, "Search: " + std::string(phrase)) +
             "<body>\n<table class=main width=\"100%\">\n<tr><td class=alt3>Name</td>"
             "<td class=alt3>Category / Size</td><td class=alt3 align=center>Health</td></tr>\n";
         for (const CatalogueEntry *entry : entries) {
@@ -35,7 +36,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<table>\n<tr><td>Category:</td><td>&nbsp;<a href=browse.php?cat=" +
                std::to_string(entry.category) + ">" + htmlEscape(entry.siteCategory) +
                "</a></td></tr>\n<tr><td>File:</td><td>&nbsp;<a href=" + torrentPath(entry) +
@@ -51,4 +52,4 @@ std::unique_ptr<Site> makeEngine34Site()
     return std::make_unique<Engine34Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -2,9 +2,10 @@
 // block, the name block, size, category, seeders, leechers and the row's closing block. The
 // details page is ".../index.html", the .torrent ".../download.html". The footer's attributes
 // are unquoted: the plug-in reads on past the last row, and a quoted one would read as a name.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Download: " + std::string(phrase)) +
+            pageHead(*this, "Download: " + std::string(phrase)) +
             "<body>\n<div class=\"downloader\" id=\"results\"><div class=\"caption\">Wyniki: " +
             htmlEscape(phrase) +
             "</div>\n<div class=\"columns\">Nazwa | Rozmiar | Kategoria | Seedy | Leechy</div>\n"
@@ -47,7 +48,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"" + entryFolder(entry) +
                "download.html\">Pobierz</a></p></body></html>\n";
     }
@@ -72,4 +73,4 @@ std::unique_ptr<Site> makeEngine35Site()
     return std::make_unique<Engine35Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

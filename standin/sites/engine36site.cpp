@@ -3,11 +3,12 @@
 // in megabytes without a unit, seeders, leechers) and its number in "linkdata[i]". Nothing after
 // the script is in double quotes: the plug-in reads on past the last array. The details page is
 // "/torrent/ID"; its download link runs through a counter, "pobierz.php?id=ID".
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
 #include <cstdio>
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
-        std::string page = pageHead("Szukaj: " + std::string(phrase), charset()) +
+        std::string page = pageHead(*this, "Szukaj: " + std::string(phrase)) +
                            "<body>\n<div id=\"lista\"></div>\n<script type=\"text/javascript\">\n"
                            "var cols = new Array('Kategoria', 'Nazwa', 'Rozmiar [MB]', 'S', 'L');\n"
                            "var data = new Array();\nvar linkdata = new Array();\n";
@@ -49,7 +50,7 @@ public:
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
         const std::string id = std::to_string(entry.id);
-        return pageHead(entry.name, charset()) + "<body><h1>" + htmlEscape(entry.name) +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) +
                "</h1>\n<p>Rozmiar: " + megabytes(entry) +
                " MB</p>\n<p><a class=\"pobierz\" onclick=\"licznik(" + id + ");\" href=\"http://" +
                host() + "/pobierz.php?id=" + id +
@@ -63,9 +64,7 @@ public:
 
     std::optional<int> torrentId(const RequestTarget &target) const override
     {
-        if (target.path != "/pobierz.php")
-            return std::nullopt;
-        return idAfter(target.parameter("id").value_or(""), "");
+        return idParameter(target, "/pobierz.php", "id");
     }
 
     // More than the plug-in reads: it stops after 400 rows.
@@ -88,4 +87,4 @@ std::unique_ptr<Site> makeEngine36Site()
     return std::make_unique<Engine36Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,9 +1,10 @@
 // engine37's site: a list table whose rows open with "<tr>" on a line of their own; cells of
 // name, size, seeders, leechers, files and the download link. No category is shown. Nothing after
 // the table starts with "<tr": the plug-in moves from row to row by that mark.
-#include "secondgroup.h"
+#include "sites.h"
+#include "sitekit.h"
 
-namespace zembrax::standin::secondgroup {
+namespace zembrax::standin {
 
 namespace {
 
@@ -16,7 +17,7 @@ public:
                             const std::vector<const CatalogueEntry *> &entries) const override
     {
         std::string page =
-            pageHead("Search: " + std::string(phrase)) +
+            pageHead(*this, "Search: " + std::string(phrase)) +
             "<body>\n<table class=\"list-table\">\n<tr><th></th><th>Name</th><th>Size</th>"
             "<th>Seeds</th><th>Peers</th><th>Files</th><th></th></tr>\n";
         for (const CatalogueEntry *entry : entries) {
@@ -37,7 +38,7 @@ public:
 
     std::string detailsPage(const CatalogueEntry &entry) const override
     {
-        return pageHead(entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
+        return pageHead(*this, entry.name) + "<body><h1>" + htmlEscape(entry.name) + "</h1>\n<p>" +
                entry.sizeText + "</p>\n<p><a href=\"/" + torrentPath(entry) +
                "\">Download</a></p></body></html>\n";
     }
@@ -50,4 +51,4 @@ std::unique_ptr<Site> makeEngine37Site()
     return std::make_unique<Engine37Site>();
 }
 
-} // namespace zembrax::standin::secondgroup
+} // namespace zembrax::standin

@@ -1,5 +1,5 @@
 // zembrax-cli search run as a user runs it, against a loopback site through http_proxy.
-#include "../app/enginefolder.h"
+#include "enginefolder.h"
 #include "loopbacksite.h"
 
 #include <QProcess>
@@ -32,21 +32,25 @@ class TestCliSearch : public QObject
         env.insert(QStringLiteral("http_proxy"), QString::fromStdString(m_site.proxyUrl()));
         env.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"), QStringList{"search"} + arguments);
+        process.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"),
+                      QStringList{"search"} + arguments);
         Run result;
         if (!process.waitForFinished(30000))
             return result;
         result.exitCode = process.exitCode();
-        result.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        result.err = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        result.out =
+            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        result.err =
+            QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         return result;
     }
 
 private slots:
     void initTestCase()
     {
-        m_site.setPage("alpha.test", {"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1\n"
-                                      "Ubuntu CAM^^^1 GB^^^Alpha\n"});
+        m_site.setPage("alpha.test",
+                       {"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1\n"
+                        "Ubuntu CAM^^^1 GB^^^Alpha\n"});
         m_site.setPage("beta.test", {"Ubuntu \xC5\xBC^^^1,5 GB^^^Beta^^^TV^^^^^^0012\n",
                                      "text/html; charset=utf-8"});
     }
@@ -65,14 +69,17 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QStringList out = result.out;
         out.sort();
-        QCOMPARE(out, QStringList({
-                          "Ubuntu ISO\t700 MB\tAlpha\tProgramy\t2008\t5\t1\td1\tt1\t716800\t5\t1",
-                          QStringLiteral("Ubuntu ż\t1,5 GB\tBeta\tSeriale\t\t0012\t-\t\t\t1048626\t12\t0"),
-                      }));
+        QCOMPARE(
+            out,
+            QStringList({
+                "Ubuntu ISO\t700 MB\tAlpha\tProgramy\t2008\t5\t1\td1\tt1\t716800\t5\t1",
+                QStringLiteral("Ubuntu ż\t1,5 GB\tBeta\tSeriale\t\t0012\t-\t\t\t1048626\t12\t0"),
+            }));
         QCOMPARE(result.err.size(), 3);
         QCOMPARE(result.err[0], QStringLiteral("alpha.so\tok\t1"));
         QCOMPARE(result.err[1], QStringLiteral("beta.so\tok\t1"));
-        QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")), qPrintable(result.err[2]));
+        QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")),
+                 qPrintable(result.err[2]));
     }
 
     void usageErrors_data()
@@ -100,8 +107,9 @@ private slots:
         QVERIFY(folder.writeFile(QStringLiteral("engines.fnd"), "alpha.so^^||^^0\r\n"));
         const Run result = run({QStringLiteral("--dir"), folder.path(), QStringLiteral("ubuntu")});
         QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.err, QStringList{QStringLiteral(
-                                 "Nie można rozpocząć wyszukiwania. Zaznacz w opcjach conajmniej jedną wyszukiwarkę")});
+        QCOMPARE(result.err,
+                 QStringList{QStringLiteral("Nie można rozpocząć wyszukiwania. Zaznacz w opcjach "
+                                            "conajmniej jedną wyszukiwarkę")});
     }
 };
 

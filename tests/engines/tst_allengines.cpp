@@ -4,6 +4,7 @@
 // exactly their size, so that a read past the end is caught.
 #include "contract.h"
 #include "pluginlibrary.h"
+#include "pluginrun.h"
 #include "requesttarget.h"
 #include "site.h"
 
@@ -12,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 using namespace zembrax;
@@ -21,23 +20,6 @@ using namespace zembrax;
 namespace {
 
 const QString kEngines = QStringLiteral(ZEMBRAX_BIN_DIR "/engines");
-
-// A page in a heap block of exactly its length plus the NUL the contract promises.
-class ExactPage final
-{
-public:
-    explicit ExactPage(const QByteArray &bytes) : m_size(std::size_t(bytes.size())), m_data(new char[m_size + 1])
-    {
-        std::memcpy(m_data.get(), bytes.constData(), m_size);
-        m_data[m_size] = '\0';
-    }
-    [[nodiscard]] const char *data() const { return m_data.get(); }
-    [[nodiscard]] std::size_t size() const { return m_size; }
-
-private:
-    std::size_t m_size;
-    std::unique_ptr<char[]> m_data;
-};
 
 struct Outcome
 {
@@ -48,33 +30,30 @@ struct Outcome
 Outcome runEverything(const QString &engine, const QByteArray &bytes)
 {
     PluginLibrary library(kEngines + u'/' + engine);
-    const ExactPage page(bytes);
+    const testing::ExactParse parsed = testing::parseExactly(library, bytes);
+    QTest::qVerify(parsed.guardKept, "slot 450 untouched", "", __FILE__, __LINE__);
     Outcome outcome;
-    std::array<char *, contract::kResultSlotCount + 1> lineSlots{};
-    const char guard[] = "guard";
-    lineSlots[contract::kResultSlotCount] = const_cast<char *>(guard);
-    library.resolve<contract::ParseFn>("Parse")(page.data(), page.size(), lineSlots.data(), contract::kHighestSlotIndex);
-    QTest::qVerify(lineSlots[contract::kResultSlotCount] == guard, "slot 450 untouched", "", __FILE__, __LINE__);
-    for (int i = 0; i < contract::kResultSlotCount; ++i) {
-        if (!lineSlots[i])
-            continue;
-        ++outcome.lines;
-        outcome.wholeLines = outcome.wholeLines && QByteArray(lineSlots[i]).split('^').size() >= 25;
-        std::free(lineSlots[i]);
+    outcome.lines = parsed.stored;
+    // A stored empty line is no whole line either.
+    outcome.wholeLines = parsed.stored == parsed.lines.size() - parsed.lines.count(QByteArray());
+    for (const QByteArray &line : parsed.lines)
+        outcome.wholeLines = outcome.wholeLines && (line.isEmpty() || line.split('^').size() >= 25);
+    // Description must end well; what it finds on such pages does not matter.
+    (void)testing::describeExactly(library, bytes);
+    if (const auto message = library.resolve<contract::MessageFn>("Message")) {
+        const testing::ExactPage page(bytes);
+        QTest::qVerify(message(page.data(), page.size()) != nullptr, "Message never returns NULL",
+                       "", __FILE__, __LINE__);
     }
-    if (const auto describe = library.resolve<contract::DescriptionFn>("Description")) {
-        unsigned char buffer[contract::kDetailsBufferSize] = {};
-        describe(page.data(), page.size(), buffer);
-    }
-    if (const auto message = library.resolve<contract::MessageFn>("Message"))
-        QTest::qVerify(message(page.data(), page.size()) != nullptr, "Message never returns NULL", "", __FILE__, __LINE__);
     return outcome;
 }
 
-const standin::Site *siteOf(const QString &engine, const std::vector<std::unique_ptr<standin::Site>> &sites)
+const standin::Site *siteOf(const QString &engine,
+                            const std::vector<std::unique_ptr<standin::Site>> &sites)
 {
     PluginLibrary library(kEngines + u'/' + engine);
-    const QString host = QUrl(library.constantText("SearchURL").value_or(QString()).replace(u'#', u'x')).host();
+    const QString host =
+        QUrl(library.constantText("SearchURL").value_or(QString()).replace(u'#', u'x')).host();
     for (const auto &site : sites) {
         if (site->servesHost(host.toStdString()))
             return site.get();
@@ -108,7 +87,8 @@ private slots:
         QRandomGenerator generator(7);
         for (char &c : noise)
             c = char(generator.bounded(256));
-        const QStringList engines = QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name);
+        const QStringList engines =
+            QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name);
         QVERIFY(!engines.isEmpty());
         for (const QString &engine : engines) {
             const QByteArray name = engine.toLatin1();
@@ -116,7 +96,8 @@ private slots:
             QTest::addRow("%s: nul bytes", name.constData()) << engine << QByteArray(100000, '\0');
             QTest::addRow("%s: random bytes", name.constData()) << engine << noise;
             QTest::addRow("%s: no markers", name.constData())
-                << engine << QByteArray("<html><head></head><body><p>Nothing here.</p></body></html>");
+                << engine
+                << QByteArray("<html><head></head><body><p>Nothing here.</p></body></html>");
         }
     }
 
@@ -132,7 +113,8 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QByteArray>("page");
-        const QStringList engines = QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name);
+        const QStringList engines =
+            QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name);
         for (const QString &engine : engines) {
             const standin::Site *site = siteOf(engine, m_sites);
             QVERIFY2(site, qPrintable(engine + QStringLiteral(" has no stand-in site")));
@@ -140,18 +122,21 @@ private slots:
             const QByteArray page = QByteArray::fromStdString(site->resultsPage("the", rows));
             QList<qsizetype> cuts{0, page.size() / 2};
             for (const standin::CatalogueEntry *entry : rows) {
-                const QByteArray name = QByteArray::fromStdString(standin::htmlEscape(entry->name)).left(12);
+                const QByteArray name =
+                    QByteArray::fromStdString(standin::htmlEscape(entry->name)).left(12);
                 for (qsizetype at = page.indexOf(name); at >= 0; at = page.indexOf(name, at + 1))
                     cuts << at - 1 << at << at + name.size() / 2 << at + name.size() + 1;
             }
             const QByteArray details = QByteArray::fromStdString(site->detailsPage(*rows.front()));
             for (qsizetype cut = 0; cut < details.size(); cut += 17)
-                QTest::addRow("%s: details cut at %lld", qPrintable(engine), (long long)cut) << engine << details.left(cut);
+                QTest::addRow("%s: details cut at %lld", qPrintable(engine), (long long)cut)
+                    << engine << details.left(cut);
             std::sort(cuts.begin(), cuts.end());
             cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
             for (const qsizetype cut : cuts) {
                 if (cut >= 0 && cut <= page.size())
-                    QTest::addRow("%s: page cut at %lld", qPrintable(engine), (long long)cut) << engine << page.left(cut);
+                    QTest::addRow("%s: page cut at %lld", qPrintable(engine), (long long)cut)
+                        << engine << page.left(cut);
             }
         }
     }
@@ -167,7 +152,8 @@ private slots:
     void thousandRows_data()
     {
         QTest::addColumn<QString>("engine");
-        for (const QString &engine : QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name))
+        for (const QString &engine :
+             QDir(kEngines).entryList({QStringLiteral("engine*.so")}, QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(engine)) << engine;
     }
 
@@ -176,8 +162,8 @@ private slots:
         QFETCH(QString, engine);
         const standin::Site *site = siteOf(engine, m_sites);
         QVERIFY2(site, qPrintable(engine + QStringLiteral(" has no stand-in site")));
-        const Outcome outcome =
-            runEverything(engine, QByteArray::fromStdString(site->resultsPage("the", entries(1000))));
+        const Outcome outcome = runEverything(
+            engine, QByteArray::fromStdString(site->resultsPage("the", entries(1000))));
         QVERIFY(outcome.lines > 0);
         QVERIFY(outcome.wholeLines);
     }

@@ -38,15 +38,23 @@ private slots:
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<int>("count");
-        QTest::newRow("rows") << "head<tr>a<tr>b" << "<tr>" << 256 << QStringList{"head", "a", "b"} << 3;
-        QTest::newRow("marker at start") << "<tr>a" << "<tr>" << 256 << QStringList{"", "a"} << 0;
-        QTest::newRow("adjacent markers hide the rest") << "x<tr>a<tr><tr>b" << "<tr>" << 256
-                                                        << QStringList{"x", "a", "", "b"} << 2;
-        QTest::newRow("trailing marker adds nothing") << "a<tr>" << "<tr>" << 256 << QStringList{"a"} << 1;
-        QTest::newRow("no marker: one piece") << "whole" << "<tr>" << 256 << QStringList{"whole"} << 1;
-        QTest::newRow("empty text") << "" << "<tr>" << 256 << QStringList{} << 0;
-        QTest::newRow("capacity drops the rest") << "a|b|c|d" << "|" << 2 << QStringList{"a", "b"} << 2;
-        QTest::newRow("full and none empty") << "a|b|c" << "|" << 3 << QStringList{"a", "b", "c"} << 3;
+        QTest::newRow("rows") << "head<tr>a<tr>b"
+                              << "<tr>" << 256 << QStringList{"head", "a", "b"} << 3;
+        QTest::newRow("marker at start") << "<tr>a"
+                                         << "<tr>" << 256 << QStringList{"", "a"} << 0;
+        QTest::newRow("adjacent markers hide the rest")
+            << "x<tr>a<tr><tr>b"
+            << "<tr>" << 256 << QStringList{"x", "a", "", "b"} << 2;
+        QTest::newRow("trailing marker adds nothing") << "a<tr>"
+                                                      << "<tr>" << 256 << QStringList{"a"} << 1;
+        QTest::newRow("no marker: one piece") << "whole"
+                                              << "<tr>" << 256 << QStringList{"whole"} << 1;
+        QTest::newRow("empty text") << ""
+                                    << "<tr>" << 256 << QStringList{} << 0;
+        QTest::newRow("capacity drops the rest") << "a|b|c|d"
+                                                 << "|" << 2 << QStringList{"a", "b"} << 2;
+        QTest::newRow("full and none empty") << "a|b|c"
+                                             << "|" << 3 << QStringList{"a", "b", "c"} << 3;
     }
 
     void splitText()
@@ -80,12 +88,18 @@ private slots:
         QTest::addColumn<QString>("marker");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("result");
-        QTest::newRow("after the marker") << "ab<td>cd" << "<td>" << 4 << "cd";
-        QTest::newRow("one more") << "ab<td>\ncd" << "<td>" << 5 << "cd";
-        QTest::newRow("missing loses n-1") << "abcdef" << "<td>" << 4 << "def";
-        QTest::newRow("past the end") << "ab<td>" << "<td>" << 10 << "";
-        QTest::newRow("missing and longer than text") << "ab" << "<td>" << 4 << "";
-        QTest::newRow("first occurrence") << "<td>1<td>2" << "<td>" << 4 << "1<td>2";
+        QTest::newRow("after the marker") << "ab<td>cd"
+                                          << "<td>" << 4 << "cd";
+        QTest::newRow("one more") << "ab<td>\ncd"
+                                  << "<td>" << 5 << "cd";
+        QTest::newRow("missing loses n-1") << "abcdef"
+                                           << "<td>" << 4 << "def";
+        QTest::newRow("past the end") << "ab<td>"
+                                      << "<td>" << 10 << "";
+        QTest::newRow("missing and longer than text") << "ab"
+                                                      << "<td>" << 4 << "";
+        QTest::newRow("first occurrence") << "<td>1<td>2"
+                                          << "<td>" << 4 << "1<td>2";
     }
 
     void skipPast()
@@ -107,12 +121,30 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("result");
-        QTest::newRow("plain") << "x<b>Movies</b>y" << "<b>" << "</b>" << "Movies";
-        QTest::newRow("first of each") << "<b>1</b><b>2</b>" << "<b>" << "</b>" << "1";
-        QTest::newRow("b missing") << "<b>1" << "<b>" << "</b>" << "";
-        QTest::newRow("b before a ends") << "</b><b>1" << "<b>" << "</b>" << "";
-        QTest::newRow("a missing starts at its length") << "0123</b>" << "<b>" << "</b>" << "23";
-        QTest::newRow("adjacent") << "<b></b>" << "<b>" << "</b>" << "";
+        QTest::newRow("plain") << "x<b>Movies</b>y"
+                               << "<b>"
+                               << "</b>"
+                               << "Movies";
+        QTest::newRow("first of each") << "<b>1</b><b>2</b>"
+                                       << "<b>"
+                                       << "</b>"
+                                       << "1";
+        QTest::newRow("b missing") << "<b>1"
+                                   << "<b>"
+                                   << "</b>"
+                                   << "";
+        QTest::newRow("b before a ends") << "</b><b>1"
+                                         << "<b>"
+                                         << "</b>"
+                                         << "";
+        QTest::newRow("a missing starts at its length") << "0123</b>"
+                                                        << "<b>"
+                                                        << "</b>"
+                                                        << "23";
+        QTest::newRow("adjacent") << "<b></b>"
+                                  << "<b>"
+                                  << "</b>"
+                                  << "";
     }
 
     void textBetween()
@@ -127,7 +159,8 @@ private slots:
 
     void textBeforeAndRegions()
     {
-        QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")), QStringLiteral("details/1"));
+        QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")),
+                 QStringLiteral("details/1"));
         QCOMPARE(q(TextBefore("no end", "\"")), QString());
         QCOMPARE(q(TextFrom("ab<img src=x", "<img src=")), QStringLiteral("<img src=x"));
         QCOMPARE(q(TextFrom("ab", "<img")), QStringLiteral("ab"));
@@ -145,7 +178,12 @@ private slots:
 
     void joinLineAlwaysHasNineFields()
     {
-        const ResultLine line{"n", {}, "s", {}, {}, {}, {}, {}, "t"};
+        // Moved in as strings: g++ 12 at -O3 takes assigning the literals for overlapping copies
+        // (a false -Wrestrict), and the Release build stops on it.
+        ResultLine line;
+        line.name = std::string("n");
+        line.source = std::string("s");
+        line.torrentUrl = std::string("t");
         QCOMPARE(q(JoinLine(line)), QStringLiteral("n^^^^^^s^^^^^^^^^^^^^^^^^^t"));
         QCOMPARE(q(JoinLine(ResultLine{})).split(QStringLiteral("^^^")).size(), 9);
     }
@@ -173,12 +211,24 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("upTo");
-        QTest::newRow("after the marker") << "ab<td>cd" << "<td>" << 4 << "cd" << "ab<td>";
-        QTest::newRow("the marker's first character") << "12</td>x" << "</td" << 1 << "/td>x" << "12<";
-        QTest::newRow("n past the marker") << "0<td>23456789" << "<td>" << 10 << "89" << "0<td>234567";
-        QTest::newRow("missing marker counts as position 0") << "abcdef" << "<td>" << 4 << "def" << "abc";
-        QTest::newRow("missing one-character marker changes nothing") << "abc" << ">" << 1 << "abc" << "";
-        QTest::newRow("past the end") << "ab>" << ">" << 9 << "" << "ab>";
+        QTest::newRow("after the marker") << "ab<td>cd"
+                                          << "<td>" << 4 << "cd"
+                                          << "ab<td>";
+        QTest::newRow("the marker's first character") << "12</td>x"
+                                                      << "</td" << 1 << "/td>x"
+                                                      << "12<";
+        QTest::newRow("n past the marker") << "0<td>23456789"
+                                           << "<td>" << 10 << "89"
+                                           << "0<td>234567";
+        QTest::newRow("missing marker counts as position 0") << "abcdef"
+                                                             << "<td>" << 4 << "def"
+                                                             << "abc";
+        QTest::newRow("missing one-character marker changes nothing") << "abc"
+                                                                      << ">" << 1 << "abc"
+                                                                      << "";
+        QTest::newRow("past the end") << "ab>"
+                                      << ">" << 9 << ""
+                                      << "ab>";
     }
 
     void cutsAfterAndUpTo()
@@ -220,12 +270,14 @@ private slots:
                                          << QStringList{"", "r1", "r2", "", "r4", "tail"};
         QTest::newRow("all but the last") << rows << int(PiecesRead::AllButLast) << 256 << 449
                                           << QStringList{"head", "r1", "r2", "", "r4", ""};
-        QTest::newRow("capacity") << rows << int(PiecesRead::All) << 3 << 449 << QStringList{"head", "r1", "r2"};
-        QTest::newRow("highest slot") << rows << int(PiecesRead::All) << 256 << 1 << QStringList{"head", "r1"};
-        QTest::newRow("empty piece hides the rest") << "a|b||c" << int(PiecesRead::All) << 256 << 449
-                                                    << QStringList{"a", "b"};
-        QTest::newRow("one piece, all but the last") << "a" << int(PiecesRead::AllButLast) << 256 << 449
-                                                     << QStringList{};
+        QTest::newRow("capacity") << rows << int(PiecesRead::All) << 3 << 449
+                                  << QStringList{"head", "r1", "r2"};
+        QTest::newRow("highest slot")
+            << rows << int(PiecesRead::All) << 256 << 1 << QStringList{"head", "r1"};
+        QTest::newRow("empty piece hides the rest")
+            << "a|b||c" << int(PiecesRead::All) << 256 << 449 << QStringList{"a", "b"};
+        QTest::newRow("one piece, all but the last")
+            << "a" << int(PiecesRead::AllButLast) << 256 << 449 << QStringList{};
     }
 
     // "-" stands for a row whose name comes out empty.
@@ -239,8 +291,9 @@ private slots:
         const std::string text = region.toStdString();
         std::vector<char *> lineSlots(8, nullptr);
         ResultSlots out(lineSlots.data(), highIndex, "E");
-        ParseRowPieces(text, {"|", static_cast<PiecesRead>(read), static_cast<std::size_t>(capacity)}, out,
-                       [](std::string_view row, ResultLine &line) {
+        ParseRowPieces(text,
+                       {"|", static_cast<PiecesRead>(read), static_cast<std::size_t>(capacity)},
+                       out, [](std::string_view row, ResultLine &line) {
                            if (row != "-")
                                line.name = row;
                        });
@@ -259,12 +312,13 @@ private slots:
         char *lineSlots[5] = {};
         ResultSlots out(lineSlots, 3, "E");
         int reads = 0;
-        WalkCountedRows(TextAfter(page, "<tr>"), 9, out, [&](std::string_view &work, ResultLine &line) {
-            ++reads;
-            line.name = TextBefore(work, "<tr>");
-            SkipPast(work, "<tr>");
-            return line.name != "drop";
-        });
+        WalkCountedRows(TextAfter(page, "<tr>"), 9, out,
+                        [&](std::string_view &work, ResultLine &line) {
+                            ++reads;
+                            line.name = TextBefore(work, "<tr>");
+                            SkipPast(work, "<tr>");
+                            return line.name != "drop";
+                        });
         QCOMPARE(reads, 4); // slots 0 to 3: rows past the highest slot are not read
         QCOMPARE(QByteArray(lineSlots[0]), QByteArray("one^^^^^^E^^^^^^^^^^^^^^^^^^"));
         QVERIFY(!lineSlots[1] && !lineSlots[2] && !lineSlots[4]);
@@ -282,7 +336,8 @@ private slots:
         unsigned char small[256] = {};
         WriteDetailsAddress(small, "http://x/1.torrent");
         QCOMPARE(int(small[0]), 18);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(small + 1), small[0]), QByteArray("http://x/1.torrent"));
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(small + 1), small[0]),
+                 QByteArray("http://x/1.torrent"));
     }
 };
 

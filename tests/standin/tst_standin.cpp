@@ -1,6 +1,6 @@
 // The stand-in web, used for real: engine03's site cut by the engine03 plug-in, .torrent files
 // that announce to the local tracker, the maker's server and its phrase store, bad requests.
-#include "../app/enginefolder.h"
+#include "enginefolder.h"
 #include "bytestream.h"
 #include "catalogue.h"
 #include "metainfobuilder.h"
@@ -34,15 +34,17 @@ struct Reply
 Reply get(quint16 proxyPort, const QByteArray &url, int timeoutMs = 10000)
 {
     QNetworkAccessManager manager;
-    manager.setProxy(proxyPort ? QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort)
-                               : QNetworkProxy(QNetworkProxy::NoProxy));
+    manager.setProxy(
+        proxyPort ? QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort)
+                  : QNetworkProxy(QNetworkProxy::NoProxy));
     QNetworkRequest request(QUrl::fromEncoded(url));
     request.setTransferTimeout(timeoutMs);
     QNetworkReply *reply = manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    Reply result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->error()};
+    Reply result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                 reply->readAll(), reply->error()};
     reply->deleteLater();
     return result;
 }
@@ -93,7 +95,8 @@ private slots:
         for (const auto &entry : m_catalogue.entries()) {
             categories.insert(entry.category);
             // The site's own category text maps back to the entry's category in the program.
-            QCOMPARE(MapCategory(QString::fromStdString(entry.siteCategory), names), names[entry.category - 1]);
+            QCOMPARE(MapCategory(QString::fromStdString(entry.siteCategory), names),
+                     names[entry.category - 1]);
             const QString size = QString::fromStdString(entry.sizeText);
             units.insert(size.section(u' ', 1));
             comma = comma || size.contains(u',');
@@ -149,7 +152,8 @@ private slots:
             QCOMPARE(record[ResultRecord::Leechers], countShown(entry.leechers));
             QCOMPARE(record[ResultRecord::DetailsURL], site + QStringLiteral("details/") + id);
             QCOMPARE(record[ResultRecord::TorrentURL],
-                     site + QStringLiteral("torrent/") + id + u'/' + QString::fromStdString(standin::slugOf(entry.name)) +
+                     site + QStringLiteral("torrent/") + id + u'/' +
+                         QString::fromStdString(standin::slugOf(entry.name)) +
                          QStringLiteral(".torrent"));
         }
         if (expected.empty())
@@ -159,17 +163,20 @@ private slots:
     void torrentLoadsAndAnnouncesToTheLocalTracker()
     {
         const standin::CatalogueEntry &entry = *m_catalogue.search("pink floyd").front();
-        const Reply download = get(m_standin.port(), "http://engine03.zembrax.test/torrent/" +
-                                                         QByteArray::number(entry.id) + "/x.torrent");
+        const Reply download =
+            get(m_standin.port(), "http://engine03.zembrax.test/torrent/" +
+                                      QByteArray::number(entry.id) + "/x.torrent");
         QCOMPARE(download.status, 200);
-        torrent::MemoryStream stream(std::string_view(download.body.constData(), std::size_t(download.body.size())));
+        torrent::MemoryStream stream(
+            std::string_view(download.body.constData(), std::size_t(download.body.size())));
         torrent::TTorrentFile metainfo;
         QVERIFY(metainfo.Load(stream));
         QVERIFY(metainfo.Errors.empty());
         QCOMPARE(QString::fromStdString(metainfo.Announce), m_tracker.announceUrl());
         QCOMPARE(metainfo.TotalLength, entry.sizeBytes);
         QCOMPARE(metainfo.IsMultiFile, entry.files.size() > 1);
-        QCOMPARE(qint64(metainfo.Pieces.size()), (entry.sizeBytes + entry.pieceLength - 1) / entry.pieceLength);
+        QCOMPARE(qint64(metainfo.Pieces.size()),
+                 (entry.sizeBytes + entry.pieceLength - 1) / entry.pieceLength);
         QCOMPARE(metainfo.InfoHashHex, standin::infoHashOf(entry));
 
         // The tracker serves it: an announce is answered with counts, not refused.
@@ -179,20 +186,31 @@ private slots:
     void hintsFindStoredPhrasesByPrefixAcrossARestart()
     {
         const QByteArray hostile = "Zembraxowy test \"'; DROP TABLE phrases; --";
-        QCOMPARE(get(m_standin.port(), "http://zembrax.test/wyraz.php?wyraz=" + hostile.toPercentEncoding()).status, 200);
-        QCOMPARE(get(m_standin.port(), "http://zembrax.test/wyraz.php?wyraz=zembraxowa%20druga").status, 200);
+        QCOMPARE(get(m_standin.port(),
+                     "http://zembrax.test/wyraz.php?wyraz=" + hostile.toPercentEncoding())
+                     .status,
+                 200);
+        QCOMPARE(
+            get(m_standin.port(), "http://zembrax.test/wyraz.php?wyraz=zembraxowa%20druga").status,
+            200);
         for (const QByteArray &percent : {QByteArray("%"), QByteArray("%25")}) {
-            const Reply hints = get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=ZEMBRAXOW" + percent +
-                                                          "&start=0&stop=5");
+            const Reply hints =
+                get(m_standin.port(),
+                    "http://zembrax.test/wyrazy.php?wyraz=ZEMBRAXOW" + percent + "&start=0&stop=5");
             QCOMPARE(hints.body, "zembraxowa druga<BR>" + hostile + "<BR>");
         }
-        QCOMPARE(get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=zembraxow%&start=0&stop=1").body,
-                 QByteArray("zembraxowa druga<BR>"));
+        QCOMPARE(
+            get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=zembraxow%&start=0&stop=1")
+                .body,
+            QByteArray("zembraxowa druga<BR>"));
 
         m_standin.stop();
-        QVERIFY2(m_standin.start(m_tracker.announceUrl(), {}, m_standin.dataFolder()), qPrintable(m_standin.error()));
-        QCOMPARE(get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=zembraxowy%&start=0&stop=5").body,
-                 hostile + "<BR>");
+        QVERIFY2(m_standin.start(m_tracker.announceUrl(), {}, m_standin.dataFolder()),
+                 qPrintable(m_standin.error()));
+        QCOMPARE(
+            get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=zembraxowy%&start=0&stop=5")
+                .body,
+            hostile + "<BR>");
     }
 
     void makerServerServesItsFiles()
@@ -204,8 +222,10 @@ private slots:
         QCOMPARE(get(m_standin.port(), "http://zembrax.test/config.cfg").body,
                  QByteArray("[zembrax]\r\nmd5=0123\r\n[informacje]\r\n"));
         QCOMPARE(get(m_standin.port(), "http://zembrax.test/htmlinfo.nfo").status, 404);
-        QVERIFY(rawRequest("GET http://www.zembrax.test/../phrases.sqlite HTTP/1.1\r\n").startsWith("HTTP/1.1 404"));
-        QVERIFY(rawRequest("GET http://zembrax.test/beta/../config.cfg HTTP/1.1\r\n").startsWith("HTTP/1.1 404"));
+        QVERIFY(rawRequest("GET http://www.zembrax.test/../phrases.sqlite HTTP/1.1\r\n")
+                    .startsWith("HTTP/1.1 404"));
+        QVERIFY(rawRequest("GET http://zembrax.test/beta/../config.cfg HTTP/1.1\r\n")
+                    .startsWith("HTTP/1.1 404"));
         const QByteArray trackers = get(m_standin.port(), "http://zembrax.test/trackers.txt").body;
         QVERIFY(trackers.startsWith(m_tracker.announceUrl().toLatin1() + "|0|"));
         QVERIFY(trackers.count("\r\n") >= 10);
@@ -219,17 +239,19 @@ private slots:
         QVERIFY(rawRequest("NONSENSE\r\n").startsWith("HTTP/1.1 400"));
         QVERIFY(rawRequest(QByteArray("GET /\0x HTTP/1.1\r\n", 18)).startsWith("HTTP/1.1 4"));
         // Origin form with a Host header, as a site is asked directly.
-        const QByteArray answer = rawRequest("GET /details/1 HTTP/1.1\r\nHost: engine03.zembrax.test\r\n");
+        const QByteArray answer =
+            rawRequest("GET /details/1 HTTP/1.1\r\nHost: engine03.zembrax.test\r\n");
         QVERIFY(answer.startsWith("HTTP/1.1 200"));
-        QVERIFY(answer.contains(QByteArray::fromStdString(standin::htmlEscape(m_catalogue.find(1)->name))));
+        QVERIFY(answer.contains(
+            QByteArray::fromStdString(standin::htmlEscape(m_catalogue.find(1)->name))));
         QVERIFY(m_standin.isRunning());
     }
 
     void sitesCanBeMadeSlowFailingOrEmpty()
     {
         StandinProcess standin;
-        QVERIFY2(standin.start({}, {"--slow", "engine03.zembrax.test=3000", "--fail", "a.zembrax.test", "--empty",
-                                    "b.zembrax.test"}),
+        QVERIFY2(standin.start({}, {"--slow", "engine03.zembrax.test=3000", "--fail",
+                                    "a.zembrax.test", "--empty", "b.zembrax.test"}),
                  qPrintable(standin.error()));
         QCOMPARE(get(standin.port(), "http://engine03.zembrax.test/search?q=x", 300).error,
                  QNetworkReply::OperationCanceledError);
@@ -253,7 +275,8 @@ private slots:
         while (!traffic.contains(" 366 ") && client.waitForReadyRead(5000))
             traffic += client.readAll();
         QVERIFY2(traffic.contains(" 001 tester "), traffic.constData());
-        QVERIFY2(traffic.contains("Czat programu Zembrax"), traffic.constData()); // the channel's topic
+        QVERIFY2(traffic.contains("Czat programu Zembrax"),
+                 traffic.constData()); // the channel's topic
     }
 
     void commandLineSearchThroughTheStandin()
@@ -264,14 +287,17 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("http_proxy"), m_standin.proxyUrl());
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"), {"search", "--dir", folder.path(), "lost"});
+        cli.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"),
+                  {"search", "--dir", folder.path(), "lost"});
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
         const QList<QByteArray> rows = cli.readAllStandardOutput().split('\n');
         QCOMPARE(rows.count(QByteArray()), 1); // the final line break
-        QCOMPARE(qsizetype(rows.size() - 1), qsizetype(std::min<std::size_t>(100, m_catalogue.search("lost").size())));
+        QCOMPARE(qsizetype(rows.size() - 1),
+                 qsizetype(std::min<std::size_t>(100, m_catalogue.search("lost").size())));
         QVERIFY(rows.first().startsWith("Lost S"));
-        QCOMPARE(cli.readAllStandardError().trimmed(), "engine03.so\tok\t" + QByteArray::number(rows.size() - 1));
+        QCOMPARE(cli.readAllStandardError().trimmed(),
+                 "engine03.so\tok\t" + QByteArray::number(rows.size() - 1));
     }
 };
 

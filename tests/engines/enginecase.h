@@ -1,0 +1,78 @@
+// What the test of one plug-in states about it as data: its constants, its cut of hand-made
+// pages, its Description and Message, and what its stand-in site's rows show of a catalogue
+// entry. Each such tst_engineNN.cpp defines engineCase(); enginecasetest.cpp is the test program
+// that checks it, over the shared plug-in test helpers.
+#pragma once
+
+#include "catalogue.h"
+#include "pagecheck.h"
+#include "siteroundtrip.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace zembrax::testing {
+
+struct EngineConstants
+{
+    QString engineName;
+    QString searchUrl;
+    QString engineUrl;
+    QString loginUrl;
+    QString registerUrl;
+    QString author;
+    QString version;
+    QString about;
+};
+
+// A page and the lines Parse must store for it, by slot; every other slot must stay empty.
+struct ParseCase
+{
+    const char *title;
+    QByteArray page;
+    Slots lines;
+};
+
+struct DescriptionCase
+{
+    const char *title;
+    QByteArray page;
+    QByteArray address;
+};
+
+struct MessageCase
+{
+    const char *title;
+    QByteArray page;
+    QString message;
+};
+
+struct EngineCase
+{
+    QString engine = {};
+    EngineConstants constants = {};
+    QList<ParseCase> parses = {};
+    QList<DescriptionCase> descriptions = {};
+    // Empty when the plug-in has no Message export.
+    QList<MessageCase> messages = {};
+    std::function<ShownRow(const standin::CatalogueEntry &)> shown = {};
+    // The slots that the rows of a 300-row results page of the site land in.
+    int firstSlotOf300 = 0;
+    int lastSlotOf300 = 0;
+    // Rows link the site's home page rather than a page of their own.
+    bool detailsAreHome = false;
+};
+
+[[nodiscard]] const EngineCase &engineCase();
+
+// The constants every shipped plug-in shares, for engine NN with the given version and About
+// form ('A', 'B' or 'C').
+[[nodiscard]] EngineConstants standardConstants(const QString &engine, const QString &searchPath,
+                                                const QString &version, char aboutForm,
+                                                const QString &loginPath = {},
+                                                const QString &registerPath = {});
+
+} // namespace zembrax::testing

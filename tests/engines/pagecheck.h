@@ -1,0 +1,30 @@
+// What a plug-in test expects of Parse and Description on a page: fixture pages, result lines
+// joined as a plug-in joins them, and every one of the 450 slots compared.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace zembrax::testing {
+
+// Slot index to the line expected there; every other slot is expected empty.
+using Slots = QMap<int, QByteArray>;
+
+// A fixture page from tests/engines/data; a missing one ends the test program.
+[[nodiscard]] QByteArray fixture(const QString &fileName);
+// The nine fields of a result line joined as a plug-in joins them.
+[[nodiscard]] QByteArray line(const QList<QByteArray> &fields);
+// The special-page line: every field empty but the source.
+[[nodiscard]] QByteArray emptyLine(const QByteArray &engineName);
+
+// Columns "page" (QByteArray) and "expected" (Slots); checkParse runs the engine over the page
+// and compares all 450 slots.
+void addParseColumns();
+void checkParse(const QString &engine);
+// Columns "page" and "address" (QByteArray); checkDescription runs Description over the page.
+void addDescriptionColumns();
+void checkDescription(const QString &engine);
+
+} // namespace zembrax::testing

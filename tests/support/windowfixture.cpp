@@ -1,0 +1,146 @@
+#include "windowfixture.h"
+
+#include "resultsarea.h"
+#include "resultview.h"
+#include "searchbox.h"
+#include "statuspanels.h"
+#include "tabbutton.h"
+#include "tabstrip.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace zembrax::testing {
+
+namespace {
+
+std::string engine03Page()
+{
+    QFile file(QStringLiteral(ZEMBRAX_SOURCE_DIR "/tests/engines/data/engine03_results.html"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
+LoopbackSite &loopbackSite()
+{
+    static LoopbackSite *site = [] {
+        auto *created = new LoopbackSite;
+        qputenv("http_proxy", QByteArray::fromStdString(created->proxyUrl()));
+        qputenv("no_proxy", "127.0.0.1,localhost");
+        return created;
+    }();
+    return *site;
+}
+
+void setStandardPages()
+{
+    LoopbackSite &site = loopbackSite();
+    // name ^^^ size ^^^ source ^^^ category ^^^ added ^^^ seeds ^^^ peers ^^^ details ^^^ torrent
+    site.setPage(
+        "alpha.test",
+        {pageOfLines({"Linux Mint 9 DVD^^^1.4 GB^^^Alpha^^^Apps - Linux^^^2010-05-18^^^120^^^"
+                      "14^^^http://alpha.test/d/1^^^http://alpha.test/t/1",
+                      "Ubuntu linux 10.04 CD^^^700 MB^^^Alpha^^^Software^^^2010-04-29^^^0^^^"
+                      "7^^^http://alpha.test/d/2^^^http://alpha.test/t/2",
+                      "Old Linux Movie^^^350 KB^^^Alpha^^^Movies^^^2001-01-01^^^3^^^0^^^"
+                      "http://alpha.test/d/3^^^",
+                      "linux kernel notes^^^2.4 MB^^^Alpha^^^Ebooks^^^2009-12-01^^^^^^^^^^^^",
+                      "Lonely Linux^^^4,7 GB^^^Alpha^^^Other^^^2008-08-08^^^0^^^0^^^"
+                      "http://alpha.test/d/5^^^"}),
+         "text/html", 200, std::chrono::milliseconds(200)});
+    site.setPage("beta.test", {pageOfLines({"Beta linux hit^^^1.5 MB^^^Beta^^^TV^^^2011^^^9^^^2^^^"
+                                            "http://beta.test/d/9^^^"})});
+    site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB^^^Slow^^^Music^^^2012^^^1^^^1"}),
+                               "text/html", 200, std::chrono::milliseconds(1500)});
+    site.setPage("empty.test", {""});
+    site.setPage("engine03.zembrax.test", {engine03Page()});
+}
+
+WindowFixture::WindowFixture(const FolderSetup &setup)
+{
+    loopbackSite();
+    for (const QString &engine : setup.testEngines)
+        QVERIFY2(m_folder.addTestEngine(engine), qPrintable(engine));
+    for (const QString &engine : setup.shippedEngines)
+        QVERIFY2(m_folder.addEngine(engine), qPrintable(engine));
+    if (!setup.configIni.isEmpty())
+        QVERIFY(m_folder.writeFile(QStringLiteral("config.ini"), setup.configIni));
+    if (!setup.enginesFnd.isEmpty())
+        QVERIFY(m_folder.writeFile(QStringLiteral("engines.fnd"), setup.enginesFnd));
+    m_program = std::make_unique<Program>(m_folder.path());
+    m_window = std::make_unique<MainWindow>(*m_program);
+}
+
+WindowFixture::~WindowFixture()
+{
+    // The window goes first: it holds a reference to the program, never the other way round.
+    m_window.reset();
+}
+
+bool WindowFixture::show()
+{
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    return QTest::qWaitFor([this] { return m_program->session().tabs().count() == 1; }, 2000);
+}
+
+void WindowFixture::search(const QString &phrase)
+{
+    SearchBox *box = m_window->searchBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, phrase);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+bool WindowFixture::searchToTheEnd(const QString &phrase, int timeoutMs)
+{
+    QSignalSpy ended(&m_program->session(), &SearchSession::searchEnded);
+    search(phrase);
+    return !m_program->session().requests().isEmpty() ? ended.wait(timeoutMs) || !ended.isEmpty()
+                                                     : true;
+}
+
+QString WindowFixture::panel(StatusPanel panel) const
+{
+    return m_window->statusPanels()->panelText(panel);
+}
+
+QStringList WindowFixture::shownColumn(int column) const
+{
+    QStringList out;
+    const ResultView *view = m_window->resultsArea()->activeView();
+    if (!view)
+        return out;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out.append(model->index(row, column).data().toString());
+    return out;
+}
+
+QStringList WindowFixture::shownNames() const
+{
+    return shownColumn(0);
+}
+
+QStringList WindowFixture::tabButtonTexts() const
+{
+    QStringList out;
+    for (const TabButton *button : m_window->resultsArea()->tabStrip()->buttons())
+        out.append(button->text());
+    return out;
+}
+
+int WindowFixture::activeButton() const
+{
+    const QList<TabButton *> &buttons = m_window->resultsArea()->tabStrip()->buttons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isActive())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace zembrax::testing
