@@ -117,8 +117,8 @@ bool EngineList::writeEnabledFile(const QString &path) const
 {
     QStringList lines;
     for (const EngineEntry &entry : m_entries)
-        lines.append(joinListRecord({entry.libraryFile, entry.enabled ? QStringLiteral("-1")
-                                                                      : QStringLiteral("0")}));
+        lines.append(joinListRecord(
+            {entry.libraryFile, entry.enabled ? QStringLiteral("-1") : QStringLiteral("0")}));
     return writeCp1250Lines(path, lines);
 }
 

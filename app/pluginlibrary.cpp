@@ -64,8 +64,9 @@ std::optional<QByteArray> PluginLibrary::description(const QByteArray &page)
 QString PluginLibrary::message(const QByteArray &page)
 {
     const auto messageFn = resolve<contract::MessageFn>("Message");
-    return messageFn ? pluginText(messageFn(page.constData(), static_cast<std::size_t>(page.size())))
-                     : QString();
+    return messageFn
+               ? pluginText(messageFn(page.constData(), static_cast<std::size_t>(page.size())))
+               : QString();
 }
 
 QString pluginText(const char *text)

@@ -24,8 +24,7 @@ public:
     [[nodiscard]] bool isLoaded() const { return m_library.isLoaded(); }
     [[nodiscard]] QString errorString() const { return m_library.errorString(); }
 
-    template <typename Fn>
-    [[nodiscard]] Fn resolve(const char *exportName)
+    template <typename Fn> [[nodiscard]] Fn resolve(const char *exportName)
     {
         return isLoaded() ? reinterpret_cast<Fn>(m_library.resolve(exportName)) : nullptr;
     }

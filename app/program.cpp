@@ -9,8 +9,7 @@
 
 namespace zembrax {
 
-Program::Program(const QString &folderPath, QObject *parent)
-    : QObject(parent), m_folder(folderPath)
+Program::Program(const QString &folderPath, QObject *parent) : QObject(parent), m_folder(folderPath)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     m_session = std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network);

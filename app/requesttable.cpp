@@ -24,16 +24,16 @@ const PendingRequest *RequestTable::find(int requestId) const
 
 int RequestTable::countForList(const QString &listName) const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [&](const PendingRequest &r) {
-        return r.listName == listName;
-    }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(),
+                      [&](const PendingRequest &r) { return r.listName == listName; }));
 }
 
 int RequestTable::countForTab(const QString &tabName) const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [&](const PendingRequest &r) {
-        return r.tabName == tabName;
-    }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(),
+                      [&](const PendingRequest &r) { return r.tabName == tabName; }));
 }
 
 bool RequestTable::isSearching(const QString &libraryFile, const QString &listName) const

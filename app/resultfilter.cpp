@@ -21,7 +21,8 @@ bool sizePasses(const ResultRecord &record, const SearchFilters &filters)
     const std::optional<QString> limitKey = MakeSizeKey(filters.sizeValue);
     qint64 limit = 0;
     qint64 key = 0;
-    if (!limitKey || !readNumber(*limitKey, &limit) || !readNumber(record[ResultRecord::SizeKey], &key))
+    if (!limitKey || !readNumber(*limitKey, &limit) ||
+        !readNumber(record[ResultRecord::SizeKey], &key))
         return false;
     if (filters.sizeOperator == u"=")
         return key == limit;
@@ -35,7 +36,8 @@ bool sizePasses(const ResultRecord &record, const SearchFilters &filters)
 bool categoryPasses(const QString &category, const SearchFilters &filters,
                     const std::array<QString, kCategoryCount> &categoryNames)
 {
-    if (std::none_of(filters.categories.begin(), filters.categories.end(), [](bool on) { return on; }))
+    if (std::none_of(filters.categories.begin(), filters.categories.end(),
+                     [](bool on) { return on; }))
         return true;
     for (int i = 0; i < kCategoryCount; ++i) {
         if (!filters.categories[i] && category == categoryNames[i])

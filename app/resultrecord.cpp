@@ -48,10 +48,14 @@ QStringList SplitText(const QString &text, const QString &separator)
 QString CleanField(const QString &text)
 {
     static const std::pair<QString, QString> kReplacements[] = {
-        {QStringLiteral("&nbsp;"), QStringLiteral(" ")}, {QStringLiteral("&nbsp"), QStringLiteral(" ")},
-        {QStringLiteral("&amp;"), QStringLiteral("&")},  {QStringLiteral("\t"), QString()},
-        {QStringLiteral("<B>"), QStringLiteral(" ")},    {QStringLiteral("</B>"), QStringLiteral(" ")},
-        {QStringLiteral("<br>"), QStringLiteral(" ")},   {QStringLiteral("<br />"), QStringLiteral(" ")},
+        {QStringLiteral("&nbsp;"), QStringLiteral(" ")},
+        {QStringLiteral("&nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("&amp;"), QStringLiteral("&")},
+        {QStringLiteral("\t"), QString()},
+        {QStringLiteral("<B>"), QStringLiteral(" ")},
+        {QStringLiteral("</B>"), QStringLiteral(" ")},
+        {QStringLiteral("<br>"), QStringLiteral(" ")},
+        {QStringLiteral("<br />"), QStringLiteral(" ")},
         {QStringLiteral("  "), QString()},
     };
     QString out = text;

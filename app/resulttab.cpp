@@ -49,10 +49,18 @@ void ResultTab::showStatus(Status status)
 {
     m_status = status;
     switch (status) {
-    case Status::None: m_model.clear(); break;
-    case Status::Working: m_model.showStatus(text(Text::str_working)); break;
-    case Status::NoEngines: m_model.showStatus(text(Text::str_noengines)); break;
-    case Status::NothingFound: m_model.showStatus(text(Text::str_stop)); break;
+    case Status::None:
+        m_model.clear();
+        break;
+    case Status::Working:
+        m_model.showStatus(text(Text::str_working));
+        break;
+    case Status::NoEngines:
+        m_model.showStatus(text(Text::str_noengines));
+        break;
+    case Status::NothingFound:
+        m_model.showStatus(text(Text::str_stop));
+        break;
     }
 }
 

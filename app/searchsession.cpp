@@ -8,7 +8,6 @@
 #include "resultfilter.h"
 #include "textcodec.h"
 
-
 namespace zembrax {
 
 namespace {
@@ -36,8 +35,7 @@ std::optional<MissingExport> checkSearchExports(PluginLibrary &library, const QS
 SearchSession::SearchSession(const ProgramFolder &folder, const EngineList &engines,
                              const SearchFilters &filters, QNetworkAccessManager &network,
                              QObject *parent)
-    : QObject(parent), m_folder(folder), m_network(network), m_engines(engines),
-      m_filters(filters)
+    : QObject(parent), m_folder(folder), m_network(network), m_engines(engines), m_filters(filters)
 {
     qRegisterMetaType<zembrax::PendingRequest>();
     m_stepTimer.setInterval(0);
@@ -114,7 +112,8 @@ void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &t
             });
     connect(getter, &HttpGetter::failed, this,
             [this, requestId](const QString &reason) { onFailed(requestId, reason); });
-    m_requests.add({requestId, engine.libraryFile, tab.listName(), tab.tabName(), getterName, phrase});
+    m_requests.add(
+        {requestId, engine.libraryFile, tab.listName(), tab.tabName(), getterName, phrase});
     runLater([this, requestId, address] {
         // A request stopped before its turn has no getter any more.
         if (HttpGetter *unsent = m_getters.value(requestId))

@@ -91,10 +91,11 @@ int runSearch(const QStringList &arguments)
         err << message << '\n';
         exitCode = kExitFailed;
     });
-    QObject::connect(&session, &SearchSession::searchEnded, [&](const QString &, const QString &ended) {
-        if (ended == tabName)
-            QCoreApplication::quit();
-    });
+    QObject::connect(&session, &SearchSession::searchEnded,
+                     [&](const QString &, const QString &ended) {
+                         if (ended == tabName)
+                             QCoreApplication::quit();
+                     });
 
     ResultTab *tab = session.startSearch(parsed->phrase, SearchSession::Mode::Live);
     if (!tab)
@@ -104,15 +105,15 @@ int runSearch(const QStringList &arguments)
         err << text(Text::str_noengines) << '\n';
         return kExitFailed;
     }
-    QObject::connect(&tab->model(), &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex &, int first, int last) {
-                         for (int row = first; row <= last; ++row) {
-                             const ResultRecord &record = tab->model().record(row);
-                             out << QStringList(record.fields.begin(), record.fields.end()).join(u'\t')
-                                 << '\n';
-                         }
-                         out.flush();
-                     });
+    QObject::connect(
+        &tab->model(), &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row) {
+                const ResultRecord &record = tab->model().record(row);
+                out << QStringList(record.fields.begin(), record.fields.end()).join(u'\t') << '\n';
+            }
+            out.flush();
+        });
     QCoreApplication::exec();
 
     for (const EngineEntry &engine : engines.entries()) {

@@ -24,7 +24,8 @@ inline constexpr char kLibrarySuffix[] = ".so";
 
 using ConstantTextFn = const char *(*)();
 using SearchMethodFn = int32_t (*)();
-using ParseFn = void (*)(const char *page, std::size_t pageLength, char **resultSlots, int32_t highIndex);
+using ParseFn = void (*)(const char *page, std::size_t pageLength, char **resultSlots,
+                         int32_t highIndex);
 using DescriptionFn = void (*)(const char *page, std::size_t pageLength, unsigned char *buffer);
 // Optional: the text to show the user for this page ("" when there is none).
 using MessageFn = const char *(*)(const char *page, std::size_t pageLength);

@@ -14,8 +14,7 @@ inline char16_t foldLower(char16_t c)
     return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-template <typename Fold>
-QString mapChars(QStringView text, Fold fold)
+template <typename Fold> QString mapChars(QStringView text, Fold fold)
 {
     QString out(text.size(), Qt::Uninitialized);
     QChar *dst = out.data();

@@ -28,7 +28,8 @@ public:
                                      const QString &defaultValue = {}) const;
     // A value that is not a decimal integer reads as the default.
     [[nodiscard]] int readInt(const QString &section, const QString &key, int defaultValue) const;
-    [[nodiscard]] bool readFlag(const QString &section, const QString &key, bool defaultValue) const;
+    [[nodiscard]] bool readFlag(const QString &section, const QString &key,
+                                bool defaultValue) const;
     [[nodiscard]] QStringList sectionNames() const;
     [[nodiscard]] QStringList keyNames(const QString &section) const;
 

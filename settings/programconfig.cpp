@@ -31,9 +31,9 @@ void ProgramConfig::load(const IniFile &config, SearchFilters &filters)
     loadColours(config, colours);
     languageName = readLanguageName(config);
     for (int column = 0; column < kResultColumnCount; ++column) {
-        columnWidths[column] = config.readInt(QStringLiteral("Kolumny"),
-                                              QString::fromLatin1(kColumnKeys[column]),
-                                              columnWidths[column]);
+        columnWidths[column] =
+            config.readInt(QStringLiteral("Kolumny"), QString::fromLatin1(kColumnKeys[column]),
+                           columnWidths[column]);
     }
     filters.load(config);
     searchHint = config.readFlag(QStringLiteral("Hint"), QStringLiteral("SearchHint"), searchHint);

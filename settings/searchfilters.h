@@ -13,17 +13,17 @@ namespace zembrax {
 class IniFile;
 
 enum class SearchMethod {
-    AnyResult,   // show everything the site returns
-    SameString,  // the name contains the phrase
-    AllWords,    // the name contains every word of the phrase
+    AnyResult,  // show everything the site returns
+    SameString, // the name contains the phrase
+    AllWords,   // the name contains every word of the phrase
 };
 
 inline constexpr int kCategoryCount = 11;
 
 struct CategoryInfo
 {
-    Text name;        // the category's language text
-    const char *key;  // its flag in section AdvSearch
+    Text name;       // the category's language text
+    const char *key; // its flag in section AdvSearch
 };
 
 inline constexpr std::array<CategoryInfo, kCategoryCount> kCategories{{
@@ -41,7 +41,19 @@ inline constexpr std::array<CategoryInfo, kCategoryCount> kCategories{{
 }};
 
 // Category numbers as the mapping rules name them (1-based).
-enum class Category { Movies = 1, Series, Music, Games, Software, Anime, Other, Ebook, Gsm, Xxx, Pictures };
+enum class Category {
+    Movies = 1,
+    Series,
+    Music,
+    Games,
+    Software,
+    Anime,
+    Other,
+    Ebook,
+    Gsm,
+    Xxx,
+    Pictures
+};
 
 // The current names of the eleven categories, in category order.
 [[nodiscard]] std::array<QString, kCategoryCount> currentCategoryNames();

@@ -151,10 +151,12 @@ QByteArray declaredCharset(const QByteArray &contentTypeHeader, QByteArrayView p
     }
     // Only the head of the page can declare its charset; looking further would make a huge
     // page cost more than its cutting.
-    const QByteArray head = page.first(std::min<qsizetype>(page.size(), 4096)).toByteArray().toLower();
+    const QByteArray head =
+        page.first(std::min<qsizetype>(page.size(), 4096)).toByteArray().toLower();
     for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
         const qsizetype end = head.indexOf('>', at);
-        const QByteArrayView tag = QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at);
+        const QByteArrayView tag =
+            QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at);
         if (const qsizetype c = tag.indexOf("charset="); c >= 0) {
             const QByteArray name = charsetAfter(tag, c + 8);
             if (!name.isEmpty())

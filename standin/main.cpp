@@ -26,7 +26,8 @@ int usage(std::string_view problem)
 {
     std::cerr << "zembrax-standin: " << problem << "\n"
               << "usage: zembrax-standin --port N --data FOLDER [--tracker URL]\n"
-                 "                       [--slow HOST=MILLISECONDS]... [--fail HOST]... [--empty HOST]...\n"
+                 "                       [--slow HOST=MILLISECONDS]... [--fail HOST]... [--empty "
+                 "HOST]...\n"
                  "       zembrax-standin --whitelist FILE\n";
     return 2;
 }
@@ -75,7 +76,8 @@ int main(int argc, char *argv[])
             const auto eq = value.find('=');
             if (eq == std::string::npos)
                 return usage("--slow needs HOST=MILLISECONDS");
-            options.behaviours[value.substr(0, eq)].delay = std::chrono::milliseconds(std::atoi(value.c_str() + eq + 1));
+            options.behaviours[value.substr(0, eq)].delay =
+                std::chrono::milliseconds(std::atoi(value.c_str() + eq + 1));
         } else if (option == "--fail") {
             options.behaviours[value].fail = true;
         } else if (option == "--empty") {

@@ -67,9 +67,11 @@ std::optional<Answer> MakerServer::answer(const RequestTarget &target)
         return std::nullopt;
     if (path == "wyrazy.php" || path == "wyraz.php")
         return hints(target);
-    if (path == "trackers.txt" && !std::filesystem::exists(std::filesystem::path(m_dataFolder) / path))
+    if (path == "trackers.txt" &&
+        !std::filesystem::exists(std::filesystem::path(m_dataFolder) / path))
         return trackerList();
-    if (path == "config.cfg" || path == "beta/config.cfg" || path == "htmlinfo.nfo" || path == "trackers.txt")
+    if (path == "config.cfg" || path == "beta/config.cfg" || path == "htmlinfo.nfo" ||
+        path == "trackers.txt")
         return file(path);
     return Answer{404, "no such page\n"};
 }
@@ -81,7 +83,8 @@ Answer MakerServer::hints(const RequestTarget &target)
         return Answer{200, "OK"};
     }
     // "wyraz=TEXT%": the "%" arrives bare or as "%25"; both mean "begins with".
-    const std::string prefix = withoutOneTrailingPercent(target.parameter("wyraz").value_or(std::string()));
+    const std::string prefix =
+        withoutOneTrailingPercent(target.parameter("wyraz").value_or(std::string()));
     const int start = toInt(target.parameter("start"), 0);
     const int stop = toInt(target.parameter("stop"), 15);
     std::string body;

@@ -19,7 +19,8 @@ TTorrentPiece digestOf(char fill, std::int64_t length)
     torrent::TSHA1 sha1;
     const std::string chunk(1 << 16, fill);
     for (std::int64_t left = length; left > 0; left -= static_cast<std::int64_t>(chunk.size()))
-        sha1.Transform(chunk.data(), static_cast<std::size_t>(std::min<std::int64_t>(left, chunk.size())));
+        sha1.Transform(chunk.data(),
+                       static_cast<std::size_t>(std::min<std::int64_t>(left, chunk.size())));
     sha1.Complete();
     return TTorrentPiece(sha1.Digest());
 }
@@ -63,7 +64,8 @@ std::string metainfoFor(const CatalogueEntry &entry, const std::string &announce
     const char fill = static_cast<char>(entry.id % 16 + 1);
     const std::int64_t fullPieces = entry.sizeBytes / metainfo.PieceLength;
     const std::int64_t lastLength = entry.sizeBytes % metainfo.PieceLength;
-    std::vector<TTorrentPiece> pieces(static_cast<std::size_t>(fullPieces), fullPieceOf(fill, metainfo.PieceLength));
+    std::vector<TTorrentPiece> pieces(static_cast<std::size_t>(fullPieces),
+                                      fullPieceOf(fill, metainfo.PieceLength));
     if (lastLength > 0)
         pieces.push_back(digestOf(fill, lastLength));
     return metainfo.Encoded(pieces);

@@ -9,11 +9,36 @@ namespace zembrax::standin {
 namespace {
 
 // Phrases users of a torrent search typically look for, so that a fresh store has hints.
-constexpr const char *kFirstPhrases[] = {
-    "ubuntu", "ubuntu iso", "ubuntu 8.04", "debian", "matrix", "the matrix", "lost", "lost s04",
-    "house md", "pink floyd", "pink floyd the wall", "metallica", "chopin", "wiedzmin",
-    "half-life 2", "naruto", "death note", "solaris", "lem", "sapkowski", "nokia", "tatry",
-    "dexter", "heroes", "kult", "depeche mode", "blender", "gimp", "firefox", "crysis"};
+constexpr const char *kFirstPhrases[] = {"ubuntu",
+                                         "ubuntu iso",
+                                         "ubuntu 8.04",
+                                         "debian",
+                                         "matrix",
+                                         "the matrix",
+                                         "lost",
+                                         "lost s04",
+                                         "house md",
+                                         "pink floyd",
+                                         "pink floyd the wall",
+                                         "metallica",
+                                         "chopin",
+                                         "wiedzmin",
+                                         "half-life 2",
+                                         "naruto",
+                                         "death note",
+                                         "solaris",
+                                         "lem",
+                                         "sapkowski",
+                                         "nokia",
+                                         "tatry",
+                                         "dexter",
+                                         "heroes",
+                                         "kult",
+                                         "depeche mode",
+                                         "blender",
+                                         "gimp",
+                                         "firefox",
+                                         "crysis"};
 
 class Statement final
 {
@@ -29,14 +54,16 @@ public:
 
     void bind(int index, const std::string &text)
     {
-        sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
     }
     void bind(int index, int value) { sqlite3_bind_int(m_statement, index, value); }
     bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
     std::string text(int column)
     {
         const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+        return data ? std::string(
+                          data, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
                     : std::string();
     }
 
@@ -65,7 +92,8 @@ PhraseStore::PhraseStore(const std::string &path)
         sqlite3_close(m_db);
         throw std::runtime_error("cannot open the phrase store " + path + ": " + message);
     }
-    execute("CREATE TABLE IF NOT EXISTS phrases (phrase TEXT PRIMARY KEY, asked INTEGER NOT NULL DEFAULT 1)");
+    execute("CREATE TABLE IF NOT EXISTS phrases (phrase TEXT PRIMARY KEY, asked INTEGER NOT NULL "
+            "DEFAULT 1)");
     Statement count(m_db, "SELECT COUNT(*) FROM phrases");
     if (count.step() && count.text(0) == "0") {
         for (const char *phrase : kFirstPhrases)

@@ -21,7 +21,8 @@ public:
 
     void add(const std::string &phrase);
     // Up to count phrases that begin with prefix (letters A-Z without case), most asked first.
-    [[nodiscard]] std::vector<std::string> startingWith(const std::string &prefix, int start, int count);
+    [[nodiscard]] std::vector<std::string> startingWith(const std::string &prefix, int start,
+                                                        int count);
 
 private:
     void execute(const char *sql);

@@ -39,7 +39,8 @@ std::string percentDecode(std::string_view text, bool plusIsSpace)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;
         } else if (c == '+' && plusIsSpace) {
@@ -51,10 +52,12 @@ std::string percentDecode(std::string_view text, bool plusIsSpace)
     return out;
 }
 
-std::optional<RequestTarget> parseRequestTarget(std::string_view target, std::string_view hostHeader)
+std::optional<RequestTarget> parseRequestTarget(std::string_view target,
+                                                std::string_view hostHeader)
 {
     RequestTarget parsed;
-    if (const auto scheme = target.find("://"); scheme != std::string_view::npos && !target.starts_with('/')) {
+    if (const auto scheme = target.find("://");
+        scheme != std::string_view::npos && !target.starts_with('/')) {
         const std::string_view rest = target.substr(scheme + 3);
         const std::size_t slash = rest.find_first_of("/?");
         parsed.host = lowerHost(rest.substr(0, slash));
@@ -76,8 +79,9 @@ std::optional<RequestTarget> parseRequestTarget(std::string_view target, std::st
             const std::string_view pair = query.substr(0, amp);
             const std::size_t eq = pair.find('=');
             parsed.parameters.emplace(percentDecode(pair.substr(0, eq), true),
-                                      eq == std::string_view::npos ? std::string()
-                                                                   : percentDecode(pair.substr(eq + 1), true));
+                                      eq == std::string_view::npos
+                                          ? std::string()
+                                          : percentDecode(pair.substr(eq + 1), true));
             query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
         }
     }
@@ -90,11 +94,20 @@ std::string htmlEscape(std::string_view text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c);
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out.push_back(c);
         }
     }
     return out;

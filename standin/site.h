@@ -23,11 +23,13 @@ public:
     // answers for that one too.
     [[nodiscard]] virtual bool servesHost(const std::string &name) const { return name == host(); }
     // The phrase, decoded, when the target is this site's search; nullopt otherwise.
-    [[nodiscard]] virtual std::optional<std::string> searchPhrase(const RequestTarget &target) const = 0;
+    [[nodiscard]] virtual std::optional<std::string>
+    searchPhrase(const RequestTarget &target) const = 0;
     // The results page for the entries found (never more than pageSize() of them); for none,
     // the site's page for an empty result.
-    [[nodiscard]] virtual std::string resultsPage(std::string_view phrase,
-                                                  const std::vector<const CatalogueEntry *> &entries) const = 0;
+    [[nodiscard]] virtual std::string
+    resultsPage(std::string_view phrase,
+                const std::vector<const CatalogueEntry *> &entries) const = 0;
     [[nodiscard]] virtual std::string detailsPage(const CatalogueEntry &entry) const = 0;
 
     // The entry of a details page or a .torrent download address; by default

@@ -18,7 +18,8 @@ constexpr std::size_t kWorkers = 64;
 
 StandinServer::StandinServer(StandinOptions options)
     : m_options(std::move(options)), m_sites(makeSites()),
-      m_maker(m_options.dataFolder, m_options.trackerAnnounce), m_server(std::make_unique<httplib::Server>())
+      m_maker(m_options.dataFolder, m_options.trackerAnnounce),
+      m_server(std::make_unique<httplib::Server>())
 {
     // The program asks all 37 sites at once, one connection to the proxy per site, and each
     // connection holds a worker while it is kept alive: one worker per site and some over.
@@ -55,7 +56,8 @@ void StandinServer::stop()
 
 void StandinServer::handle(const httplib::Request &request, httplib::Response &response)
 {
-    const std::optional<RequestTarget> target = parseRequestTarget(request.target, request.get_header_value("Host"));
+    const std::optional<RequestTarget> target =
+        parseRequestTarget(request.target, request.get_header_value("Host"));
     if (!target) {
         response.status = 400;
         response.set_content("bad request\n", "text/plain");
@@ -92,7 +94,8 @@ Answer StandinServer::siteAnswer(const Site &site, const RequestTarget &target)
         std::vector<const CatalogueEntry *> found = m_catalogue.search(*phrase);
         if (found.size() > site.pageSize())
             found.resize(site.pageSize());
-        return Answer{200, encodeForCharset(site.resultsPage(*phrase, found), site.charset()), pageType};
+        return Answer{200, encodeForCharset(site.resultsPage(*phrase, found), site.charset()),
+                      pageType};
     }
     if (const std::optional<int> id = site.torrentId(target)) {
         if (const CatalogueEntry *entry = m_catalogue.find(*id))
@@ -100,7 +103,8 @@ Answer StandinServer::siteAnswer(const Site &site, const RequestTarget &target)
     }
     if (const std::optional<int> id = site.detailsId(target)) {
         if (const CatalogueEntry *entry = m_catalogue.find(*id))
-            return Answer{200, encodeForCharset(site.detailsPage(*entry), site.charset()), pageType};
+            return Answer{200, encodeForCharset(site.detailsPage(*entry), site.charset()),
+                          pageType};
     }
     return Answer{404, "no such page\n"};
 }
@@ -126,7 +130,8 @@ std::string encodeForCharset(const std::string &utf8, const std::string &charset
     std::size_t inLeft = utf8.size();
     char *outPtr = out.data();
     std::size_t outLeft = out.size();
-    while (inLeft > 0 && iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    while (inLeft > 0 &&
+           iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
         if (errno != EILSEQ)
             break;
         ++in;

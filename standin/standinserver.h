@@ -25,8 +25,8 @@ namespace zembrax::standin {
 struct HostBehaviour
 {
     std::chrono::milliseconds delay{0};
-    bool fail = false;       // 502 without a body, as a proxy that cannot reach the site
-    bool emptyBody = false;  // 200 without a body
+    bool fail = false;      // 502 without a body, as a proxy that cannot reach the site
+    bool emptyBody = false; // 200 without a body
 };
 
 struct StandinOptions

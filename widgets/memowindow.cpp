@@ -25,7 +25,8 @@ MemoWindow::MemoWindow(const QString &text, const QString &caption, const Look &
     setModal(true);
 
     auto *picture = new QLabel(this);
-    picture->setPixmap(style()->standardIcon(look.picture, nullptr, this)
+    picture->setPixmap(style()
+                           ->standardIcon(look.picture, nullptr, this)
                            .pixmap(look.pictureSize, look.pictureSize));
     picture->setGeometry((kMemoLeft - look.pictureSize) / 2, kMemoTop, look.pictureSize,
                          look.pictureSize);

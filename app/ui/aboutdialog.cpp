@@ -26,7 +26,8 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     name->setFont(nameFont);
 
     auto *facts = new QGridLayout;
-    facts->addWidget(new QLabel(zembrax::text(Text::info_wersja) + QStringLiteral(" :"), this), 0, 0);
+    facts->addWidget(new QLabel(zembrax::text(Text::info_wersja) + QStringLiteral(" :"), this), 0,
+                     0);
     facts->addWidget(new QLabel(kProgramVersion, this), 0, 1);
     facts->setColumnStretch(1, 1);
 

@@ -33,10 +33,14 @@ QVariant EngineStatusModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case PluginColumn: return row.libraryFile;
-        case StatusColumn: return row.status;
-        case RowsColumn: return row.rows;
-        default: return {};
+        case PluginColumn:
+            return row.libraryFile;
+        case StatusColumn:
+            return row.status;
+        case RowsColumn:
+            return row.rows;
+        default:
+            return {};
         }
     case Qt::ForegroundRole:
         // Compared with the current texts, as a language file may have replaced them.
@@ -69,10 +73,14 @@ QVariant EngineStatusModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case PluginColumn: return kEngineColumnPlugin;
-    case StatusColumn: return kEngineColumnStatus;
-    case RowsColumn: return kEngineColumnRows;
-    default: return {};
+    case PluginColumn:
+        return kEngineColumnPlugin;
+    case StatusColumn:
+        return kEngineColumnStatus;
+    case RowsColumn:
+        return kEngineColumnRows;
+    default:
+        return {};
     }
 }
 
@@ -82,9 +90,11 @@ void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &r
     // A refilled engine list (plug-ins added or removed) gives new rows; otherwise the rows stay
     // and only their cells change.
     const QList<EngineEntry> &entries = engines.entries();
-    const bool sameEngines = std::equal(
-        m_rows.begin(), m_rows.end(), entries.begin(), entries.end(),
-        [](const Row &row, const EngineEntry &engine) { return row.libraryFile == engine.libraryFile; });
+    const bool sameEngines =
+        std::equal(m_rows.begin(), m_rows.end(), entries.begin(), entries.end(),
+                   [](const Row &row, const EngineEntry &engine) {
+                       return row.libraryFile == engine.libraryFile;
+                   });
     if (!sameEngines) {
         beginResetModel();
         m_rows.clear();
@@ -97,17 +107,17 @@ void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &r
     for (int i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
         const EngineEntry *engine = engines.findByLibrary(row.libraryFile);
-        QString status = text(requests.isSearching(row.libraryFile, listName)
-                                  ? Text::engines_searching
-                                  : Text::engines_finished);
+        QString status =
+            text(requests.isSearching(row.libraryFile, listName) ? Text::engines_searching
+                                                                 : Text::engines_finished);
         if (!engine || !engine->enabled)
             status = text(Text::engines_notused);
 
         const EngineOutcome outcome =
             activeTab ? activeTab->engineOutcome(row.libraryFile) : EngineOutcome{};
         const bool failed = !outcome.failureReason.isEmpty();
-        const QString rows = outcome.answered || failed ? QString::number(outcome.acceptedRows)
-                                                        : QString();
+        const QString rows =
+            outcome.answered || failed ? QString::number(outcome.acceptedRows) : QString();
 
         const bool rowChanged = row.status != status || row.failure != outcome.failureReason;
         const bool countChanged = row.rows != rows;

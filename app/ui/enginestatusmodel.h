@@ -1,7 +1,7 @@
 // The plug-in status list of the main window's left panel: one row per engine of the engine
-// list, rebuilt when the list is filled anew, with its state for the active tab ("Wyszukiwanie ...", "Zakończone"
-// or "Nie używana") and how many rows it gave that tab. A failed engine's row carries the
-// failure's reason as its tooltip.
+// list, rebuilt when the list is filled anew, with its state for the active tab ("Wyszukiwanie
+// ...", "Zakończone" or "Nie używana") and how many rows it gave that tab. A failed engine's row
+// carries the failure's reason as its tooltip.
 #pragma once
 
 #include <QAbstractTableModel>

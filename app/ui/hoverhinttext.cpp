@@ -10,8 +10,8 @@ namespace zembrax {
 namespace {
 
 constexpr Text kLabels[ResultRecord::kVisibleFieldCount] = {
-    Text::hint_name,   Text::hint_size,  Text::hint_source, Text::hint_category,
-    Text::hint_date,   Text::hint_seeds, Text::hint_peers};
+    Text::hint_name, Text::hint_size,  Text::hint_source, Text::hint_category,
+    Text::hint_date, Text::hint_seeds, Text::hint_peers};
 
 } // namespace
 

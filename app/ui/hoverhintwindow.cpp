@@ -55,8 +55,10 @@ void HoverHintWindow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect body = rect().adjusted(0, 0, -kShadow, -kShadow);
     painter.fillRect(body.translated(kShadow, kShadow), QColor(96, 96, 96));
-    painter.fillRect(QRect(body.right() + 1, 0, kShadow, kShadow), palette().color(QPalette::Window));
-    painter.fillRect(QRect(0, body.bottom() + 1, kShadow, kShadow), palette().color(QPalette::Window));
+    painter.fillRect(QRect(body.right() + 1, 0, kShadow, kShadow),
+                     palette().color(QPalette::Window));
+    painter.fillRect(QRect(0, body.bottom() + 1, kShadow, kShadow),
+                     palette().color(QPalette::Window));
     QLinearGradient gradient(body.topLeft(), body.bottomLeft());
     gradient.setColorAt(0, kGradientTop);
     gradient.setColorAt(1, kGradientBottom);

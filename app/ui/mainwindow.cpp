@@ -187,7 +187,8 @@ void MainWindow::buildMenus()
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 
     // The chat keeps the count of users on line at the menu bar's right.
-    auto *online = new QLabel(QStringLiteral("    ") + kUsersOnline + QStringLiteral("  "), m_menuBar);
+    auto *online =
+        new QLabel(QStringLiteral("    ") + kUsersOnline + QStringLiteral("  "), m_menuBar);
     online->setObjectName(QStringLiteral("usersOnline"));
     online->setEnabled(false);
     m_menuBar->setCornerWidget(online, Qt::TopRightCorner);
@@ -235,15 +236,18 @@ void MainWindow::connectSession()
     connect(&m_session, &SearchSession::searchStopped, this,
             [this] { m_status->setPanelText(StatusPanel::Message, text(Text::str_search_stop)); });
     connect(&m_session, &SearchSession::searchEnded, this,
-            [this](const QString &phrase, const QString &, int count) { onSearchEnded(phrase, count); });
+            [this](const QString &phrase, const QString &, int count) {
+                onSearchEnded(phrase, count);
+            });
     connect(&m_session, &SearchSession::animationChanged, m_tray, &TrayIcon::setAnimating);
     // Shown once the answer is handled: a modal box inside the handling would let other
     // answers run into it half-way.
-    connect(&m_session, &SearchSession::pluginMessage, this,
-            [this](const QString &engineName, const QString &message) {
-                QMessageBox::information(this, engineName, message);
-            },
-            Qt::QueuedConnection);
+    connect(
+        &m_session, &SearchSession::pluginMessage, this,
+        [this](const QString &engineName, const QString &message) {
+            QMessageBox::information(this, engineName, message);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::retranslate()
@@ -313,9 +317,9 @@ void MainWindow::upkeep()
     const ResultTab *active = tabs.active();
     m_status->setPanelText(StatusPanel::ResultCount, resultCountText(active));
     m_status->setPanelText(StatusPanel::SearchState, searchStateText(active, m_session.requests()));
-    m_status->setPanelText(StatusPanel::Progress,
-                           requestProgressText(active, m_session.requests(),
-                                               m_program.engines().enabledCount()));
+    m_status->setPanelText(
+        StatusPanel::Progress,
+        requestProgressText(active, m_session.requests(), m_program.engines().enabledCount()));
 }
 
 void MainWindow::refreshEngineStatus()
@@ -356,9 +360,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     saveState();
-    if (!m_exiting &&
-        closeAction(m_program.config().minimizeOnClose, TrayIcon::isAvailable()) ==
-            CloseAction::HideToTray) {
+    if (!m_exiting && closeAction(m_program.config().minimizeOnClose, TrayIcon::isAvailable()) ==
+                          CloseAction::HideToTray) {
         event->ignore();
         hide();
         return;

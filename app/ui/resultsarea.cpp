@@ -27,7 +27,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_strip(new TabStrip(this)), m_pages(new QStackedWidget(this)),
       m_hint(new HoverHintWindow(this)), m_collator(resultCollator()),
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
-      m_details(m_contextMenu->addAction(QString())), m_download(m_contextMenu->addAction(QString())),
+      m_details(m_contextMenu->addAction(QString())),
+      m_download(m_contextMenu->addAction(QString())),
       m_content(m_contextMenu->addAction(QString()))
 {
     setObjectName(QStringLiteral("resultsArea"));

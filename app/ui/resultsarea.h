@@ -1,6 +1,6 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
-// with the search session's tabs through their signals. It sorts lists with the shared sort state, shows the rich row
-// hint, opens a row's page on double click and enables the lists' context menu.
+// with the search session's tabs through their signals. It sorts lists with the shared sort state,
+// shows the rich row hint, opens a row's page on double click and enables the lists' context menu.
 #pragma once
 
 #include "resultsorting.h"

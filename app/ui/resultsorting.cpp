@@ -13,13 +13,20 @@ namespace {
 ResultRecord::Field recordField(SortField field)
 {
     switch (field) {
-    case SortField::Name: return ResultRecord::Name;
-    case SortField::SizeKey: return ResultRecord::SizeKey;
-    case SortField::Source: return ResultRecord::Source;
-    case SortField::Category: return ResultRecord::Category;
-    case SortField::Added: return ResultRecord::Added;
-    case SortField::SeedersKey: return ResultRecord::SeedersKey;
-    case SortField::LeechersKey: return ResultRecord::LeechersKey;
+    case SortField::Name:
+        return ResultRecord::Name;
+    case SortField::SizeKey:
+        return ResultRecord::SizeKey;
+    case SortField::Source:
+        return ResultRecord::Source;
+    case SortField::Category:
+        return ResultRecord::Category;
+    case SortField::Added:
+        return ResultRecord::Added;
+    case SortField::SeedersKey:
+        return ResultRecord::SeedersKey;
+    case SortField::LeechersKey:
+        return ResultRecord::LeechersKey;
     }
     return ResultRecord::Name;
 }
@@ -32,8 +39,7 @@ bool isKey(SortField field)
 
 // Sorts row numbers by one precomputed key per row, so that a comparison costs no parsing and
 // no collation.
-template <typename Key>
-QList<int> orderByKeys(const std::vector<Key> &keys, bool descending)
+template <typename Key> QList<int> orderByKeys(const std::vector<Key> &keys, bool descending)
 {
     std::vector<int> rows(keys.size());
     std::iota(rows.begin(), rows.end(), 0);
@@ -48,12 +54,11 @@ QList<int> orderByKeys(const std::vector<Key> &keys, bool descending)
 
 SortField sortFieldOfColumn(int column)
 {
-    static constexpr SortField kFields[] = {SortField::Name,     SortField::SizeKey,
-                                            SortField::Source,   SortField::Category,
-                                            SortField::Added,    SortField::SeedersKey,
-                                            SortField::LeechersKey};
+    static constexpr SortField kFields[] = {
+        SortField::Name,  SortField::SizeKey,    SortField::Source,     SortField::Category,
+        SortField::Added, SortField::SeedersKey, SortField::LeechersKey};
     return column >= 0 && column < static_cast<int>(std::size(kFields)) ? kFields[column]
-                                                                         : SortField::Name;
+                                                                        : SortField::Name;
 }
 
 void SortState::columnClicked(int column)

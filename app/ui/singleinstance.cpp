@@ -29,10 +29,10 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverName(const QString &programFolder)
 {
-    const QByteArray key =
-        (userName() + u'\n' + QDir(programFolder).canonicalPath()).toUtf8();
+    const QByteArray key = (userName() + u'\n' + QDir(programFolder).canonicalPath()).toUtf8();
     return QStringLiteral("zembrax-") +
-           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20));
+           QString::fromLatin1(
+               QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20));
 }
 
 bool SingleInstance::claim()

@@ -66,8 +66,8 @@ void TabButton::paintEvent(QPaintEvent *)
     if (m_active)
         textRect.translate(0, 1);
     painter.setClipRect(textRect);
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
 }
 
 } // namespace zembrax

@@ -20,9 +20,8 @@ constexpr int kBalloonMs = 10000;
 
 TrayIcon::TrayIcon(QObject *parent)
     : QObject(parent), m_tray(new QSystemTrayIcon(this)), m_menu(new QMenu),
-      m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())),
-      m_exit(nullptr), m_icon(applicationIcon()), m_frames(searchAnimationFrames()),
-      m_animation(new QTimer(this))
+      m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())), m_exit(nullptr),
+      m_icon(applicationIcon()), m_frames(searchAnimationFrames()), m_animation(new QTimer(this))
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_menu->addSeparator();
@@ -35,12 +34,13 @@ TrayIcon::TrayIcon(QObject *parent)
     m_tray->setIcon(m_icon);
     m_tray->setToolTip(kProgramName);
     m_tray->setContextMenu(m_menu);
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger)
-            emit toggleRequested();
-        else if (why == QSystemTrayIcon::DoubleClick)
-            emit showRequested();
-    });
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::Trigger)
+                    emit toggleRequested();
+                else if (why == QSystemTrayIcon::DoubleClick)
+                    emit showRequested();
+            });
     connect(m_tray, &QSystemTrayIcon::messageClicked, this, &TrayIcon::showRequested);
 
     m_animation->setInterval(kFrameMs);

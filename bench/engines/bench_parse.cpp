@@ -29,11 +29,16 @@ std::string makePage(std::size_t size, bool withResults)
     for (unsigned n = 0; page.size() < size; ++n) {
         const std::string id = std::to_string(100000 + n);
         page += std::string(withResults ? "<tr bgcolor=\"#FFFFFF\">" : "<tr bgcolor=\"#EEEEEE\">") +
-                "<th><a href=\"torrent/" + id + ".torrent\"><img src=\"i.gif\"></a> <a href=\"c/" + id +
-                "\">0</a></th><th><a href=\"details/" + id + "\" class=\"BlckUnd\">Release " + id +
+                "<th><a href=\"torrent/" + id + ".torrent\"><img src=\"i.gif\"></a> <a href=\"c/" +
+                id + "\">0</a></th><th><a href=\"details/" + id + "\" class=\"BlckUnd\">Release " +
+                id +
                 " <font color=\"#CC0000\">x264</font></a></th><th><b>Movies</b></th>"
-                "<th><font style=\"a;\">" + id.substr(0, 3) + " MB</font></th><th><font style=\"a;\">"
-                "2009-01-02</font></th><th><font style=\"a;\">" + id.substr(3, 2) + "</font></th>"
+                "<th><font style=\"a;\">" +
+                id.substr(0, 3) +
+                " MB</font></th><th><font style=\"a;\">"
+                "2009-01-02</font></th><th><font style=\"a;\">" +
+                id.substr(3, 2) +
+                "</font></th>"
                 "<th><font style=\"a;\">7</font></th></tr>";
     }
     return page + "</table></body></html>";
@@ -41,7 +46,8 @@ std::string makePage(std::size_t size, bool withResults)
 
 void *openEngine(const std::string &file)
 {
-    void *library = dlopen((std::string(ZEMBRAX_ENGINES_DIR "/") + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *library =
+        dlopen((std::string(ZEMBRAX_ENGINES_DIR "/") + file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw std::runtime_error(dlerror());
     return library;
@@ -74,7 +80,8 @@ void registerSitePages()
     for (const auto &entry : std::filesystem::directory_iterator(ZEMBRAX_ENGINES_DIR)) {
         const std::string file = entry.path().filename().string();
         void *library = openEngine(file);
-        const auto searchUrl = reinterpret_cast<zembrax::contract::ConstantTextFn>(dlsym(library, "SearchURL"));
+        const auto searchUrl =
+            reinterpret_cast<zembrax::contract::ConstantTextFn>(dlsym(library, "SearchURL"));
         const auto parse = reinterpret_cast<zembrax::contract::ParseFn>(dlsym(library, "Parse"));
         if (!searchUrl || !parse)
             continue;
@@ -87,20 +94,23 @@ void registerSitePages()
             for (const int mebibytes : {1, 10}) {
                 // Entries are added until the page has the size; the first pass finds the rows
                 // a MiB takes.
-                std::vector<const zembrax::standin::CatalogueEntry *> rows{&catalogue.entries().front()};
+                std::vector<const zembrax::standin::CatalogueEntry *> rows{
+                    &catalogue.entries().front()};
                 const std::size_t rowBytes = site->resultsPage("the", rows).size();
                 const std::size_t wanted = static_cast<std::size_t>(mebibytes) << 20;
                 rows.clear();
-                for (std::size_t i = 0; rows.size() * std::max<std::size_t>(rowBytes / 4, 1) < wanted * 2 &&
-                                        rows.size() < 200000;
+                for (std::size_t i = 0;
+                     rows.size() * std::max<std::size_t>(rowBytes / 4, 1) < wanted * 2 &&
+                     rows.size() < 200000;
                      ++i) {
                     rows.push_back(&catalogue.entries()[i % catalogue.entries().size()]);
                 }
                 std::string page = site->resultsPage("the", rows);
                 if (page.size() > wanted)
                     page.resize(wanted);
-                benchmark::RegisterBenchmark((file + "/site-page/" + std::to_string(mebibytes) + "MiB").c_str(),
-                                             [parse, page](benchmark::State &state) { runParse(state, parse, page); })
+                benchmark::RegisterBenchmark(
+                    (file + "/site-page/" + std::to_string(mebibytes) + "MiB").c_str(),
+                    [parse, page](benchmark::State &state) { runParse(state, parse, page); })
                     ->Unit(benchmark::kMicrosecond);
             }
         }
@@ -109,7 +119,8 @@ void registerSitePages()
 
 void parsePage(benchmark::State &state, bool withResults)
 {
-    runParse(state, loadParse(), makePage(static_cast<std::size_t>(state.range(0)) << 20, withResults));
+    runParse(state, loadParse(),
+             makePage(static_cast<std::size_t>(state.range(0)) << 20, withResults));
 }
 
 void BM_Engine03Parse(benchmark::State &state)

@@ -55,8 +55,16 @@ public:
         m_cpu = threadCpuMs();
         m_timer.start();
     }
-    [[nodiscard]] double longestWallMs() { tick(); return m_longestWall; }
-    [[nodiscard]] double longestCpuMs() { tick(); return m_longestCpu; }
+    [[nodiscard]] double longestWallMs()
+    {
+        tick();
+        return m_longestWall;
+    }
+    [[nodiscard]] double longestCpuMs()
+    {
+        tick();
+        return m_longestCpu;
+    }
     // Stretches whose own CPU time passed 50 ms.
     [[nodiscard]] int cpuBlocksOver50Ms() const { return m_over; }
 
@@ -83,15 +91,17 @@ private:
 std::string resultPage(int rows)
 {
     std::mt19937 random(7);
-    const char *categories[] = {"Movies", "TV", "Music", "Games", "Apps", "Anime", "Other", "Books"};
+    const char *categories[] = {"Movies", "TV",    "Music", "Games",
+                                "Apps",   "Anime", "Other", "Books"};
     std::string page;
     for (int i = 0; i < rows; ++i) {
         page += "Result number " + std::to_string(random() % 100000) + " linux dvd^^^" +
-                std::to_string(1 + random() % 900) + "." + std::to_string(random() % 10) + " MB^^^Site^^^" +
-                categories[random() % 8] + "^^^2010-0" + std::to_string(1 + random() % 9) + "-1" +
-                std::to_string(random() % 10) + "^^^" + std::to_string(random() % 3000) + "^^^" +
-                std::to_string(random() % 500) + "^^^http://alpha.test/d/" + std::to_string(i) +
-                "^^^http://alpha.test/t/" + std::to_string(i) + "\n";
+                std::to_string(1 + random() % 900) + "." + std::to_string(random() % 10) +
+                " MB^^^Site^^^" + categories[random() % 8] + "^^^2010-0" +
+                std::to_string(1 + random() % 9) + "-1" + std::to_string(random() % 10) + "^^^" +
+                std::to_string(random() % 3000) + "^^^" + std::to_string(random() % 500) +
+                "^^^http://alpha.test/d/" + std::to_string(i) + "^^^http://alpha.test/t/" +
+                std::to_string(i) + "\n";
     }
     return page;
 }
@@ -103,7 +113,8 @@ QList<ResultRecord> generatedRecords(int count)
     records.reserve(count);
     for (int i = 0; i < count; ++i) {
         ResultRecord record;
-        record[ResultRecord::Name] = QStringLiteral("Wynik %1 Łódź %2").arg(random() % 1000000).arg(i);
+        record[ResultRecord::Name] =
+            QStringLiteral("Wynik %1 Łódź %2").arg(random() % 1000000).arg(i);
         record[ResultRecord::Size] = QStringLiteral("%1 MB").arg(random() % 5000);
         record[ResultRecord::Source] = QStringLiteral("engine%1").arg(random() % 37);
         record[ResultRecord::Category] = QStringLiteral("Filmy");
@@ -124,11 +135,12 @@ WindowFixture &feedingWindow()
     static WindowFixture *fixture = [] {
         auto *created = new WindowFixture(FolderSetup{});
         for (int i = 1; i <= kEngines; ++i)
-            created->folder().addTestEngine(QStringLiteral("alpha"),
-                                            QStringLiteral("engine%1.so").arg(i, 2, 10, QChar(u'0')));
+            created->folder().addTestEngine(
+                QStringLiteral("alpha"), QStringLiteral("engine%1.so").arg(i, 2, 10, QChar(u'0')));
         // Sent uncompressed: the loopback site shares this machine's two cores with the window,
         // and its compressing 37 pages at once would be counted as the window's blocking.
-        loopbackSite().setPage("alpha.test", {resultPage(kRowsPerPage), "application/octet-stream"});
+        loopbackSite().setPage("alpha.test",
+                               {resultPage(kRowsPerPage), "application/octet-stream"});
         if (!created->show())
             qFatal("the main window was not shown");
         return created;
@@ -238,7 +250,8 @@ void BM_PeerSortFilterProxy(benchmark::State &state)
         proxy.sort(0, order);
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     }
-    state.SetLabel("QSortFilterProxyModel, name, collation of " + QLocale::system().name().toStdString());
+    state.SetLabel("QSortFilterProxyModel, name, collation of " +
+                   QLocale::system().name().toStdString());
 }
 BENCHMARK(BM_PeerSortFilterProxy)->Unit(benchmark::kMillisecond);
 

@@ -59,15 +59,16 @@ bool cutRow(std::string_view &work, ResultLine &line)
 } // namespace
 
 ZEMBRAX_ENGINE_CONSTANTS("engine01.zembrax.test",
-                         SITE "browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0", SITE,
-                         SITE, SITE "signup.php", ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_C)
+                         SITE "browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0",
+                         SITE, SITE, SITE "signup.php", ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_C)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
     const std::string_view region = TextAfter(PageView(page, pageLength), "<h2>", 5);
     // The walk reads one row fewer than the count split gives pieces, and at least one.
-    const std::size_t rounds = std::max<std::size_t>(CountRows(region, "href=\"details.php?id"), 2) - 1;
+    const std::size_t rounds =
+        std::max<std::size_t>(CountRows(region, "href=\"details.php?id"), 2) - 1;
     std::string_view cursor = region;
     SkipPast(cursor, "<tr>");
     SkipPast(cursor, "<tr>");

@@ -35,7 +35,8 @@ bool cutRow(std::string_view &work, ResultLine &line)
 
     // Seeders are always linked: "...toseeders=1><font color=#000000><b>12</b>".
     SkipPastPlusOne(work, kCellEnd);
-    line.seeders = TextAfter(TextBefore(TextAfter(TextFrom(TextAfter(work, "toseeders", 32), "<"), ">"), "<"), ">");
+    line.seeders = TextAfter(
+        TextBefore(TextAfter(TextFrom(TextAfter(work, "toseeders", 32), "<"), ">"), "<"), ">");
 
     SkipPast(work, kCellEnd);
     SkipPast(work, "<td");
@@ -52,15 +53,16 @@ bool cutRow(std::string_view &work, ResultLine &line)
 } // namespace
 
 ZEMBRAX_ENGINE_CONSTANTS("engine02.zembrax.test",
-                         SITE "browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0", SITE,
-                         SITE, SITE, ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_B)
+                         SITE "browse.php?search=#%szukany_wyraz%#&incldead=0&scene=0&polish=0",
+                         SITE, SITE, SITE, ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_B)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
     const std::string_view region = TextAfter(PageView(page, pageLength), "<h2>", 5);
     // The walk reads one row fewer than the count split gives pieces, and at least one.
-    const std::size_t rounds = std::max<std::size_t>(CountRows(region, "href=\"details.php?id"), 2) - 1;
+    const std::size_t rounds =
+        std::max<std::size_t>(CountRows(region, "href=\"details.php?id"), 2) - 1;
     std::string_view cursor = region;
     SkipPast(cursor, "<tr>");
     SkipPast(cursor, "<tr>");

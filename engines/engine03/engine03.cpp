@@ -45,10 +45,9 @@ ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int
         SkipPast(cursor, kLinkStart);
         SkipPast(cursor, kLinkStart);
         line.detailsUrl = std::string(kSite).append(TextBefore(cursor, "\" class=\""));
-        line.name = ReplaceAll(
-            ReplaceAll(TextBetween(cursor, "class=\"BlckUnd\">", kNameEnd),
-                       "<font color=\"#CC0000\">", ""),
-            "</font>", "");
+        line.name = ReplaceAll(ReplaceAll(TextBetween(cursor, "class=\"BlckUnd\">", kNameEnd),
+                                          "<font color=\"#CC0000\">", ""),
+                               "</font>", "");
         SkipPast(cursor, kNameEnd);
         line.category = TextBetween(cursor, "<b>", "</b>");
         line.size = TextBetween(cursor, kCellText, kCellEnd);

@@ -32,8 +32,8 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS(NAME, SITE "search/?search=#%szukany_wyraz%#", SITE, "", "", ZEMBRAX_AUTHOR_1,
-                         "1.3", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS(NAME, SITE "search/?search=#%szukany_wyraz%#", SITE, "", "",
+                         ZEMBRAX_AUTHOR_1, "1.3", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

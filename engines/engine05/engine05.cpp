@@ -40,8 +40,9 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine05.zembrax.test", SITE "search-all-torrents/?qa=#%szukany_wyraz%#&active=active",
-                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.3", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine05.zembrax.test",
+                         SITE "search-all-torrents/?qa=#%szukany_wyraz%#&active=active", SITE, "",
+                         "", ZEMBRAX_AUTHOR_1, "1.3", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

@@ -49,13 +49,14 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine06.zembrax.test", SITE "index.php?s=#%szukany_wyraz%#", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine06.zembrax.test", SITE "index.php?s=#%szukany_wyraz%#", SITE, "",
+                         "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength), "<h2>Search Results</h2>");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "<h2>Search Results</h2>");
     if (Contains(region, "Not Found"))
         return out.storeEmptyLine();
     ParseRowPieces(region, {"<div class=\"post\">"}, out, cutRow);

@@ -33,15 +33,17 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine07.zembrax.test",
-                         "http://search.engine07.zembrax.test/search.php?search=&_br=tr&words=#%szukany_wyraz%#",
-                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS(
+    "engine07.zembrax.test",
+    "http://search.engine07.zembrax.test/search.php?search=&_br=tr&words=#%szukany_wyraz%#", SITE,
+    "", "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(
-        PageView(page, pageLength), "<td bgcolor=#025C89><p style=\"color:#FFFFFF; padding:3\">Health</td>");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength),
+                  "<td bgcolor=#025C89><p style=\"color:#FFFFFF; padding:3\">Health</td>");
     const std::string rows = ReplaceAllIgnoreCase(region, kRowEnd, kRowEnd);
     ParseRowPieces(rows, {kRowEnd, PiecesRead::AllButLast}, out, cutRow);
 }

@@ -33,13 +33,15 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine08.zembrax.test", SITE "?page=wyniki&kat=all&zapytanie=#%szukany_wyraz%#", SITE,
-                         "", "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine08.zembrax.test",
+                         SITE "?page=wyniki&kat=all&zapytanie=#%szukany_wyraz%#", SITE, "", "",
+                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength), "\">data dodania</a></DIV>");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "\">data dodania</a></DIV>");
     ParseRowPieces(region, {"<tr>", PiecesRead::FromSecond}, out, cutRow);
 }
 
@@ -49,7 +51,8 @@ ZEMBRAX_EXPORT void Description(const char *page, size_t pageLength, unsigned ch
     const std::string_view start = "<p><strong>&raquo;</strong> <a href=\"/pobierz.php";
     if (!Contains(text, start))
         return;
-    const std::string query = ReplaceAllIgnoreCase(TextBefore(TextAfter(text, start), "\">"), "&amp;", "&");
+    const std::string query =
+        ReplaceAllIgnoreCase(TextBefore(TextAfter(text, start), "\">"), "&amp;", "&");
     if (!query.empty())
         WriteDetailsAddress(buffer, Concat({kSite, "pobierz.php", query}));
 }

@@ -36,13 +36,14 @@ bool cutRow(std::string_view &work, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine09.zembrax.test", SITE "search.php?q=#%szukany_wyraz%#", SITE, "", "",
-                         ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_B)
+ZEMBRAX_ENGINE_CONSTANTS("engine09.zembrax.test", SITE "search.php?q=#%szukany_wyraz%#", SITE, "",
+                         "", ZEMBRAX_AUTHOR_2, "1.0", ZEMBRAX_ABOUT_B)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength), "<table id=\"searchResult\"");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "<table id=\"searchResult\"");
     const std::size_t rounds = CountRows(region, "hashtorrent");
     WalkCountedRows(TextAfter(region, "<tr>"), rounds, out, cutRow);
 }

@@ -32,7 +32,9 @@ void cutRow(std::string_view row, ResultLine &line)
 
 ZEMBRAX_ENGINE_CONSTANTS(
     "engine10.zembrax.test",
-    SITE "files/?category=0&subcategory=All&quality=All&seeded=0&external=2&query=#%szukany_wyraz%#&uid=0",
+    SITE
+    "files/"
+    "?category=0&subcategory=All&quality=All&seeded=0&external=2&query=#%szukany_wyraz%#&uid=0",
     SITE, SITE "account_handler.php", SITE "register.php", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
@@ -41,7 +43,8 @@ ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int
     const std::string_view text = PageView(page, pageLength);
     if (Contains(text, "Maintenance") || Contains(text, "User log in"))
         return out.storeEmptyLine();
-    const std::string_view region = CutRegion(text, "<!-- start torrent list -->", "<!-- end torrent list -->");
+    const std::string_view region =
+        CutRegion(text, "<!-- start torrent list -->", "<!-- end torrent list -->");
     ParseRowPieces(region, {"</tr><tr>"}, out, cutRow);
 }
 

@@ -34,8 +34,9 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine11.zembrax.test", SITE "search.asp?h=&query=#%szukany_wyraz%#&submit.x=0&submit.y=0",
-                         SITE, "", "", ZEMBRAX_AUTHOR_1, "2", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine11.zembrax.test",
+                         SITE "search.asp?h=&query=#%szukany_wyraz%#&submit.x=0&submit.y=0", SITE,
+                         "", "", ZEMBRAX_AUTHOR_1, "2", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

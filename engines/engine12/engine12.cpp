@@ -31,14 +31,15 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine12.zembrax.test", SITE "?q=#%szukany_wyraz%#", SITE, "", "", ZEMBRAX_AUTHOR_1,
-                         "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine12.zembrax.test", SITE "?q=#%szukany_wyraz%#", SITE, "", "",
+                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
     const std::string_view region =
-        CutRegion(PageView(page, pageLength), "<table class=\"sm\" border=\"1\" cellpadding=\"5\" width=\"650\">");
+        CutRegion(PageView(page, pageLength),
+                  "<table class=\"sm\" border=\"1\" cellpadding=\"5\" width=\"650\">");
     ParseRowPieces(region, {"<td align='center'>", PiecesRead::FromSecond}, out, cutRow);
 }
 

@@ -40,13 +40,16 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine13.zembrax.test", SITE "browse.php?search=#%szukany_wyraz%#&cat=0&incldead=1",
-                         SITE, SITE "login.php", SITE "signup.php", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine13.zembrax.test",
+                         SITE "browse.php?search=#%szukany_wyraz%#&cat=0&incldead=1", SITE,
+                         SITE "login.php", SITE "signup.php", ZEMBRAX_AUTHOR_1, "1.0",
+                         ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength), "Uploader</font></a></td>");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "Uploader</font></a></td>");
     ParseRowPieces(region, {"<tr>"}, out, cutRow);
 }
 

@@ -35,13 +35,14 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine14.zembrax.test", SITE "search?t=0&l=&search=#%szukany_wyraz%#", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine14.zembrax.test", SITE "search?t=0&l=&search=#%szukany_wyraz%#",
+                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength), "<table class=\"maintable\">");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "<table class=\"maintable\">");
     ParseRowPieces(region, {"</td><td><a href=\"/cat"}, out, cutRow);
 }
 

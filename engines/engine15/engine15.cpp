@@ -18,7 +18,8 @@ void cutRow(std::string_view row, ResultLine &line)
 {
     line.category = "mp3";
     // From the "details" of the first "<a href=\"details".
-    line.detailsUrl = Concat({kSite, TextBefore(TextAfter(row, "<a href=\"details", kLink.size()), "\"><b>")});
+    line.detailsUrl =
+        Concat({kSite, TextBefore(TextAfter(row, "<a href=\"details", kLink.size()), "\"><b>")});
     line.name = TextBetween(row, "\"><b>", "</b></a>");
     std::string_view work = TextAfter(row, "</b></a>");
     line.torrentUrl = Concat({kSite, TextBetween(work, kLink, ".torrent\">"), ".torrent"});
@@ -38,8 +39,8 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine15.zembrax.test", SITE "index.php?search=#%szukany_wyraz%#&cat=0", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine15.zembrax.test", SITE "index.php?search=#%szukany_wyraz%#&cat=0",
+                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
@@ -47,7 +48,8 @@ ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int
     const std::string_view text = PageView(page, pageLength);
     if (Contains(text, "Nothing Found"))
         return out.storeEmptyLine();
-    const std::string_view region = CutRegion(text, "<img src=\"pic/icons/user.png\"><BR>Seeder</a></th>");
+    const std::string_view region =
+        CutRegion(text, "<img src=\"pic/icons/user.png\"><BR>Seeder</a></th>");
     ParseRowPieces(region, {"<tr align=\"", PiecesRead::FromSecond}, out, cutRow);
 }
 

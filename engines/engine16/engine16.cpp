@@ -34,8 +34,8 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine16.zembrax.test", SITE "torrents.php?ihq=%22#%szukany_wyraz%#%22", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine16.zembrax.test", SITE "torrents.php?ihq=%22#%szukany_wyraz%#%22",
+                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

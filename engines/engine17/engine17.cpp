@@ -20,8 +20,8 @@ void cutRow(std::string_view row, ResultLine &line)
     SkipPast(work, "<a href=\"");
     line.detailsUrl = Concat({kSite, TextBetween(work, "<a href=\"", "\"><b>")});
     line.name = TextBetween(work, "<b><align=left>", "</b></a></td>");
-    line.torrentUrl =
-        Concat({kSite, TextBetween(work, "align=center>&nbsp;<a href=\"", "\" rel=\"nofollow\"><img src=")});
+    line.torrentUrl = Concat({kSite, TextBetween(work, "align=center>&nbsp;<a href=\"",
+                                                 "\" rel=\"nofollow\"><img src=")});
     SkipPast(work, kCell);
     line.added = TextBefore(work, "</td>");
     SkipPast(work, kCell);
@@ -35,16 +35,17 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine17.zembrax.test",
-                         SITE "torrents-search.php?search=#%szukany_wyraz%#&cat=0&onlyname=yes&submit=Szukaj", SITE,
-                         "", "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS(
+    "engine17.zembrax.test",
+    SITE "torrents-search.php?search=#%szukany_wyraz%#&cat=0&onlyname=yes&submit=Szukaj", SITE, "",
+    "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(PageView(page, pageLength),
-                                              "<table align=center cellpadding=\"0\" cellspacing=\"0\" "
-                                              "bordercolor=\"#0F1F28\" width=\"100%\" border=\"1\">");
+    const std::string_view region = CutRegion(
+        PageView(page, pageLength), "<table align=center cellpadding=\"0\" cellspacing=\"0\" "
+                                    "bordercolor=\"#0F1F28\" width=\"100%\" border=\"1\">");
     ParseRowPieces(region, {"</tr>"}, out, cutRow);
 }
 

@@ -35,8 +35,8 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine18.zembrax.test", SITE "search.php?term=#%szukany_wyraz%#&cat=0", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine18.zembrax.test", SITE "search.php?term=#%szukany_wyraz%#&cat=0",
+                         SITE, "", "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

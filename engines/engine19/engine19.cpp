@@ -30,15 +30,15 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
-ZEMBRAX_ENGINE_CONSTANTS("engine19.zembrax.test", SITE "search/?search=#%szukany_wyraz%#", SITE, "", "",
-                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+ZEMBRAX_ENGINE_CONSTANTS("engine19.zembrax.test", SITE "search/?search=#%szukany_wyraz%#", SITE, "",
+                         "", ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {
     ResultSlots out(slots, highIndex, kName);
-    const std::string_view region = CutRegion(
-        PageView(page, pageLength),
-        "<table class=\"maintable\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\">");
+    const std::string_view region =
+        CutRegion(PageView(page, pageLength), "<table class=\"maintable\" width=\"100%\" "
+                                              "cellpadding=\"0\" cellspacing=\"0\" border=\"0\">");
     if (Contains(region, "No torrents found"))
         return out.storeEmptyLine();
     ParseRowPieces(region, {"<a href=\"/c/", PiecesRead::All, kLargePieceCapacity}, out, cutRow);

@@ -20,15 +20,45 @@
 
 // Defines EngineName, SearchURL, EngineURL, LoginURL, RegisterURL, Autor, Wersja, About,
 // SearchMethod and Params. Every argument is a string literal ("" for an absent value).
-#define ZEMBRAX_ENGINE_CONSTANTS(name, searchUrl, engineUrl, loginUrl, registerUrl, author,      \
-                                 version, about)                                                 \
-    ZEMBRAX_EXPORT const char *EngineName(void) { return name; }                                 \
-    ZEMBRAX_EXPORT const char *SearchURL(void) { return searchUrl; }                             \
-    ZEMBRAX_EXPORT const char *EngineURL(void) { return engineUrl; }                             \
-    ZEMBRAX_EXPORT const char *LoginURL(void) { return loginUrl; }                               \
-    ZEMBRAX_EXPORT const char *RegisterURL(void) { return registerUrl; }                         \
-    ZEMBRAX_EXPORT const char *Autor(void) { return author; }                                    \
-    ZEMBRAX_EXPORT const char *Wersja(void) { return version; }                                  \
-    ZEMBRAX_EXPORT const char *About(void) { return about; }                                     \
-    ZEMBRAX_EXPORT int32_t SearchMethod(void) { return 1; }                                      \
-    ZEMBRAX_EXPORT const char *Params(void) { return ""; }
+#define ZEMBRAX_ENGINE_CONSTANTS(name, searchUrl, engineUrl, loginUrl, registerUrl, author,        \
+                                 version, about)                                                   \
+    ZEMBRAX_EXPORT const char *EngineName(void)                                                    \
+    {                                                                                              \
+        return name;                                                                               \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *SearchURL(void)                                                     \
+    {                                                                                              \
+        return searchUrl;                                                                          \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *EngineURL(void)                                                     \
+    {                                                                                              \
+        return engineUrl;                                                                          \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *LoginURL(void)                                                      \
+    {                                                                                              \
+        return loginUrl;                                                                           \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *RegisterURL(void)                                                   \
+    {                                                                                              \
+        return registerUrl;                                                                        \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *Autor(void)                                                         \
+    {                                                                                              \
+        return author;                                                                             \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *Wersja(void)                                                        \
+    {                                                                                              \
+        return version;                                                                            \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *About(void)                                                         \
+    {                                                                                              \
+        return about;                                                                              \
+    }                                                                                              \
+    ZEMBRAX_EXPORT int32_t SearchMethod(void)                                                      \
+    {                                                                                              \
+        return 1;                                                                                  \
+    }                                                                                              \
+    ZEMBRAX_EXPORT const char *Params(void)                                                        \
+    {                                                                                              \
+        return "";                                                                                 \
+    }

@@ -54,7 +54,8 @@ inline void SkipPastPlusOne(std::string_view &cursor, std::string_view marker)
 // What SkipPast leaves of text, as a value: "after the marker" (n = its length) or "from n
 // characters after the start of the marker". A missing one-character marker changes nothing,
 // which is what recipes mean by "after the first ">" if one remains".
-[[nodiscard]] std::string_view TextAfter(std::string_view text, std::string_view marker, std::size_t n);
+[[nodiscard]] std::string_view TextAfter(std::string_view text, std::string_view marker,
+                                         std::size_t n);
 [[nodiscard]] inline std::string_view TextAfter(std::string_view text, std::string_view marker)
 {
     return TextAfter(text, marker, marker.size());
@@ -62,7 +63,8 @@ inline void SkipPastPlusOne(std::string_view &cursor, std::string_view marker)
 
 // The first (position of marker + n - 1) characters of text, positions counted as for SkipPast:
 // n = 1 is "up to and including the first character of the marker".
-[[nodiscard]] std::string_view TextUpTo(std::string_view text, std::string_view marker, std::size_t n);
+[[nodiscard]] std::string_view TextUpTo(std::string_view text, std::string_view marker,
+                                        std::size_t n);
 
 // Text without its last n characters; empty when it is not longer than n.
 [[nodiscard]] std::string_view DropLast(std::string_view text, std::size_t n);

@@ -31,7 +31,8 @@ private slots:
         QVERIFY(folder.addEngine(QStringLiteral("engine03.so")));
         QVERIFY(folder.addTestEngine(QStringLiteral("beta")));
         QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
-        QVERIFY(folder.addTestEngine(QStringLiteral("noparse"))); // listed: the search start checks Parse
+        QVERIFY(folder.addTestEngine(
+            QStringLiteral("noparse"))); // listed: the search start checks Parse
         QVERIFY(folder.addTestEngine(QStringLiteral("notaplugin")));
         QVERIFY(folder.writeFile(QStringLiteral("engines/text.so"), "not a library"));
         QVERIFY(folder.writeFile(QStringLiteral("engines/empty.so"), ""));
@@ -40,13 +41,15 @@ private slots:
 
         EngineList list;
         list.fill(folder.enginesPath());
-        QCOMPARE(files(list), QStringList({"alpha.so-", "beta.so-", "engine03.so-", "noparse.so-"}));
+        QCOMPARE(files(list),
+                 QStringList({"alpha.so-", "beta.so-", "engine03.so-", "noparse.so-"}));
         const EngineEntry &engine03 = list.entries()[2];
         QCOMPARE(engine03.caption, QStringLiteral("engine03.zembrax.test"));
         QCOMPARE(engine03.author, QStringLiteral("Zespół Zembrax"));
         QCOMPARE(engine03.version, QStringLiteral("1.1"));
         QCOMPARE(engine03.registerUrl, QString());
-        QCOMPARE(list.findByCaption(QStringLiteral("Alpha"))->libraryFile, QStringLiteral("alpha.so"));
+        QCOMPARE(list.findByCaption(QStringLiteral("Alpha"))->libraryFile,
+                 QStringLiteral("alpha.so"));
     }
 
     void missingEnginesFolderGivesAnEmptyList()
@@ -66,10 +69,12 @@ private slots:
                                             << QStringList{"alpha.so+", "beta.so+", "engine03.so-"};
         QTest::newRow("words") << QByteArray("alpha.so^^||^^False\nbeta.so^^||^^true\n")
                                << QStringList{"alpha.so-", "beta.so+", "engine03.so+"};
-        QTest::newRow("other numbers enable") << QByteArray("alpha.so^^||^^7\r\n")
-                                              << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};
-        QTest::newRow("not a boolean stays enabled") << QByteArray("alpha.so^^||^^maybe\r\nbeta.so^^||^^\r\n")
-                                                     << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};
+        QTest::newRow("other numbers enable")
+            << QByteArray("alpha.so^^||^^7\r\n")
+            << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};
+        QTest::newRow("not a boolean stays enabled")
+            << QByteArray("alpha.so^^||^^maybe\r\nbeta.so^^||^^\r\n")
+            << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};
         QTest::newRow("unknown and malformed lines ignored")
             << QByteArray("gone.so^^||^^0\r\nno separator\r\n\r\n")
             << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};

@@ -64,8 +64,10 @@ class TestSearchSession : public QObject
     // The pages every test starts from; a test that changes one gets them back in init().
     void setStandardPages()
     {
-        m_site.setPage("alpha.test", {pageOfLines({"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1",
-                                             "", "Debian^^^1 GB^^^Alpha", "^^^^^^Alpha^^^^^^^^^^^^^^^^^^"})});
+        m_site.setPage(
+            "alpha.test",
+            {pageOfLines({"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1", "",
+                          "Debian^^^1 GB^^^Alpha", "^^^^^^Alpha^^^^^^^^^^^^^^^^^^"})});
         m_site.setPage("beta.test", {pageOfLines({"", "Beta hit^^^1.5 MB^^^Beta^^^TV"})});
         m_site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB"}), "text/html", 200,
                                      std::chrono::milliseconds(1500)});
@@ -93,7 +95,8 @@ private slots:
         QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
         QSignalSpy answered(m_session.get(), &SearchSession::engineAnswered);
         QSignalSpy animation(m_session.get(), &SearchSession::animationChanged);
-        ResultTab *tab = m_session->startSearch(QStringLiteral("ubuntu iso"), SearchSession::Mode::Live);
+        ResultTab *tab =
+            m_session->startSearch(QStringLiteral("ubuntu iso"), SearchSession::Mode::Live);
         QVERIFY(tab);
         QCOMPARE(names(*tab), QStringList{text(Text::str_working)});
         QVERIFY(!tab->resultsShown());
@@ -150,8 +153,9 @@ private slots:
         QCOMPARE(failedFiles, QStringList({"empty.so", "refused.so"}));
         for (const auto &failure : failed) {
             const QString message = failure[2].toString();
-            QVERIFY2(message.startsWith(QStringLiteral("Nie można pobrać wyników z <a href:=\"http://")),
-                     qPrintable(message));
+            QVERIFY2(
+                message.startsWith(QStringLiteral("Nie można pobrać wyników z <a href:=\"http://")),
+                qPrintable(message));
         }
         QCOMPARE(names(*tab).size(), 2);
     }
@@ -183,7 +187,10 @@ private slots:
     void tricklingSiteTimesOutAsAWhole()
     {
         useEngines({"slow"});
-        m_site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB"}), "text/html", 200, {},
+        m_site.setPage("slow.test", {pageOfLines({"Slow hit^^^1 KB"}),
+                                     "text/html",
+                                     200,
+                                     {},
                                      std::chrono::milliseconds(100)});
         m_session->setRequestTimeout(std::chrono::milliseconds(600));
         QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
@@ -238,7 +245,8 @@ private slots:
         language.write("[a]\nstr_working=Searching . . .\n");
         language.close();
         QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
-        ResultTab *tab = m_session->startSearch(QStringLiteral("ubuntu"), SearchSession::Mode::Live);
+        ResultTab *tab =
+            m_session->startSearch(QStringLiteral("ubuntu"), SearchSession::Mode::Live);
         LanguageTexts::instance().applyLanguage(m_folder->path(), QStringLiteral("test"));
         const bool endedInTime = ended.wait(10000);
         LanguageTexts::instance().applyLanguage(m_folder->path(), LanguageTexts::kBuiltinLanguage);
@@ -269,8 +277,10 @@ private slots:
     {
         useEngines({"alpha", "slow"});
         QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
-        ResultTab *first = m_session->startSearch(QStringLiteral("first"), SearchSession::Mode::Live);
-        ResultTab *second = m_session->startSearch(QStringLiteral("second"), SearchSession::Mode::Live);
+        ResultTab *first =
+            m_session->startSearch(QStringLiteral("first"), SearchSession::Mode::Live);
+        ResultTab *second =
+            m_session->startSearch(QStringLiteral("second"), SearchSession::Mode::Live);
         QCOMPARE(m_session->tabs().count(), 2);
         QCOMPARE(m_session->tabs().active(), second);
         QCOMPARE(m_session->requests().rows().size(), 4);
@@ -290,7 +300,8 @@ private slots:
         ResultTab *first = searchToTheEnd(QStringLiteral("matrix 2"));
         m_session->startSearch(QStringLiteral("other"), SearchSession::Mode::List);
         QCOMPARE(m_session->tabs().activeIndex(), 1);
-        ResultTab *again = m_session->startSearch(QStringLiteral("Matrix-2"), SearchSession::Mode::Live);
+        ResultTab *again =
+            m_session->startSearch(QStringLiteral("Matrix-2"), SearchSession::Mode::Live);
         QCOMPARE(again, first);
         QCOMPARE(first->listName(), QStringLiteral("MATRIXqq"));
         QCOMPARE(m_session->tabs().activeIndex(), 0);
@@ -370,9 +381,11 @@ private slots:
         useEngines({"alpha"});
         m_site.setPage("alpha.test", {"Za\xBF\xF3\xB3\xE6^^^1 MB\n", "text/html"});
         ResultTab *cp1250 = searchToTheEnd(QStringLiteral("one"));
-        m_site.setPage("alpha.test", {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87^^^1 MB\n", "text/html; charset=utf-8"});
+        m_site.setPage("alpha.test",
+                       {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87^^^1 MB\n", "text/html; charset=utf-8"});
         ResultTab *utf8 = searchToTheEnd(QStringLiteral("two"));
-        m_site.setPage("alpha.test", {"<meta charset=\"iso-8859-2\">\nZa\xBF\xF3\xB3\xE6^^^1 MB\n", "text/html"});
+        m_site.setPage("alpha.test",
+                       {"<meta charset=\"iso-8859-2\">\nZa\xBF\xF3\xB3\xE6^^^1 MB\n", "text/html"});
         ResultTab *meta = searchToTheEnd(QStringLiteral("three"));
         initTestCase();
         QCOMPARE(names(*cp1250), QStringList{QStringLiteral("Zażółć")});
@@ -396,14 +409,17 @@ private slots:
         QVERIFY(m_folder->addEngine(QStringLiteral("engine03.so")));
         m_engines.fill(m_folder->enginesPath());
         m_engines.setAllEnabled(true);
-        std::string page = "<table cellpadding=\"1\" cellspacing=\"0\" width=\"100%\" class=\"tab_results\">"
-                           "<tr bgcolor=\"#DDDDDD\"><th>head</th></tr>";
+        std::string page =
+            "<table cellpadding=\"1\" cellspacing=\"0\" width=\"100%\" class=\"tab_results\">"
+            "<tr bgcolor=\"#DDDDDD\"><th>head</th></tr>";
         // Rows differ as real ones do; a page of one row repeated would be refused as a
         // compression bomb when the site gzips it.
         for (unsigned n = 1; page.size() < 30u * 1024 * 1024; n = n * 2654435761u + 12345) {
             const std::string id = std::to_string(100000 + n % 900000);
-            page += "<tr bgcolor=\"#FFFFFF\"><th><a href=\"t/" + id + ".torrent\"><img src=\"i\"></a>"
-                    "<a href=\"c\">0</a></th><th><a href=\"d/" + id + "\" class=\"BlckUnd\">Row " + id +
+            page += "<tr bgcolor=\"#FFFFFF\"><th><a href=\"t/" + id +
+                    ".torrent\"><img src=\"i\"></a>"
+                    "<a href=\"c\">0</a></th><th><a href=\"d/" +
+                    id + "\" class=\"BlckUnd\">Row " + id +
                     "</a></th><th><b>Music</b></th><th><font style=\"a;\">" + id.substr(0, 3) +
                     " MB</font></th><th><font style=\"a;\">x</font></th><th><font style=\"a;\">" +
                     id.substr(3, 1) + "</font></th><th><font style=\"a;\">6</font></th></tr>";

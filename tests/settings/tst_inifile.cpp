@@ -20,21 +20,62 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         const QString base = QStringLiteral("[Inne]\r\nJezyk=english\r\n");
-        QTest::newRow("plain") << base << "Inne" << "Jezyk" << "english";
-        QTest::newRow("names without case") << base << "INNE" << "jezyk" << "english";
-        QTest::newRow("blanks trimmed") << "[a]\nk =   v w  \n" << "a" << "k" << "v w";
-        QTest::newRow("double quotes keep blanks") << "[a]\nk=\" lead\"\n" << "a" << "k" << " lead";
-        QTest::newRow("single quotes") << "[a]\nk='x '\n" << "a" << "k" << "x ";
-        QTest::newRow("only one pair removed") << "[a]\nk=\"\"x\"\"\n" << "a" << "k" << "\"x\"";
-        QTest::newRow("unmatched quote kept") << "[a]\nk=\"x\n" << "a" << "k" << "\"x";
-        QTest::newRow("missing key") << base << "Inne" << "Nope" << "default";
-        QTest::newRow("missing section") << base << "Other" << "Jezyk" << "default";
-        QTest::newRow("key of another section") << "[a]\nk=1\n[b]\nj=2\n" << "b" << "k" << "default";
-        QTest::newRow("first of duplicate keys") << "[a]\nk=1\nk=2\n" << "a" << "k" << "1";
-        QTest::newRow("first of duplicate sections") << "[a]\nk=1\n[A]\nk=2\nj=3\n" << "a" << "j" << "default";
-        QTest::newRow("key before any section") << "k=1\n[a]\n" << "" << "k" << "default";
-        QTest::newRow("key asked with a trailing blank") << "[a]\nstr_check_info=x\n" << "a" << "str_check_info " << "x";
-        QTest::newRow("equals sign in value") << "[a]\nk=a=b\n" << "a" << "k" << "a=b";
+        QTest::newRow("plain") << base << "Inne"
+                               << "Jezyk"
+                               << "english";
+        QTest::newRow("names without case") << base << "INNE"
+                                            << "jezyk"
+                                            << "english";
+        QTest::newRow("blanks trimmed") << "[a]\nk =   v w  \n"
+                                        << "a"
+                                        << "k"
+                                        << "v w";
+        QTest::newRow("double quotes keep blanks") << "[a]\nk=\" lead\"\n"
+                                                   << "a"
+                                                   << "k"
+                                                   << " lead";
+        QTest::newRow("single quotes") << "[a]\nk='x '\n"
+                                       << "a"
+                                       << "k"
+                                       << "x ";
+        QTest::newRow("only one pair removed") << "[a]\nk=\"\"x\"\"\n"
+                                               << "a"
+                                               << "k"
+                                               << "\"x\"";
+        QTest::newRow("unmatched quote kept") << "[a]\nk=\"x\n"
+                                              << "a"
+                                              << "k"
+                                              << "\"x";
+        QTest::newRow("missing key") << base << "Inne"
+                                     << "Nope"
+                                     << "default";
+        QTest::newRow("missing section") << base << "Other"
+                                         << "Jezyk"
+                                         << "default";
+        QTest::newRow("key of another section") << "[a]\nk=1\n[b]\nj=2\n"
+                                                << "b"
+                                                << "k"
+                                                << "default";
+        QTest::newRow("first of duplicate keys") << "[a]\nk=1\nk=2\n"
+                                                 << "a"
+                                                 << "k"
+                                                 << "1";
+        QTest::newRow("first of duplicate sections") << "[a]\nk=1\n[A]\nk=2\nj=3\n"
+                                                     << "a"
+                                                     << "j"
+                                                     << "default";
+        QTest::newRow("key before any section") << "k=1\n[a]\n"
+                                                << ""
+                                                << "k"
+                                                << "default";
+        QTest::newRow("key asked with a trailing blank") << "[a]\nstr_check_info=x\n"
+                                                         << "a"
+                                                         << "str_check_info "
+                                                         << "x";
+        QTest::newRow("equals sign in value") << "[a]\nk=a=b\n"
+                                              << "a"
+                                              << "k"
+                                              << "a=b";
     }
 
     void readString()
@@ -43,7 +84,8 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        QCOMPARE(IniFile::fromText(file).readString(section, key, QStringLiteral("default")), value);
+        QCOMPARE(IniFile::fromText(file).readString(section, key, QStringLiteral("default")),
+                 value);
     }
 
     void valuesAreCutTo2047Characters()
@@ -78,14 +120,16 @@ private slots:
 
     void writingKeepsTheRestOfTheFile()
     {
-        IniFile ini = IniFile::fromText(
-            QStringLiteral("; kept comment\r\n[Kolory]\r\nStart=1\r\n\r\n[Inne]\r\nJezyk=polski\r\n"));
+        IniFile ini = IniFile::fromText(QStringLiteral(
+            "; kept comment\r\n[Kolory]\r\nStart=1\r\n\r\n[Inne]\r\nJezyk=polski\r\n"));
         ini.writeString(QStringLiteral("inne"), QStringLiteral("JEZYK"), QStringLiteral("english"));
         ini.writeInt(QStringLiteral("Kolory"), QStringLiteral("Good"), 32768);
         ini.writeFlag(QStringLiteral("Window"), QStringLiteral("Visible"), true);
-        QCOMPARE(ini.toText(), QStringLiteral("; kept comment\r\n[Kolory]\r\nStart=1\r\nGood=32768\r\n\r\n"
-                                              "[Inne]\r\nJEZYK=english\r\n[Window]\r\nVisible=1\r\n"));
-        QCOMPARE(ini.readString(QStringLiteral("Inne"), QStringLiteral("Jezyk")), QStringLiteral("english"));
+        QCOMPARE(ini.toText(),
+                 QStringLiteral("; kept comment\r\n[Kolory]\r\nStart=1\r\nGood=32768\r\n\r\n"
+                                "[Inne]\r\nJEZYK=english\r\n[Window]\r\nVisible=1\r\n"));
+        QCOMPARE(ini.readString(QStringLiteral("Inne"), QStringLiteral("Jezyk")),
+                 QStringLiteral("english"));
     }
 
     void saveWritesCp1250AndReadsBack()
@@ -124,12 +168,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("history.zb"));
-        QVERIFY(writeCp1250Lines(path, {joinListRecord({QStringLiteral("żółw"), QStringLiteral("3")}),
-                                        QString()}));
+        QVERIFY(writeCp1250Lines(
+            path, {joinListRecord({QStringLiteral("żółw"), QStringLiteral("3")}), QString()}));
         QCOMPARE(*readWholeFile(path), QByteArray("\xBF\xF3\xB3w^^||^^3\r\n\r\n"));
         const QStringList lines = *readCp1250Lines(path);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(splitListRecord(lines[0]), QStringList({QStringLiteral("żółw"), QStringLiteral("3")}));
+        QCOMPARE(splitListRecord(lines[0]),
+                 QStringList({QStringLiteral("żółw"), QStringLiteral("3")}));
         QVERIFY(!readCp1250Lines(dir.filePath(QStringLiteral("missing"))));
     }
 };

@@ -14,7 +14,8 @@ class TestLanguageTexts : public QObject
 
     static void writeLanguage(const QTemporaryDir &dir, const QString &name, const QString &body)
     {
-        QVERIFY(writeFileAtomically(dir.filePath(name + QStringLiteral(".lng")), encodeCp1250(body)));
+        QVERIFY(
+            writeFileAtomically(dir.filePath(name + QStringLiteral(".lng")), encodeCp1250(body)));
     }
 
 private slots:
@@ -22,7 +23,8 @@ private slots:
     {
         QCOMPARE(text(Text::btn_find), QStringLiteral("Szukaj"));
         QCOMPARE(text(Text::str_working), QStringLiteral("Trwa wyszukiwanie . . ."));
-        QCOMPARE(text(Text::function_parse), QStringLiteral("Funkcja \"Parse\" nie istnieje w bibliotece %s"));
+        QCOMPARE(text(Text::function_parse),
+                 QStringLiteral("Funkcja \"Parse\" nie istnieje w bibliotece %s"));
         QCOMPARE(text(Text::cat_ebook), QStringLiteral("E - book"));
         QCOMPARE(LanguageTexts::keyOf(Text::btn_File), QStringLiteral("btn_File"));
     }
@@ -30,8 +32,9 @@ private slots:
     void fileOverlaysOnlyItsKeysAndALaterOneResetsTheRest()
     {
         QTemporaryDir dir;
-        writeLanguage(dir, QStringLiteral("english"),
-                      QStringLiteral("[a]\r\nbtn_find=Search\r\nBTN_STOP=Stop\r\nstr_find=\" Type: \"\r\n"));
+        writeLanguage(
+            dir, QStringLiteral("english"),
+            QStringLiteral("[a]\r\nbtn_find=Search\r\nBTN_STOP=Stop\r\nstr_find=\" Type: \"\r\n"));
         writeLanguage(dir, QStringLiteral("deutsch"), QStringLiteral("[A]\r\nbtn_find=Suchen\r\n"));
         LanguageTexts &texts = LanguageTexts::instance();
 
@@ -53,7 +56,8 @@ private slots:
     void fileWithoutSectionAOrMissingGivesBuiltins()
     {
         QTemporaryDir dir;
-        writeLanguage(dir, QStringLiteral("broken"), QStringLiteral("btn_find=Nope\r\n[b]\r\nbtn_find=Nope\r\n"));
+        writeLanguage(dir, QStringLiteral("broken"),
+                      QStringLiteral("btn_find=Nope\r\n[b]\r\nbtn_find=Nope\r\n"));
         LanguageTexts::instance().applyLanguage(dir.path(), QStringLiteral("broken"));
         QCOMPARE(text(Text::btn_find), QStringLiteral("Szukaj"));
         LanguageTexts::instance().applyLanguage(dir.path(), QStringLiteral("missing"));
@@ -66,8 +70,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("result");
         QTest::newRow("in order") << "%s found %d" << QStringList{"x", "3"} << "x found 3";
-        QTest::newRow("same address twice") << "<a href:=\"%s\">%s</a>" << QStringList{"u", "u"}
-                                            << "<a href:=\"u\">u</a>";
+        QTest::newRow("same address twice")
+            << "<a href:=\"%s\">%s</a>" << QStringList{"u", "u"} << "<a href:=\"u\">u</a>";
         QTest::newRow("fewer placeholders") << "done" << QStringList{"x"} << "done";
         QTest::newRow("more placeholders") << "%s and %s" << QStringList{"x"} << "x and ";
         QTest::newRow("other percent kept") << "100% %s" << QStringList{"x"} << "100% x";

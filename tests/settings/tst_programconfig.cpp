@@ -26,10 +26,11 @@ private slots:
         QVERIFY(config.searchHint && config.balloonOnEnd && config.toolWindowVisible);
         QVERIFY(!config.minimizeOnClose);
         QCOMPARE(config.webSite, QStringLiteral("http://www.zembrax.test/"));
-        config.load(IniFile::fromText(QStringLiteral(
-                        "[Kolumny]\nNazwa=250\nPeer=40\n[Hint]\nSearchHint=0\n[Window]\nMinimize=1\n"
-                        "Visible=0\n[End]\nBaloon=0\n[AdvSearch]\nMinSeed=4\n[Inne]\nJezyk=english\n")),
-                    filters);
+        config.load(
+            IniFile::fromText(QStringLiteral(
+                "[Kolumny]\nNazwa=250\nPeer=40\n[Hint]\nSearchHint=0\n[Window]\nMinimize=1\n"
+                "Visible=0\n[End]\nBaloon=0\n[AdvSearch]\nMinSeed=4\n[Inne]\nJezyk=english\n")),
+            filters);
         QCOMPARE(config.columnWidths[0], 250);
         QCOMPARE(config.columnWidths[6], 40);
         QVERIFY(!config.searchHint && !config.balloonOnEnd && !config.toolWindowVisible);
@@ -45,8 +46,9 @@ private slots:
         QCOMPARE(config.colours.good, 32768);
         QCOMPARE(config.colours.bad, 255);
         QCOMPARE(config.colours.notBad, 16711680);
-        config.load(IniFile::fromText(QStringLiteral("[Kolory]\nStart=255\nBad=16711680\nGood=abc\n")),
-                    filters);
+        config.load(
+            IniFile::fromText(QStringLiteral("[Kolory]\nStart=255\nBad=16711680\nGood=abc\n")),
+            filters);
         QCOMPARE(config.colours.start, 255);
         QCOMPARE(config.colours.bad, 16711680);
         QCOMPARE(config.colours.good, 32768);

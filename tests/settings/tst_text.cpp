@@ -41,13 +41,17 @@ private slots:
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("charset");
-        QTest::newRow("header wins") << QByteArray("text/html; charset=UTF-8")
-                                     << QByteArray("<meta charset=\"iso-8859-2\">") << QByteArray("utf-8");
-        QTest::newRow("meta charset") << QByteArray("text/html")
-                                      << QByteArray("<head><META charset='ISO-8859-2'>") << QByteArray("iso-8859-2");
-        QTest::newRow("http-equiv") << QByteArray()
-                                    << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">")
-                                    << QByteArray("windows-1250");
+        QTest::newRow("header wins")
+            << QByteArray("text/html; charset=UTF-8") << QByteArray("<meta charset=\"iso-8859-2\">")
+            << QByteArray("utf-8");
+        QTest::newRow("meta charset")
+            << QByteArray("text/html") << QByteArray("<head><META charset='ISO-8859-2'>")
+            << QByteArray("iso-8859-2");
+        QTest::newRow("http-equiv")
+            << QByteArray()
+            << QByteArray(
+                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">")
+            << QByteArray("windows-1250");
         QTest::newRow("none") << QByteArray("text/html") << QByteArray("<html>") << QByteArray();
     }
 
@@ -91,11 +95,26 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("every occurrence") << "a&NBSP;b&nbsp;c" << "&nbsp;" << " " << "a b c";
-        QTest::newRow("no rescan of output") << "aaaa" << "aa" << "a" << "aa";
-        QTest::newRow("placeholder twice") << "/#%SZUKANY_WYRAZ%#/#%szukany_wyraz%#" << "#%szukany_wyraz%#" << "x y" << "/x y/x y";
-        QTest::newRow("accents are not folded") << "Ą ą" << "ą" << "a" << "Ą a";
-        QTest::newRow("empty from changes nothing") << "abc" << "" << "x" << "abc";
+        QTest::newRow("every occurrence") << "a&NBSP;b&nbsp;c"
+                                          << "&nbsp;"
+                                          << " "
+                                          << "a b c";
+        QTest::newRow("no rescan of output") << "aaaa"
+                                             << "aa"
+                                             << "a"
+                                             << "aa";
+        QTest::newRow("placeholder twice") << "/#%SZUKANY_WYRAZ%#/#%szukany_wyraz%#"
+                                           << "#%szukany_wyraz%#"
+                                           << "x y"
+                                           << "/x y/x y";
+        QTest::newRow("accents are not folded") << "Ą ą"
+                                                << "ą"
+                                                << "a"
+                                                << "Ą a";
+        QTest::newRow("empty from changes nothing") << "abc"
+                                                    << ""
+                                                    << "x"
+                                                    << "abc";
     }
 
     void replaceIgnoringCase()

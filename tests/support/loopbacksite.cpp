@@ -35,7 +35,8 @@ void serve(const SitePage &page, httplib::Response &response)
     const char *type = page.contentType.c_str();
     if (page.trickle.count() > 0) {
         response.set_chunked_content_provider(
-            type, [body = page.body, pause = page.trickle](std::size_t offset, httplib::DataSink &sink) {
+            type,
+            [body = page.body, pause = page.trickle](std::size_t offset, httplib::DataSink &sink) {
                 if (offset >= body.size()) {
                     sink.done();
                     return true;
@@ -56,11 +57,10 @@ void serve(const SitePage &page, httplib::Response &response)
                 return writeFiller(sink, total - offset);
             });
     } else if (page.declaredLength > 0) {
-        response.set_content_provider(
-            page.declaredLength, type,
-            [](std::size_t, std::size_t length, httplib::DataSink &sink) {
-                return writeFiller(sink, length);
-            });
+        response.set_content_provider(page.declaredLength, type,
+                                      [](std::size_t, std::size_t length, httplib::DataSink &sink) {
+                                          return writeFiller(sink, length);
+                                      });
     } else {
         response.set_content(page.body, type);
     }

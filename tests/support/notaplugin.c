@@ -1,2 +1,5 @@
 /* A shared library that exports nothing a plug-in must. */
-int zembrax_unrelated_function(void) { return 42; }
+int zembrax_unrelated_function(void)
+{
+    return 42;
+}

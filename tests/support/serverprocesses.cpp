@@ -53,7 +53,8 @@ bool ServerProcess::fail(const QString &message)
 bool ServerProcess::launch(const QString &program, const QStringList &arguments, quint16 port)
 {
     if (!QFile::exists(program))
-        return fail(program + QStringLiteral(" is missing (scripts/setup installs it, the build makes ours)"));
+        return fail(program + QStringLiteral(
+                                  " is missing (scripts/setup installs it, the build makes ours)"));
     m_port = port;
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setWorkingDirectory(m_dir.path());
@@ -79,13 +80,15 @@ bool ServerProcess::writeConfig(const QString &templateName, const QString &targ
     QFile in(kConfigs + templateName);
     QFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write ") + target + QStringLiteral(" from ") + in.fileName());
+        return fail(QStringLiteral("cannot write ") + target + QStringLiteral(" from ") +
+                    in.fileName());
     QByteArray config = in.readAll();
     config.replace("@PORT@", QByteArray::number(port)).replace("@DIR@", m_dir.path().toUtf8());
     return out.write(config) == config.size();
 }
 
-bool StandinProcess::start(const QString &trackerAnnounce, const QStringList &extra, const QString &dataFolder)
+bool StandinProcess::start(const QString &trackerAnnounce, const QStringList &extra,
+                           const QString &dataFolder)
 {
     m_dataFolder = dataFolder.isEmpty() ? m_dir.filePath(QStringLiteral("data")) : dataFolder;
     QStringList arguments{"--port", "0", "--data", m_dataFolder};
@@ -105,7 +108,8 @@ bool StandinProcess::start(const QString &trackerAnnounce, const QStringList &ex
         output += m_process.readAllStandardOutput();
     }
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(output));
+        QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"))
+            .match(QString::fromUtf8(output));
     if (!match.hasMatch())
         return fail(QStringLiteral("zembrax-standin did not start: ") + QString::fromUtf8(output) +
                     QString::fromLocal8Bit(m_process.readAllStandardError()));
@@ -134,8 +138,8 @@ bool TrackerProcess::start(const QList<QByteArray> &infoHashes, bool catalogue)
         list.write(hash.toHex() + '\n');
     list.close();
     // Run as root, opentracker gives up its rights before it reads the list.
-    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(m_dir.path(), readable);
     QFile::setPermissions(whitelist, readable);
 

@@ -100,7 +100,7 @@ bool WindowFixture::searchToTheEnd(const QString &phrase, int timeoutMs)
     QSignalSpy ended(&m_program->session(), &SearchSession::searchEnded);
     search(phrase);
     return !m_program->session().requests().isEmpty() ? ended.wait(timeoutMs) || !ended.isEmpty()
-                                                     : true;
+                                                      : true;
 }
 
 QString WindowFixture::panel(StatusPanel panel) const

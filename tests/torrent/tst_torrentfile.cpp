@@ -179,8 +179,8 @@ void TestTorrentFile::infoHashOnlyWithInfo_data()
     QTest::newRow("no info key") << QByteArray("d8:announce1:ae") << QString();
     QTest::newRow("info followed by a byte that starts no value")
         << QByteArray("d8:announce1:a4:info!e") << QString();
-    QTest::newRow("info key at the end of the file") << QByteArray("d8:announce1:a4:info")
-                                                     << QString();
+    QTest::newRow("info key at the end of the file")
+        << QByteArray("d8:announce1:a4:info") << QString();
     // The digest of "de", so a present but empty dictionary is still hashed.
     QTest::newRow("empty info") << QByteArray("d8:announce1:a4:infodee")
                                 << QStringLiteral("600ccd1b71569232d01d110bc63e906beab04d8c");

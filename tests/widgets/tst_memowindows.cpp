@@ -148,12 +148,14 @@ private slots:
             dialog->selectFile(folder.path());
             static_cast<QDialog *>(dialog)->accept();
         });
-        QCOMPARE(QDir(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly)).canonicalPath(),
+        QCOMPARE(QDir(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly))
+                     .canonicalPath(),
                  QDir(folder.path()).canonicalPath());
         QCOMPARE(title, QStringLiteral("Wybierz folder"));
 
         whenModalShows([](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
-        QCOMPARE(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly), QString());
+        QCOMPARE(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly),
+                 QString());
     }
 };
 

@@ -26,8 +26,8 @@ private slots:
         QTest::newRow("long") << "a very long phrase" << 6 << "a very...";
         QTest::newRow("empty") << "" << 3 << "";
         QTest::newRow("nothing fits") << "abc" << 0 << "...";
-        QTest::newRow("astral character stays whole") << QStringLiteral("ab\U0001F600cd") << 4
-                                                      << QStringLiteral("ab\U0001F600...");
+        QTest::newRow("astral character stays whole")
+            << QStringLiteral("ab\U0001F600cd") << 4 << QStringLiteral("ab\U0001F600...");
     }
 
     void fitTextCutsToTheWidthAndAddsDots()
@@ -71,7 +71,8 @@ private slots:
         const int perLine = wrappedLineCount(word.repeated(60), font, 331);
         QVERIFY2(perLine > 3, qPrintable(QString::number(perLine)));
         QVERIFY(wrappedLineCount(word.repeated(60), font, 165) > perLine);
-        QCOMPARE(wrappedLineCount(QString(200, u'x'), font, 331), wrappedLineCount(QString(200, u'x'), font, 331));
+        QCOMPARE(wrappedLineCount(QString(200, u'x'), font, 331),
+                 wrappedLineCount(QString(200, u'x'), font, 331));
         QVERIFY(wrappedLineCount(QString(200, u'x'), font, 331) > 1);
     }
 };

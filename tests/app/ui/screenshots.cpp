@@ -30,7 +30,7 @@ void saveScreen(const QString &name, const QRect &area)
     QApplication::processEvents();
     QTest::qWait(150);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                       area.width(), area.height());
+                                                                      area.width(), area.height());
     const QString path = QDir(g_folder).filePath(name);
     if (!shot.save(path))
         qFatal("cannot write %s", qPrintable(path));
@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
     view->selectRow(2);
     saveScreen(QStringLiteral("main-window.png"), around(&window));
 
-    const int hovered = static_cast<int>(fixture.shownNames().indexOf(QStringLiteral("Ubuntu linux 10.04 CD")));
+    const int hovered =
+        static_cast<int>(fixture.shownNames().indexOf(QStringLiteral("Ubuntu linux 10.04 CD")));
     QTest::mouseMove(view->viewport(), view->visualRect(view->model()->index(hovered, 1)).center());
     auto *hint = window.findChild<HoverHintWindow *>(QStringLiteral("hoverHint"));
     if (!QTest::qWaitFor([hint] { return hint->isVisible(); }, 2000))
@@ -88,8 +89,9 @@ int main(int argc, char *argv[])
 
     for (QDialog *dialog : {static_cast<QDialog *>(window.searchOptions()),
                             static_cast<QDialog *>(window.searchCategories())}) {
-        const QString name = dialog == window.searchOptions() ? QStringLiteral("search-options.png")
-                                                              : QStringLiteral("search-categories.png");
+        const QString name = dialog == window.searchOptions()
+                                 ? QStringLiteral("search-options.png")
+                                 : QStringLiteral("search-categories.png");
         QTimer::singleShot(400, dialog, [dialog, name] {
             saveScreen(name, around(dialog, 4));
             dialog->accept();

@@ -138,15 +138,9 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setStandardPages();
-    }
+    void initTestCase() { setStandardPages(); }
 
-    void init()
-    {
-        loopbackSite().clearRequests();
-    }
+    void init() { loopbackSite().clearRequests(); }
 
     // A test that switched the language and failed half-way leaves the next one the built-in
     // texts.
@@ -163,11 +157,13 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Zembrax v.1.6"));
         QCOMPARE(window.size(), QSize(716, 587));
         QCOMPARE(fixture.panel(StatusPanel::SearchState), QStringLiteral("Gotowy"));
-        QVERIFY2(fixture.panel(StatusPanel::Language).startsWith(QStringLiteral("Język Twojego systemu  : ")),
+        QVERIFY2(fixture.panel(StatusPanel::Language)
+                     .startsWith(QStringLiteral("Język Twojego systemu  : ")),
                  qPrintable(fixture.panel(StatusPanel::Language)));
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  Nowe wyszukiwanie  "});
         QCOMPARE(fixture.shownNames(), QStringList{});
-        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount), QStringLiteral("Liczba wyników :  0"));
+        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount),
+                     QStringLiteral("Liczba wyników :  0"));
         QCOMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  2 / 2"));
 
         QVERIFY(window.searchBox()->hasFocus());
@@ -191,7 +187,8 @@ private slots:
         window.stopButton()->setFocus();
         QTRY_COMPARE(window.searchBox()->placeholderText(),
                      QStringLiteral("<Podaj wyrazy do wyszukania na stronach torrent>"));
-        QCOMPARE(window.searchBox()->palette().color(QPalette::PlaceholderText), QColor(168, 168, 168));
+        QCOMPARE(window.searchBox()->palette().color(QPalette::PlaceholderText),
+                 QColor(168, 168, 168));
         QTest::mouseClick(window.searchBox(), Qt::LeftButton);
         QCOMPARE(window.searchBox()->placeholderText(), QString());
 
@@ -226,23 +223,27 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Ubuntu 8.04 Desktop ISO")));
         QVERIFY(names.contains(QStringLiteral("Movie & Music 2008")));
         QVERIFY(names.contains(QStringLiteral("Album FLAC")));
-        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount), QStringLiteral("Liczba wyników :  8"));
+        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount),
+                     QStringLiteral("Liczba wyników :  8"));
         QCOMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  2 / 2"));
 
         const int ubuntu = rowOf(names, QStringLiteral("Ubuntu 8.04 Desktop ISO"));
-        const QStringList shownRow = {fixture.shownColumn(0)[ubuntu], fixture.shownColumn(1)[ubuntu],
-                                      fixture.shownColumn(2)[ubuntu], fixture.shownColumn(3)[ubuntu],
-                                      fixture.shownColumn(4)[ubuntu], fixture.shownColumn(5)[ubuntu],
-                                      fixture.shownColumn(6)[ubuntu]};
-        QCOMPARE(shownRow, QStringList({"Ubuntu 8.04 Desktop ISO", "699.8 MB", "engine03.zembrax.test",
-                                        "Programy", "2008-04-24", "1,234", "56"}));
+        const QStringList shownRow = {
+            fixture.shownColumn(0)[ubuntu], fixture.shownColumn(1)[ubuntu],
+            fixture.shownColumn(2)[ubuntu], fixture.shownColumn(3)[ubuntu],
+            fixture.shownColumn(4)[ubuntu], fixture.shownColumn(5)[ubuntu],
+            fixture.shownColumn(6)[ubuntu]};
+        QCOMPARE(shownRow,
+                 QStringList({"Ubuntu 8.04 Desktop ISO", "699.8 MB", "engine03.zembrax.test",
+                              "Programy", "2008-04-24", "1,234", "56"}));
 
         std::vector<std::string> targets;
         for (const RecordedRequest &request : loopbackSite().requests())
             targets.push_back(request.target);
         std::sort(targets.begin(), targets.end());
-        QCOMPARE(targets, (std::vector<std::string>{"http://alpha.test/find?q=linux",
-                                                    "http://engine03.zembrax.test/search?q=linux"}));
+        QCOMPARE(targets,
+                 (std::vector<std::string>{"http://alpha.test/find?q=linux",
+                                           "http://engine03.zembrax.test/search?q=linux"}));
 
         QCOMPARE(balloons.size(), 1);
         QCOMPARE(balloons[0][0].toString(), QStringLiteral("Wyszukiwanie zakończone"));
@@ -255,7 +256,8 @@ private slots:
         QMap<QString, QString> rows;
         for (int row = 0; row < engines->rowCount(); ++row) {
             QCOMPARE(engines->index(row, 1).data().toString(), QStringLiteral("Zakończone"));
-            rows[engines->index(row, 0).data().toString()] = engines->index(row, 2).data().toString();
+            rows[engines->index(row, 0).data().toString()] =
+                engines->index(row, 2).data().toString();
         }
         QCOMPARE(rows, (QMap<QString, QString>{{"alpha.so", "5"}, {"engine03.so", "3"}}));
     }
@@ -278,12 +280,15 @@ private slots:
             return engines->index(rowOfFile(file), 1).data().toString();
         };
         QCOMPARE(statusOf(QStringLiteral("slow.so")), QStringLiteral("Wyszukiwanie ..."));
-        QCOMPARE(engines->index(rowOfFile(QStringLiteral("slow.so")), 1).data(Qt::ForegroundRole).value<QColor>(),
+        QCOMPARE(engines->index(rowOfFile(QStringLiteral("slow.so")), 1)
+                     .data(Qt::ForegroundRole)
+                     .value<QColor>(),
                  QColor(Qt::blue));
         QTRY_COMPARE(statusOf(QStringLiteral("alpha.so")), QStringLiteral("Zakończone"));
         QCOMPARE(statusOf(QStringLiteral("slow.so")), QStringLiteral("Wyszukiwanie ..."));
         QTRY_COMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  1 / 2"));
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(QStringLiteral("slow.so")), QStringLiteral("Zakończone"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(QStringLiteral("slow.so")), QStringLiteral("Zakończone"),
+                                  5000);
     }
 
     // Plug-ins added to the engines folder show in the status list once the list is filled anew.
@@ -332,16 +337,20 @@ private slots:
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(fixture.activeButton(), 0);
         QCOMPARE(fixture.program().session().tabs().activeIndex(), 0);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), QStringLiteral("linux"));
+        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+                 QStringLiteral("linux"));
     }
 
     void samePhraseActivatesItsTabAndSendsNothing_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("again");
-        QTest::newRow("same phrase") << "ubuntu" << "ubuntu";
-        QTest::newRow("other letter case") << "ubuntu" << "UBUNTU";
-        QTest::newRow("hyphen for space") << "ubuntu iso" << "ubuntu-iso";
+        QTest::newRow("same phrase") << "ubuntu"
+                                     << "ubuntu";
+        QTest::newRow("other letter case") << "ubuntu"
+                                           << "UBUNTU";
+        QTest::newRow("hyphen for space") << "ubuntu iso"
+                                          << "ubuntu-iso";
     }
 
     void samePhraseActivatesItsTabAndSendsNothing()
@@ -394,7 +403,8 @@ private slots:
         QTest::mouseClick(first->closeMark(), Qt::LeftButton);
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  second  "});
         QCOMPARE(window.program().session().requests().rows().size(), 1);
-        QCOMPARE(window.program().session().requests().rows().first().phrase, QStringLiteral("second"));
+        QCOMPARE(window.program().session().requests().rows().first().phrase,
+                 QStringLiteral("second"));
 
         QVERIFY(ended.wait(5000));
         QCOMPARE(ended.size(), 1);
@@ -412,7 +422,8 @@ private slots:
 
         QTest::mouseClick(window.resultsArea()->tabStrip()->buttons().first()->closeMark(),
                           Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.tabButtonTexts(), QStringList{"  Nowe wyszukiwanie  "}, 300);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.tabButtonTexts(), QStringList{"  Nowe wyszukiwanie  "},
+                                  300);
 
         QTest::mouseClick(window.resultsArea()->tabStrip()->buttons().first()->closeMark(),
                           Qt::LeftButton);
@@ -449,12 +460,14 @@ private slots:
         MainWindow &window = fixture.window();
         QSignalSpy balloons(window.trayIcon(), &TrayIcon::balloonShown);
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        QCOMPARE(fixture.shownNames(), QStringList{"Wyszukiwanie zakończone. Nic nie znaleziono ..."});
+        QCOMPARE(fixture.shownNames(),
+                 QStringList{"Wyszukiwanie zakończone. Nic nie znaleziono ..."});
         QCOMPARE(balloons.size(), 1);
         QVERIFY2(balloons[0][1].toString().endsWith(
                      QStringLiteral("Znaleziono 0 wyników pasujących do zadanych kryteriów..")),
                  qPrintable(balloons[0][1].toString()));
-        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount), QStringLiteral("Liczba wyników :  0"));
+        QTRY_COMPARE(fixture.panel(StatusPanel::ResultCount),
+                     QStringLiteral("Liczba wyników :  0"));
 
         // Each failed engine's row tells why.
         const QAbstractItemModel *engines = window.engineDock()->list()->model();
@@ -481,8 +494,10 @@ private slots:
             QCOMPARE(button->size(), QSize(130, 20));
             positions.append(button->pos());
         }
-        QCOMPARE(positions, (QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {401, 6},
-                                           {5, 28}, {137, 28}, {269, 28}, {401, 28}}));
+        QCOMPARE(
+            positions,
+            (QList<QPoint>{
+                {5, 6}, {137, 6}, {269, 6}, {401, 6}, {5, 28}, {137, 28}, {269, 28}, {401, 28}}));
         QCOMPARE(strip->height(), 50);
         const QToolButton *mark = strip->buttons().first()->closeMark();
         QCOMPARE(mark->size(), QSize(17, 17));
@@ -516,8 +531,9 @@ private slots:
         ResultView *view = fixture.window().resultsArea()->activeView();
         QHeaderView *header = view->horizontalHeader();
         auto clickHeader = [header](int column) {
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
         };
 
         clickHeader(1);
@@ -534,13 +550,13 @@ private slots:
         QCOMPARE(fixture.shownColumn(5), QStringList({"0", "0", "-", "3", "120"}));
         // Names ignore letter case.
         clickHeader(0);
-        QCOMPARE(fixture.shownNames(), QStringList({"Ubuntu linux 10.04 CD", "Old Linux Movie",
-                                                    "Lonely Linux", "Linux Mint 9 DVD",
-                                                    "linux kernel notes"}));
+        QCOMPARE(fixture.shownNames(),
+                 QStringList({"Ubuntu linux 10.04 CD", "Old Linux Movie", "Lonely Linux",
+                              "Linux Mint 9 DVD", "linux kernel notes"}));
         clickHeader(0);
-        QCOMPARE(fixture.shownNames(), QStringList({"linux kernel notes", "Linux Mint 9 DVD",
-                                                    "Lonely Linux", "Old Linux Movie",
-                                                    "Ubuntu linux 10.04 CD"}));
+        QCOMPARE(fixture.shownNames(),
+                 QStringList({"linux kernel notes", "Linux Mint 9 DVD", "Lonely Linux",
+                              "Old Linux Movie", "Ubuntu linux 10.04 CD"}));
     }
 
     void rowsAreColouredBySeedingOnAlternatingBackgrounds()
@@ -551,10 +567,10 @@ private slots:
         ResultView *view = fixture.window().resultsArea()->activeView();
         const QStringList names = fixture.shownNames();
         const QMap<QString, QColor> expected = {
-            {"Linux Mint 9 DVD", QColor(0, 128, 0)},     // seeded: Good
+            {"Linux Mint 9 DVD", QColor(0, 128, 0)},      // seeded: Good
             {"Ubuntu linux 10.04 CD", QColor(0, 0, 255)}, // peers only: NotBad
             {"Lonely Linux", QColor(255, 0, 0)},          // neither: Bad
-            {"linux kernel notes", QColor(Qt::black)},     // no counts given
+            {"linux kernel notes", QColor(Qt::black)},    // no counts given
             {"Old Linux Movie", QColor(0, 128, 0)}};
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             const int row = rowOf(names, it.key());
@@ -572,7 +588,8 @@ private slots:
         const QPoint second = view->visualRect(view->model()->index(1, 4)).topLeft() + QPoint(3, 3);
         QCOMPARE(shown.pixelColor(first), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(second), QColor(215, 215, 215));
-        QCOMPARE(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() &
+                     Qt::AlignHorizontal_Mask,
                  int(Qt::AlignRight));
         QVERIFY(view->showGrid());
     }
@@ -585,8 +602,10 @@ private slots:
         const QStringList names = fixture.shownNames();
         const QAbstractItemModel *model = fixture.window().resultsArea()->activeView()->model();
         const int mint = rowOf(names, QStringLiteral("Linux Mint 9 DVD"));
-        QCOMPARE(model->index(mint, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
-        QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+        QCOMPARE(model->index(mint, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(0, 0, 255));
+        QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(255, 0, 0));
     }
 
     void statusRowsSpanTheListWithoutGrid()
@@ -615,7 +634,8 @@ private slots:
         QTest::mouseMove(view->viewport(), rowCentre(view, row, 2));
         QTRY_VERIFY(hint->isVisible());
         const QString html = hint->text();
-        QVERIFY2(html.contains(QStringLiteral("<b>Nazwa</b> : <font color=\"red\"><b>Linux</b></font> Mint 9 DVD")),
+        QVERIFY2(html.contains(QStringLiteral(
+                     "<b>Nazwa</b> : <font color=\"red\"><b>Linux</b></font> Mint 9 DVD")),
                  qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("<b>Kategoria</b> : Programy")), qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("<b>Liczba seedów</b> : 120")), qPrintable(html));
@@ -623,7 +643,8 @@ private slots:
 
         const int other = rowOf(fixture.shownNames(), QStringLiteral("Lonely Linux"));
         QTest::mouseMove(view->viewport(), rowCentre(view, other, 2));
-        QTRY_VERIFY(hint->text().contains(QStringLiteral("Lonely <font color=\"red\"><b>Linux</b></font>")));
+        QTRY_VERIFY(hint->text().contains(
+            QStringLiteral("Lonely <font color=\"red\"><b>Linux</b></font>")));
     }
 
     void theRowHintCanBeSwitchedOff()
@@ -659,7 +680,8 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QList<bool>>("enabled");
         QTest::newRow("with details") << "Linux Mint 9 DVD" << QList<bool>{true, true, true, true};
-        QTest::newRow("without details") << "linux kernel notes" << QList<bool>{true, false, true, true};
+        QTest::newRow("without details")
+            << "linux kernel notes" << QList<bool>{true, false, true, true};
     }
 
     void contextMenuEnablesWhatTheRowAllows()
@@ -670,7 +692,8 @@ private slots:
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
         ResultView *view = fixture.window().resultsArea()->activeView();
-        QCOMPARE(contextMenuShownFor(view, rowCentre(view, rowOf(fixture.shownNames(), row))), enabled);
+        QCOMPARE(contextMenuShownFor(view, rowCentre(view, rowOf(fixture.shownNames(), row))),
+                 enabled);
     }
 
     void contextMenuDoesNothingOnAStatusRow()
@@ -679,7 +702,8 @@ private slots:
         QVERIFY(fixture.show());
         fixture.search(QStringLiteral("music"));
         ResultView *view = fixture.window().resultsArea()->activeView();
-        QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)), (QList<bool>{false, false, false, false}));
+        QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)),
+                 (QList<bool>{false, false, false, false}));
     }
 
     void filtersChangedInTheDialogsApplyToLaterRowsAndAreKept()
@@ -726,7 +750,8 @@ private slots:
                     QTest::mouseClick(button, Qt::LeftButton);
             }
         });
-        clickMenuItem(window.menus(), QStringLiteral("Edycja"), QStringLiteral("Kategorie wyszukiwania"));
+        clickMenuItem(window.menus(), QStringLiteral("Edycja"),
+                      QStringLiteral("Kategorie wyszukiwania"));
         QCOMPARE(caption, QStringLiteral("Kategorie wyszukiwania"));
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("debian")));
         QCOMPARE(fixture.shownNames(), QStringList({"Linux Mint 9 DVD"}));
@@ -773,9 +798,11 @@ private slots:
         QVERIFY(fixture.show());
         MainWindow &window = fixture.window();
         QVERIFY(window.engineDock()->isVisible());
-        QAction *item = menuItem(window.menus(), QStringLiteral("Edycja"), QStringLiteral("Aktywne wyszukiwarki"));
+        QAction *item = menuItem(window.menus(), QStringLiteral("Edycja"),
+                                 QStringLiteral("Aktywne wyszukiwarki"));
         QVERIFY(item);
-        clickMenuItem(window.menus(), QStringLiteral("Edycja"), QStringLiteral("Aktywne wyszukiwarki"));
+        clickMenuItem(window.menus(), QStringLiteral("Edycja"),
+                      QStringLiteral("Aktywne wyszukiwarki"));
         QTRY_VERIFY(!window.engineDock()->isVisible());
 
         QAction *edit = nullptr;
@@ -783,7 +810,8 @@ private slots:
             if (top->text() == QStringLiteral("Edycja"))
                 edit = top;
         }
-        QTest::mouseClick(window.menus(), Qt::LeftButton, {}, window.menus()->actionGeometry(edit).center());
+        QTest::mouseClick(window.menus(), Qt::LeftButton, {},
+                          window.menus()->actionGeometry(edit).center());
         QTRY_VERIFY(edit->menu()->isVisible());
         QVERIFY(!item->isChecked());
         edit->menu()->close();
@@ -795,24 +823,44 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("new torrent") << "Plik" << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << false;
-        QTest::newRow("open torrent") << "Plik" << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << false;
-        QTest::newRow("load list") << "Plik" << "Wczytaj listę z pliku" << QKeySequence() << false;
-        QTest::newRow("save list") << "Plik" << "Zapisz aktualną listę do pliku" << QKeySequence() << false;
-        QTest::newRow("browser") << "Plik" << "Przeglądarka plików torrent" << QKeySequence() << false;
-        QTest::newRow("exit") << "Plik" << "Zakończ" << QKeySequence("Alt+F4") << true;
-        QTest::newRow("history") << "Edycja" << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << false;
-        QTest::newRow("within") << "Edycja" << "Wyszukiwanie" << QKeySequence("Ctrl+F") << false;
-        QTest::newRow("options") << "Edycja" << "Opcje wyszukiwania" << QKeySequence("F3") << true;
-        QTest::newRow("categories") << "Edycja" << "Kategorie wyszukiwania" << QKeySequence() << true;
-        QTest::newRow("engines") << "Edycja" << "Aktywne wyszukiwarki" << QKeySequence() << true;
-        QTest::newRow("settings") << "Opcje" << "Ustawienia" << QKeySequence("F9") << false;
-        QTest::newRow("topics") << "Pomoc" << "Tematy pomocy" << QKeySequence("F1") << true;
-        QTest::newRow("faq") << "Pomoc" << "Najczęściej zadawane pytania" << QKeySequence() << true;
-        QTest::newRow("update") << "Pomoc" << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << false;
-        QTest::newRow("site") << "Pomoc" << "Strona programu" << QKeySequence() << true;
-        QTest::newRow("forum") << "Pomoc" << "Forum programu" << QKeySequence() << true;
-        QTest::newRow("about") << "Pomoc" << "O programie" << QKeySequence() << true;
+        QTest::newRow("new torrent")
+            << "Plik"
+            << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << false;
+        QTest::newRow("open torrent")
+            << "Plik"
+            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << false;
+        QTest::newRow("load list") << "Plik"
+                                   << "Wczytaj listę z pliku" << QKeySequence() << false;
+        QTest::newRow("save list") << "Plik"
+                                   << "Zapisz aktualną listę do pliku" << QKeySequence() << false;
+        QTest::newRow("browser") << "Plik"
+                                 << "Przeglądarka plików torrent" << QKeySequence() << false;
+        QTest::newRow("exit") << "Plik"
+                              << "Zakończ" << QKeySequence("Alt+F4") << true;
+        QTest::newRow("history") << "Edycja"
+                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << false;
+        QTest::newRow("within") << "Edycja"
+                                << "Wyszukiwanie" << QKeySequence("Ctrl+F") << false;
+        QTest::newRow("options") << "Edycja"
+                                 << "Opcje wyszukiwania" << QKeySequence("F3") << true;
+        QTest::newRow("categories") << "Edycja"
+                                    << "Kategorie wyszukiwania" << QKeySequence() << true;
+        QTest::newRow("engines") << "Edycja"
+                                 << "Aktywne wyszukiwarki" << QKeySequence() << true;
+        QTest::newRow("settings") << "Opcje"
+                                  << "Ustawienia" << QKeySequence("F9") << false;
+        QTest::newRow("topics") << "Pomoc"
+                                << "Tematy pomocy" << QKeySequence("F1") << true;
+        QTest::newRow("faq") << "Pomoc"
+                             << "Najczęściej zadawane pytania" << QKeySequence() << true;
+        QTest::newRow("update") << "Pomoc"
+                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << false;
+        QTest::newRow("site") << "Pomoc"
+                              << "Strona programu" << QKeySequence() << true;
+        QTest::newRow("forum") << "Pomoc"
+                               << "Forum programu" << QKeySequence() << true;
+        QTest::newRow("about") << "Pomoc"
+                               << "O programie" << QKeySequence() << true;
     }
 
     void menusHoldEveryItemAndLaterOnesAreDisabled()
@@ -835,20 +883,22 @@ private slots:
         QVERIFY(fixture.show());
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        for (const QString &item : {QStringLiteral("Tematy pomocy"), QStringLiteral("Najczęściej zadawane pytania"),
-                                    QStringLiteral("Strona programu"), QStringLiteral("Forum programu")})
+        for (const QString &item :
+             {QStringLiteral("Tematy pomocy"), QStringLiteral("Najczęściej zadawane pytania"),
+              QStringLiteral("Strona programu"), QStringLiteral("Forum programu")})
             menuItem(fixture.window().menus(), QStringLiteral("Pomoc"), item)->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl("http://site.test/zbx/pomoc"),
-                                              QUrl("http://site.test/zbx/forum/viewtopic.php?t=4"),
-                                              QUrl("http://site.test/zbx/"),
-                                              QUrl("http://site.test/zbx/forum")}));
+        QCOMPARE(catcher.opened,
+                 (QList<QUrl>{QUrl("http://site.test/zbx/pomoc"),
+                              QUrl("http://site.test/zbx/forum/viewtopic.php?t=4"),
+                              QUrl("http://site.test/zbx/"), QUrl("http://site.test/zbx/forum")}));
     }
 
     void closingSavesTheEnginesAndEndsWithoutATray()
     {
         // Minimise-on-close is on, but without a tray the window could not be brought back.
-        WindowFixture fixture({{"alpha", "beta"}, {}, "[Window]\r\nMinimize=1\r\n", "beta.so^^||^^0\r\n"});
+        WindowFixture fixture(
+            {{"alpha", "beta"}, {}, "[Window]\r\nMinimize=1\r\n", "beta.so^^||^^0\r\n"});
         QVERIFY(fixture.show());
         MainWindow &window = fixture.window();
         QVERIFY(!TrayIcon::isAvailable());
@@ -870,7 +920,8 @@ private slots:
         QFile::remove(fixture.folder().path() + QStringLiteral("/engines.fnd"));
         QVERIFY(fixture.folder().writeFile(QStringLiteral("~temp.torrent"), "d4:infoe"));
         QSignalSpy exits(&fixture.window(), &MainWindow::exitRequested);
-        menuItem(fixture.window().menus(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))->trigger();
+        menuItem(fixture.window().menus(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))
+            ->trigger();
         QCOMPARE(exits.size(), 1);
         QVERIFY(QFile::exists(fixture.folder().path() + QStringLiteral("/engines.fnd")));
         QVERIFY(!QFile::exists(fixture.folder().path() + QStringLiteral("/~temp.torrent")));
@@ -886,7 +937,8 @@ private slots:
         QCOMPARE(header->sectionSize(0), 80);
         header->resizeSection(0, 230);
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("mint")));
-        QCOMPARE(fixture.window().resultsArea()->activeView()->horizontalHeader()->sectionSize(0), 230);
+        QCOMPARE(fixture.window().resultsArea()->activeView()->horizontalHeader()->sectionSize(0),
+                 230);
     }
 
 private:
@@ -911,7 +963,8 @@ private:
         });
         // A right click selects the row, and the desktop asks for the menu.
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos,
+                                  view->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(view->viewport(), &request);
         if (!QTest::qWaitFor([&] { return !captions.isEmpty(); }))
             return {};

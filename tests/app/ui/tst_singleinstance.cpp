@@ -60,11 +60,13 @@ private slots:
         first.start(program, {QStringLiteral("--dir"), folder.path()});
         QVERIFY(first.waitForStarted());
         // The first is running once it listens.
-        QVERIFY(QTest::qWaitFor([&] {
-            QLocalSocket probe;
-            probe.connectToServer(SingleInstance::serverName(folder.path()));
-            return probe.waitForConnected(100);
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QLocalSocket probe;
+                probe.connectToServer(SingleInstance::serverName(folder.path()));
+                return probe.waitForConnected(100);
+            },
+            10000));
 
         QProcess second;
         second.setProcessEnvironment(environment);

@@ -59,12 +59,18 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("plain") << "ubuntu" << "ubuntu";
-        QTest::newRow("one trailing space") << "ubuntu " << "ubuntu";
-        QTest::newRow("two trailing spaces") << "ubuntu  " << "ubuntu ";
-        QTest::newRow("leading space stays") << " ubuntu" << " ubuntu";
-        QTest::newRow("inner spaces stay") << "ubuntu iso " << "ubuntu iso";
-        QTest::newRow("only a space") << " " << "";
+        QTest::newRow("plain") << "ubuntu"
+                               << "ubuntu";
+        QTest::newRow("one trailing space") << "ubuntu "
+                                            << "ubuntu";
+        QTest::newRow("two trailing spaces") << "ubuntu  "
+                                             << "ubuntu ";
+        QTest::newRow("leading space stays") << " ubuntu"
+                                             << " ubuntu";
+        QTest::newRow("inner spaces stay") << "ubuntu iso "
+                                           << "ubuntu iso";
+        QTest::newRow("only a space") << " "
+                                      << "";
     }
 
     void phraseLosesOneTrailingSpace()
@@ -80,16 +86,16 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QList<QPoint>>("positions");
         QTest::addColumn<int>("height");
-        QTest::newRow("eight in 600") << 8 << 600
-                                      << QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {401, 6},
-                                                       {5, 28}, {137, 28}, {269, 28}, {401, 28}}
-                                      << 50;
+        QTest::newRow("eight in 600")
+            << 8 << 600 << QList<QPoint>{{5, 6},  {137, 6},  {269, 6},  {401, 6},
+                                         {5, 28}, {137, 28}, {269, 28}, {401, 28}}
+            << 50;
         QTest::newRow("one") << 1 << 600 << QList<QPoint>{{5, 6}} << 28;
         QTest::newRow("none") << 0 << 600 << QList<QPoint>{} << 28;
-        QTest::newRow("exactly four fit") << 5 << 533 << QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {401, 6}, {5, 28}}
-                                          << 50;
-        QTest::newRow("one pixel short") << 4 << 532 << QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {5, 28}}
-                                         << 50;
+        QTest::newRow("exactly four fit")
+            << 5 << 533 << QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {401, 6}, {5, 28}} << 50;
+        QTest::newRow("one pixel short")
+            << 4 << 532 << QList<QPoint>{{5, 6}, {137, 6}, {269, 6}, {5, 28}} << 50;
         QTest::newRow("one per row") << 3 << 200 << QList<QPoint>{{5, 6}, {5, 28}, {5, 50}} << 72;
     }
 
@@ -110,8 +116,8 @@ private slots:
         RequestTable requests;
         QCOMPARE(searchStateText(&tab, requests), QStringLiteral("Gotowy"));
         QCOMPARE(searchStateText(nullptr, requests), QStringLiteral("Gotowy"));
-        requests.add({1, QStringLiteral("a.so"), tab.listName(), tab.tabName(), QStringLiteral("sciagacz1"),
-                      QStringLiteral("linux")});
+        requests.add({1, QStringLiteral("a.so"), tab.listName(), tab.tabName(),
+                      QStringLiteral("sciagacz1"), QStringLiteral("linux")});
         requests.add({2, QStringLiteral("b.so"), QStringLiteral("OTHER"), QStringLiteral("OTHER1"),
                       QStringLiteral("sciagacz2"), QStringLiteral("other")});
         QCOMPARE(searchStateText(&tab, requests), QStringLiteral("Wyszukiwanie ..."));
@@ -120,7 +126,8 @@ private slots:
 
         tab.showStatus(ResultTab::Status::Working);
         QCOMPARE(resultCountText(&tab), QStringLiteral("Liczba wyników :  0"));
-        tab.appendResults({record({{ResultRecord::Name, "a"}}), record({{ResultRecord::Name, "b"}})});
+        tab.appendResults(
+            {record({{ResultRecord::Name, "a"}}), record({{ResultRecord::Name, "b"}})});
         QCOMPARE(resultCountText(&tab), QStringLiteral("Liczba wyników :  2"));
         QCOMPARE(resultCountText(nullptr), QStringLiteral("Liczba wyników :  0"));
         QVERIFY(systemLanguageText().startsWith(QStringLiteral("Język Twojego systemu  : ")));
@@ -134,11 +141,26 @@ private slots:
         QTest::addColumn<QString>("seedsKey");
         QTest::addColumn<QString>("peersKey");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("seeded") << "12" << "3" << "12" << "3" << QColor(0, 128, 0);
-        QTest::newRow("peers only") << "0" << "4" << "0" << "4" << QColor(0, 0, 255);
-        QTest::newRow("neither") << "0" << "0" << "0" << "0" << QColor(255, 0, 0);
-        QTest::newRow("no seeds given") << "-" << "4" << "0" << "4" << QColor(Qt::black);
-        QTest::newRow("no peers given") << "5" << "-" << "5" << "0" << QColor(Qt::black);
+        QTest::newRow("seeded") << "12"
+                                << "3"
+                                << "12"
+                                << "3" << QColor(0, 128, 0);
+        QTest::newRow("peers only") << "0"
+                                    << "4"
+                                    << "0"
+                                    << "4" << QColor(0, 0, 255);
+        QTest::newRow("neither") << "0"
+                                 << "0"
+                                 << "0"
+                                 << "0" << QColor(255, 0, 0);
+        QTest::newRow("no seeds given") << "-"
+                                        << "4"
+                                        << "0"
+                                        << "4" << QColor(Qt::black);
+        QTest::newRow("no peers given") << "5"
+                                        << "-"
+                                        << "5"
+                                        << "0" << QColor(Qt::black);
     }
 
     void rowTextColourTellsTheSeeding()
@@ -150,7 +172,8 @@ private slots:
         QFETCH(QColor, colour);
         const ResultColours stored;
         const RowColours colours(stored);
-        QCOMPARE(colours.text(record({{ResultRecord::Seeders, seeds}, {ResultRecord::Leechers, peers},
+        QCOMPARE(colours.text(record({{ResultRecord::Seeders, seeds},
+                                      {ResultRecord::Leechers, peers},
                                       {ResultRecord::SeedersKey, seedsKey},
                                       {ResultRecord::LeechersKey, peersKey}})),
                  colour);
@@ -177,14 +200,14 @@ private slots:
         // Rows: name, source, size key, seeds key (see the test).
         QTest::newRow("names ascending, case and accents by the language")
             << SortField::Name << false << QStringList({"ala", "Ąbc", "bob", "Cyd", "Żaba"});
-        QTest::newRow("names descending") << SortField::Name << true
-                                          << QStringList({"Żaba", "Cyd", "bob", "Ąbc", "ala"});
-        QTest::newRow("size keys as integers") << SortField::SizeKey << false
-                                               << QStringList({"bob", "Cyd", "ala", "Żaba", "Ąbc"});
+        QTest::newRow("names descending")
+            << SortField::Name << true << QStringList({"Żaba", "Cyd", "bob", "Ąbc", "ala"});
+        QTest::newRow("size keys as integers")
+            << SortField::SizeKey << false << QStringList({"bob", "Cyd", "ala", "Żaba", "Ąbc"});
         QTest::newRow("seed keys descending, equal rows keep their order")
             << SortField::SeedersKey << true << QStringList({"Cyd", "Żaba", "ala", "bob", "Ąbc"});
-        QTest::newRow("sources ignore letter case") << SortField::Source << false
-                                 << QStringList({"Ąbc", "ala", "Cyd", "bob", "Żaba"});
+        QTest::newRow("sources ignore letter case")
+            << SortField::Source << false << QStringList({"Ąbc", "ala", "Cyd", "bob", "Żaba"});
     }
 
     void sortingOrdersTextsByCollationAndKeysAsIntegers()
@@ -193,15 +216,25 @@ private slots:
         QFETCH(bool, descending);
         QFETCH(QStringList, order);
         const QList<ResultRecord> records = {
-            record({{ResultRecord::Name, "bob"}, {ResultRecord::Source, "d"}, {ResultRecord::SizeKey, "9"},
+            record({{ResultRecord::Name, "bob"},
+                    {ResultRecord::Source, "d"},
+                    {ResultRecord::SizeKey, "9"},
                     {ResultRecord::SeedersKey, "3"}}),
-            record({{ResultRecord::Name, "Żaba"}, {ResultRecord::Source, "e"}, {ResultRecord::SizeKey, "700"},
+            record({{ResultRecord::Name, "Żaba"},
+                    {ResultRecord::Source, "e"},
+                    {ResultRecord::SizeKey, "700"},
                     {ResultRecord::SeedersKey, "5"}}),
-            record({{ResultRecord::Name, "ala"}, {ResultRecord::Source, "B"}, {ResultRecord::SizeKey, "100"},
+            record({{ResultRecord::Name, "ala"},
+                    {ResultRecord::Source, "B"},
+                    {ResultRecord::SizeKey, "100"},
                     {ResultRecord::SeedersKey, "5"}}),
-            record({{ResultRecord::Name, "Ąbc"}, {ResultRecord::Source, "a"}, {ResultRecord::SizeKey, "1048616"},
+            record({{ResultRecord::Name, "Ąbc"},
+                    {ResultRecord::Source, "a"},
+                    {ResultRecord::SizeKey, "1048616"},
                     {ResultRecord::SeedersKey, "0"}}),
-            record({{ResultRecord::Name, "Cyd"}, {ResultRecord::Source, "C"}, {ResultRecord::SizeKey, "10"},
+            record({{ResultRecord::Name, "Cyd"},
+                    {ResultRecord::Source, "C"},
+                    {ResultRecord::SizeKey, "10"},
                     {ResultRecord::SeedersKey, "12"}}),
         };
         QCollator polish(QLocale(QLocale::Polish, QLocale::Poland));
@@ -232,9 +265,9 @@ private slots:
         state.columnClicked(5);
         QCOMPARE(state.field, SortField::SeedersKey);
         QVERIFY(!state.descending);
-        const SortField fields[] = {SortField::Name,  SortField::SizeKey,    SortField::Source,
-                                    SortField::Category, SortField::Added, SortField::SeedersKey,
-                                    SortField::LeechersKey};
+        const SortField fields[] = {
+            SortField::Name,  SortField::SizeKey,    SortField::Source,     SortField::Category,
+            SortField::Added, SortField::SeedersKey, SortField::LeechersKey};
         for (int column = 0; column < 7; ++column)
             QCOMPARE(sortFieldOfColumn(column), fields[column]);
     }
@@ -242,7 +275,8 @@ private slots:
     void reorderingTheModelKeepsTheSelectedRow()
     {
         ResultListModel model;
-        model.appendRecords({record({{ResultRecord::Name, "a"}}), record({{ResultRecord::Name, "b"}}),
+        model.appendRecords({record({{ResultRecord::Name, "a"}}),
+                             record({{ResultRecord::Name, "b"}}),
                              record({{ResultRecord::Name, "c"}})});
         const QPersistentModelIndex selected = model.index(0, 3);
         QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
@@ -265,13 +299,23 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("every occurrence, any letter case")
-            << "Linux and linux" << "LINUX"
-            << "<b>Nazwa</b> : <font color=\"red\"><b>Linux</b></font> and <font color=\"red\"><b>linux</b></font>";
-        QTest::newRow("no occurrence") << "Ubuntu" << "linux" << "<b>Nazwa</b> : Ubuntu";
+            << "Linux and linux"
+            << "LINUX"
+            << "<b>Nazwa</b> : <font color=\"red\"><b>Linux</b></font> and <font "
+               "color=\"red\"><b>linux</b></font>";
+        QTest::newRow("no occurrence") << "Ubuntu"
+                                       << "linux"
+                                       << "<b>Nazwa</b> : Ubuntu";
         QTest::newRow("markup in a name is shown as text")
-            << "a <b> & c" << "&" << "<b>Nazwa</b> : a &lt;b&gt; <font color=\"red\"><b>&amp;</b></font> c";
-        QTest::newRow("empty caption") << "Ubuntu" << "" << "<b>Nazwa</b> : Ubuntu";
-        QTest::newRow("accented letters compare exactly") << "Źródło źródło" << "źródło"
+            << "a <b> & c"
+            << "&"
+            << "<b>Nazwa</b> : a &lt;b&gt; <font color=\"red\"><b>&amp;</b></font> c";
+        QTest::newRow("empty caption") << "Ubuntu"
+                                       << ""
+                                       << "<b>Nazwa</b> : Ubuntu";
+        QTest::newRow("accented letters compare exactly")
+            << "Źródło źródło"
+            << "źródło"
             << "<b>Nazwa</b> : Źródło <font color=\"red\"><b>źródło</b></font>";
     }
 
@@ -280,16 +324,20 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, firstLine);
-        const ResultRecord row = record({{ResultRecord::Name, name}, {ResultRecord::Size, "700 MB"},
-                                         {ResultRecord::Source, "Alpha"}, {ResultRecord::Category, "Filmy"},
-                                         {ResultRecord::Added, "2008"}, {ResultRecord::Seeders, "5"},
+        const ResultRecord row = record({{ResultRecord::Name, name},
+                                         {ResultRecord::Size, "700 MB"},
+                                         {ResultRecord::Source, "Alpha"},
+                                         {ResultRecord::Category, "Filmy"},
+                                         {ResultRecord::Added, "2008"},
+                                         {ResultRecord::Seeders, "5"},
                                          {ResultRecord::Leechers, "-"}});
         const QStringList lines = hoverHintHtml(row, caption).split(QStringLiteral("<br>"));
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], firstLine);
-        QCOMPARE(lines.mid(1), QStringList({"<b>Rozmiar</b> : 700 MB", "<b>Źródło</b> : Alpha",
-                                            "<b>Kategoria</b> : Filmy", "<b>Data dodania</b> : 2008",
-                                            "<b>Liczba seedów</b> : 5", "<b>Liczba peerów</b> : -"}));
+        QCOMPARE(lines.mid(1),
+                 QStringList({"<b>Rozmiar</b> : 700 MB", "<b>Źródło</b> : Alpha",
+                              "<b>Kategoria</b> : Filmy", "<b>Data dodania</b> : 2008",
+                              "<b>Liczba seedów</b> : 5", "<b>Liczba peerów</b> : -"}));
     }
 
     void contextMenuFollowsTheSelectedRow()
@@ -299,10 +347,10 @@ private slots:
         tab.showStatus(ResultTab::Status::Working);
         QCOMPARE(contextMenuState(&tab, 0), ContextMenuState{});
         // A status row is known by its kind; a result that happens to read like one is a result.
-        tab.appendResults({record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
-                           record({{ResultRecord::Name, "b"}}),
-                           ResultRecord::statusRow(text(Text::str_stop)),
-                           record({{ResultRecord::Name, text(Text::str_working)}})});
+        tab.appendResults(
+            {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
+             record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
+             record({{ResultRecord::Name, text(Text::str_working)}})});
         QCOMPARE(contextMenuState(&tab, 0), (ContextMenuState{true, true, true, true}));
         QCOMPARE(contextMenuState(&tab, 1), (ContextMenuState{true, false, true, true}));
         QCOMPARE(contextMenuState(&tab, 2), ContextMenuState{});
@@ -317,10 +365,14 @@ private slots:
         QTest::addColumn<QString>("details");
         QTest::addColumn<bool>("status");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("result") << "Ubuntu" << "http://a.test/d/1" << false << "http://a.test/d/1";
-        QTest::newRow("no address") << "Ubuntu" << "" << false << "";
-        QTest::newRow("no name") << "" << "http://a.test/d/1" << false << "";
-        QTest::newRow("nothing found row") << text(Text::str_stop) << "http://a.test/d/1" << true << "";
+        QTest::newRow("result") << "Ubuntu"
+                                << "http://a.test/d/1" << false << "http://a.test/d/1";
+        QTest::newRow("no address") << "Ubuntu"
+                                    << "" << false << "";
+        QTest::newRow("no name") << ""
+                                 << "http://a.test/d/1" << false << "";
+        QTest::newRow("nothing found row")
+            << text(Text::str_stop) << "http://a.test/d/1" << true << "";
         QTest::newRow("result named like a status")
             << text(Text::str_stop) << "http://a.test/d/1" << false << "http://a.test/d/1";
     }
@@ -331,7 +383,8 @@ private slots:
         QFETCH(QString, details);
         QFETCH(bool, status);
         QFETCH(QString, opened);
-        ResultRecord row = record({{ResultRecord::Name, name}, {ResultRecord::DetailsURL, details}});
+        ResultRecord row =
+            record({{ResultRecord::Name, name}, {ResultRecord::DetailsURL, details}});
         row.isStatus = status;
         QCOMPARE(doubleClickAddress(row), opened);
     }

@@ -25,7 +25,8 @@ QStringList cliRows(const QString &folder)
     if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
         return {};
     QStringList rows;
-    for (const QString &line : QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &line :
+         QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         rows.append(line.split(u'\t').mid(0, ResultRecord::kVisibleFieldCount).join(u'\t'));
     rows.sort();
     return rows;
@@ -43,8 +44,8 @@ private slots:
         StandinProcess standin;
         QVERIFY2(standin.start(), qPrintable(standin.error()));
         WindowFixture fixture(FolderSetup{});
-        const QStringList engines =
-            QDir(QStringLiteral(ZEMBRAX_BIN_DIR "/engines")).entryList({"*.so"}, QDir::Files, QDir::Name);
+        const QStringList engines = QDir(QStringLiteral(ZEMBRAX_BIN_DIR "/engines"))
+                                        .entryList({"*.so"}, QDir::Files, QDir::Name);
         QCOMPARE(engines.size(), 37);
         for (const QString &engine : engines)
             QVERIFY(fixture.folder().addEngine(engine));
@@ -60,7 +61,8 @@ private slots:
         int rowsOfEngines = 0;
         for (int row = 0; row < status->rowCount(); ++row) {
             const QString engine = status->index(row, 0).data().toString();
-            QVERIFY2(status->index(row, 1).data().toString() == QStringLiteral("Zakończone"), qPrintable(engine));
+            QVERIFY2(status->index(row, 1).data().toString() == QStringLiteral("Zakończone"),
+                     qPrintable(engine));
             const int rows = status->index(row, 2).data().toInt();
             QVERIFY2(rows > 0, qPrintable(engine));
             rowsOfEngines += rows;
@@ -77,7 +79,8 @@ private slots:
             shown.append(fields.join(u'\t'));
         }
         QCOMPARE(shown.size(), rowsOfEngines);
-        QCOMPARE(fixture.panel(StatusPanel::ResultCount), QStringLiteral("Liczba wyników :  %1").arg(shown.size()));
+        QCOMPARE(fixture.panel(StatusPanel::ResultCount),
+                 QStringLiteral("Liczba wyników :  %1").arg(shown.size()));
         shown.sort();
         QCOMPARE(shown, cliRows(fixture.folder().path()));
     }
