@@ -16,7 +16,7 @@ HttpGetter::HttpGetter(QNetworkAccessManager &network, const QString &name, int 
 {
     setObjectName(name);
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(text(Text::str_request_timeout)); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(text(Text::str_timeout)); });
 }
 
 HttpGetter::~HttpGetter()

@@ -70,7 +70,6 @@
     X(str_result_count, "Liczba wyników : ") \
     X(str_new_search, "Nowe wyszukiwanie") \
     X(str_noengines, "Nie można rozpocząć wyszukiwania. Zaznacz w opcjach conajmniej jedną wyszukiwarkę") \
-    X(str_request_timeout, "przekroczony czas oczekiwania") \
     X(str_empty_answer, "pusta odpowiedź") \
     X(str_page_too_large, "strona większa niż 64 MiB") \
     X(str_system_language, "Język Twojego systemu ") \
@@ -133,7 +132,7 @@
     X(torrent_error_server, "Błąd podczas próby połączenia lub pobierania statusu trackera") \
     X(torrent_scraple_error, "Ten tracker nie pozwala na sprawdzanie stanu torrenta") \
     X(tracker_status, "Tracker jest aktualinie") \
-    X(tracker_timeout, "Przekroczono czas oczekiwania") \
+    X(str_timeout, "Przekroczono czas oczekiwania") \
     X(btn_add, "Dodaj :") \
     X(btn_delete, "Usuń") \
     X(btn_getlist, "Pobierz listę") \

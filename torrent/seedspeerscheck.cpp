@@ -73,7 +73,7 @@ SeedsPeersCheck::SeedsPeersCheck(const QString &announce, const QByteArray &info
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         SeedsPeersOutcome outcome;
         outcome.kind = Kind::RequestFailed;
-        outcome.message = text(Text::tracker_timeout);
+        outcome.message = text(Text::str_timeout);
         finish(outcome);
     });
     // Deferred, so that the maker connects to statusText and finished before anything is said.

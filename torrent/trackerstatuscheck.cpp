@@ -17,7 +17,7 @@ TrackerStatusCheck::TrackerStatusCheck(const QString &address, QObject *parent)
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(kTrackerCheckTimeout);
     connect(&m_timeout, &QTimer::timeout, this,
-            [this] { finish(false, text(Text::tracker_timeout)); });
+            [this] { finish(false, text(Text::str_timeout)); });
     // Deferred, so that the maker connects to statusText and finished before anything is said.
     QMetaObject::invokeMethod(this, &TrackerStatusCheck::begin, Qt::QueuedConnection);
 }

@@ -1,8 +1,8 @@
 #include "aboutdialog.h"
 
 #include "appicons.h"
-#include "languagetexts.h"
 #include "fixedtexts.h"
+#include "languagetexts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

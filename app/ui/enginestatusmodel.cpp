@@ -1,15 +1,15 @@
 #include "enginestatusmodel.h"
 
 #include "enginelist.h"
+#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "requesttable.h"
 #include "resulttab.h"
-#include "fixedtexts.h"
-
-#include <algorithm>
 
 #include <QColor>
 #include <QFont>
+
+#include <algorithm>
 
 namespace zembrax {
 

@@ -1,13 +1,13 @@
 // zembrax: the program. One instance per user and program folder; a splash while the windows are
 // made; then the main window until the user ends the program.
 #include "commandline.h"
+#include "fixedtexts.h"
 #include "hintstyle.h"
 #include "mainwindow.h"
 #include "program.h"
 #include "programfont.h"
 #include "singleinstance.h"
 #include "splashwindow.h"
-#include "fixedtexts.h"
 
 #include <QApplication>
 #include <QTimer>

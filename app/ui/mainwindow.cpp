@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appicons.h"
 #include "enginestatusdock.h"
+#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "program.h"
 #include "programfont.h"
@@ -14,11 +15,8 @@
 #include "searchsession.h"
 #include "statuspanels.h"
 #include "statustexts.h"
-#include "tabbutton.h"
-#include "tabstrip.h"
 #include "trayicon.h"
 #include "windowbehaviour.h"
-#include "fixedtexts.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

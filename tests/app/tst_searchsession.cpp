@@ -178,7 +178,7 @@ private slots:
         QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
         ResultTab *tab = searchToTheEnd(QStringLiteral("x"));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed[0][1].toString(), text(Text::str_request_timeout));
+        QCOMPARE(failed[0][1].toString(), text(Text::str_timeout));
         QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
     }
 
@@ -196,7 +196,7 @@ private slots:
         QSignalSpy failed(m_session.get(), &SearchSession::engineFailed);
         ResultTab *tab = searchToTheEnd(QStringLiteral("x"));
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed[0][1].toString(), text(Text::str_request_timeout));
+        QCOMPARE(failed[0][1].toString(), text(Text::str_timeout));
         QCOMPARE(names(*tab), QStringList{text(Text::str_stop)});
     }
 

@@ -322,7 +322,7 @@ void TestTrackerClient::scrapeOfASilentTrackerTimesOut()
     QVERIFY(outcome);
     QCOMPARE(silent.requests(), 1);
     QCOMPARE(int(outcome->kind), int(Kind::RequestFailed));
-    QCOMPARE(outcome->message, text(Text::tracker_timeout));
+    QCOMPARE(outcome->message, text(Text::str_timeout));
     QCOMPARE(status.last()[0].toString(), QString());
 }
 
@@ -336,7 +336,7 @@ void TestTrackerClient::reachabilityOfAnUnansweringHostTimesOut()
     QVERIFY(outcome);
     QCOMPARE(outcome->online, false);
     QCOMPARE(outcome->message,
-             text(Text::tracker_status) + " Offline (" + text(Text::tracker_timeout) + ")");
+             text(Text::tracker_status) + " Offline (" + text(Text::str_timeout) + ")");
 }
 
 void TestTrackerClient::abortEndsARunningScrape()
