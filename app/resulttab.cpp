@@ -47,11 +47,7 @@ bool ResultTab::isStatusRow(int row) const
 
 void ResultTab::showStatus(Status status)
 {
-    m_status = status;
     switch (status) {
-    case Status::None:
-        m_model.clear();
-        break;
     case Status::Working:
         m_model.showStatus(text(Text::str_working));
         break;
@@ -70,7 +66,6 @@ void ResultTab::appendResults(const QList<ResultRecord> &records)
         return;
     if (!m_resultsShown) {
         m_model.clear();
-        m_status = Status::None;
         showResults();
     }
     m_model.appendRecords(records);

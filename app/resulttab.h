@@ -34,7 +34,7 @@ public:
         Empty,  // "Nowe wyszukiwanie": the tab shown while no other is open
     };
     // The status row a tab in status mode shows.
-    enum class Status { None, Working, NoEngines, NothingFound };
+    enum class Status { Working, NoEngines, NothingFound };
 
     ResultTab(const QString &caption, bool resultsShown, Kind kind = Kind::Search,
               QObject *parent = nullptr);
@@ -47,7 +47,6 @@ public:
     [[nodiscard]] QString tabName() const { return m_listName + u'1'; }
     [[nodiscard]] bool isEmptyTab() const { return m_kind == Kind::Empty; }
     [[nodiscard]] bool resultsShown() const { return m_resultsShown; }
-    [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] ResultListModel &model() { return m_model; }
     [[nodiscard]] const ResultListModel &model() const { return m_model; }
 
@@ -56,8 +55,7 @@ public:
     // Whether row shows a status rather than a result.
     [[nodiscard]] bool isStatusRow(int row) const;
 
-    // Replaces the rows by the status row of status, in the current language; the tab stays in
-    // (or goes back to) status mode.
+    // Replaces the rows by the status row of status, in the current language.
     void showStatus(Status status);
     // Appends accepted results. The first ones replace the status row and switch the tab to
     // result mode for good.
@@ -82,7 +80,6 @@ private:
     QString m_listName;
     Kind m_kind;
     bool m_resultsShown;
-    Status m_status = Status::None;
     ResultListModel m_model;
     QHash<QString, EngineOutcome> m_outcomes;
 };

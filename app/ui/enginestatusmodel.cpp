@@ -25,6 +25,19 @@ int EngineStatusModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString EngineStatusModel::stateText(State state)
+{
+    switch (state) {
+    case State::Searching:
+        return text(Text::engines_searching);
+    case State::NotUsed:
+        return text(Text::engines_notused);
+    case State::Finished:
+        break;
+    }
+    return text(Text::engines_finished);
+}
+
 QVariant EngineStatusModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
@@ -36,23 +49,24 @@ QVariant EngineStatusModel::data(const QModelIndex &index, int role) const
         case PluginColumn:
             return row.libraryFile;
         case StatusColumn:
-            return row.status;
+            return stateText(row.state);
         case RowsColumn:
             return row.rows;
         default:
             return {};
         }
     case Qt::ForegroundRole:
-        // Compared with the current texts, as a language file may have replaced them.
-        if (row.status == text(Text::engines_notused))
+        switch (row.state) {
+        case State::NotUsed:
             return QColor(Qt::red);
-        if (row.status == text(Text::engines_searching))
+        case State::Searching:
             return QColor(Qt::blue);
-        if (row.status == text(Text::engines_finished))
+        case State::Finished:
             return QColor(0, 128, 0);
+        }
         return {};
     case Qt::FontRole:
-        if (row.status == text(Text::engines_notused)) {
+        if (row.state == State::NotUsed) {
             QFont font;
             font.setStrikeOut(true);
             return font;
@@ -99,7 +113,7 @@ void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &r
         beginResetModel();
         m_rows.clear();
         for (const EngineEntry &engine : entries)
-            m_rows.append({engine.libraryFile, text(Text::engines_finished), {}, {}});
+            m_rows.append({engine.libraryFile, State::Finished, {}, {}});
         endResetModel();
     }
 
@@ -107,11 +121,10 @@ void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &r
     for (int i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
         const EngineEntry *engine = engines.findByLibrary(row.libraryFile);
-        QString status =
-            text(requests.isSearching(row.libraryFile, listName) ? Text::engines_searching
-                                                                 : Text::engines_finished);
+        State state =
+            requests.isSearching(row.libraryFile, listName) ? State::Searching : State::Finished;
         if (!engine || !engine->enabled)
-            status = text(Text::engines_notused);
+            state = State::NotUsed;
 
         const EngineOutcome outcome =
             activeTab ? activeTab->engineOutcome(row.libraryFile) : EngineOutcome{};
@@ -119,9 +132,9 @@ void EngineStatusModel::refresh(const EngineList &engines, const RequestTable &r
         const QString rows =
             outcome.answered || failed ? QString::number(outcome.acceptedRows) : QString();
 
-        const bool rowChanged = row.status != status || row.failure != outcome.failureReason;
+        const bool rowChanged = row.state != state || row.failure != outcome.failureReason;
         const bool countChanged = row.rows != rows;
-        row.status = status;
+        row.state = state;
         row.failure = outcome.failureReason;
         row.rows = rows;
         if (rowChanged)

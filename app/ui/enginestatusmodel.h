@@ -37,13 +37,18 @@ public:
                  const ResultTab *activeTab);
 
 private:
+    // What the status column shows, by kind: its text and colour follow the current language.
+    enum class State { Finished, Searching, NotUsed };
+
     struct Row
     {
         QString libraryFile;
-        QString status;
+        State state = State::Finished;
         QString rows;
         QString failure;
     };
+
+    [[nodiscard]] static QString stateText(State state);
 
     QList<Row> m_rows;
 };

@@ -469,6 +469,19 @@ private slots:
         QCOMPARE(cell(1, 1).toString(), QStringLiteral("Wyszukiwanie ..."));
         QCOMPARE(cell(0, 2).toString(), QString());
         QCOMPARE(cell(1, 0, Qt::ToolTipRole), QVariant());
+
+        // Another language: the same states in its words, with their colours.
+        QTemporaryDir dir;
+        QFile language(dir.filePath(QStringLiteral("test.lng")));
+        QVERIFY(language.open(QIODevice::WriteOnly));
+        language.write("[a]\nengines_notused=Not used\n");
+        language.close();
+        LanguageTexts::instance().applyLanguage(dir.path(), QStringLiteral("test"));
+        const QString notUsed = cell(2, 1).toString();
+        const QColor notUsedColour = cell(2, 1, Qt::ForegroundRole).value<QColor>();
+        LanguageTexts::instance().applyLanguage(dir.path(), LanguageTexts::kBuiltinLanguage);
+        QCOMPARE(notUsed, QStringLiteral("Not used"));
+        QCOMPARE(notUsedColour, QColor(Qt::red));
     }
 };
 
