@@ -23,6 +23,8 @@ public:
     }
     [[nodiscard]] QString configFile() const { return file(QStringLiteral("config.ini")); }
     [[nodiscard]] QString enabledEnginesFile() const { return file(QStringLiteral("engines.fnd")); }
+    [[nodiscard]] QString searchHistoryFile() const { return file(QStringLiteral("history.zb")); }
+    [[nodiscard]] QString linkHistoryFile() const { return file(QStringLiteral("historylink.zb")); }
     // Where a .torrent opened from a result waits for its viewer; gone when the program ends.
     [[nodiscard]] QString tempTorrentFile() const { return file(QStringLiteral("~temp.torrent")); }
 
