@@ -10,8 +10,7 @@ namespace zembrax {
 
 namespace {
 
-// The count is what follows the line's last "^" or "|", so a text holding the separator still
-// gives its own count.
+// The count is whatever follows the line's last "^" or "|", as the file has always been read.
 int countOf(const QString &line)
 {
     const qsizetype last = std::max(line.lastIndexOf(u'^'), line.lastIndexOf(u'|'));
