@@ -16,8 +16,7 @@ TrackerStatusCheck::TrackerStatusCheck(const QString &address, QObject *parent)
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { finish(false); });
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(kTrackerCheckTimeout);
-    connect(&m_timeout, &QTimer::timeout, this,
-            [this] { finish(false, text(Text::str_timeout)); });
+    connect(&m_timeout, &QTimer::timeout, this, [this] { finish(false, text(Text::str_timeout)); });
     // Deferred, so that the maker connects to statusText and finished before anything is said.
     QMetaObject::invokeMethod(this, &TrackerStatusCheck::begin, Qt::QueuedConnection);
 }

@@ -271,7 +271,6 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::firstShow()
 {
-    m_startTime = QDateTime::currentDateTime();
     m_program.start();
     const ProgramConfig &config = m_program.config();
     m_options->showValues();

@@ -8,7 +8,6 @@
 #include "enginestatusmodel.h"
 #include "languagetexts.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 
@@ -113,7 +112,6 @@ private:
 
     bool m_firstShow = true;
     bool m_exiting = false;
-    QDateTime m_startTime;
 };
 
 } // namespace zembrax

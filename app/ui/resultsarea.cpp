@@ -53,8 +53,10 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
         if (m_stripFollowsWidth)
             rebuildTabStrip();
     });
+    // A new tab is always made the active one, so activeChanged rebuilds the strip after it.
     for (int i = 0; i < tabs.count(); ++i)
         onTabAdded(i);
+    rebuildTabStrip();
     retranslate();
 }
 
@@ -126,7 +128,6 @@ void ResultsArea::onTabAdded(int index)
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
     m_pages->insertWidget(index, view);
     m_views.insert(index, view);
-    rebuildTabStrip();
 }
 
 void ResultsArea::onTabAboutToBeRemoved(int index)
