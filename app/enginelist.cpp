@@ -80,9 +80,9 @@ const EngineEntry *EngineList::findByLibrary(const QString &libraryFile) const
 
 const EngineEntry *EngineList::findByCaption(const QString &caption) const
 {
-    for (const EngineEntry &entry : m_entries) {
-        if (entry.caption == caption)
-            return &entry;
+    for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
+        if (entry->caption == caption)
+            return &*entry;
     }
     return nullptr;
 }

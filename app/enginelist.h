@@ -30,6 +30,8 @@ public:
     [[nodiscard]] QList<EngineEntry> enabledEntries() const;
     [[nodiscard]] int enabledCount() const;
     [[nodiscard]] const EngineEntry *findByLibrary(const QString &libraryFile) const;
+    // The last entry of that display name: a later plug-in of the same name stands in for an
+    // earlier one.
     [[nodiscard]] const EngineEntry *findByCaption(const QString &caption) const;
 
     void setAllEnabled(bool enabled);

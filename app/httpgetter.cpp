@@ -29,7 +29,7 @@ void HttpGetter::start(const QUrl &address, std::chrono::milliseconds timeout)
     cancel();
     m_address = address;
     QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     request.setRawHeader("Accept", "*/*");
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::finished, this, &HttpGetter::onFinished);

@@ -36,6 +36,8 @@ public:
 
     [[nodiscard]] int tag() const { return m_tag; }
     [[nodiscard]] const QUrl &address() const { return m_address; }
+    // Replaces kUserAgent for the requests that follow.
+    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
 
     void start(const QUrl &address, std::chrono::milliseconds timeout);
     // Ends the transfer; neither signal comes afterwards.
@@ -53,6 +55,7 @@ private:
     QNetworkAccessManager &m_network;
     int m_tag;
     QUrl m_address;
+    QByteArray m_userAgent = kUserAgent;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
 };

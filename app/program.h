@@ -47,9 +47,15 @@ public:
     // then "~temp.torrent" goes. False when engines.fnd could not be written.
     [[nodiscard]] bool saveState();
 
+    // A progress or error text for the main window's message panel ("" clears it). Every part
+    // of the program reports there through this, windows that know nothing of the main window
+    // included.
+    void showStatus(const QString &text) { emit statusMessage(text); }
+
 signals:
     // The engine list was filled anew.
     void enginesChanged();
+    void statusMessage(const QString &text);
 
 private:
     ProgramFolder m_folder;

@@ -87,6 +87,15 @@ void ResultListModel::reorder(const QList<int> &order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void ResultListModel::setField(int row, ResultRecord::Field field, const QString &value)
+{
+    m_records[row][field] = value;
+    if (field < ResultRecord::kVisibleFieldCount)
+        emit dataChanged(index(row, field), index(row, field));
+    else
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {RecordRole});
+}
+
 void ResultListModel::showStatus(const QString &text)
 {
     beginResetModel();

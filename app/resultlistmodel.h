@@ -33,6 +33,8 @@ public:
     // Puts the rows in a new order: row i becomes the former row order[i]. order must hold every
     // row number once; selections and other persistent indexes follow their rows.
     void reorder(const QList<int> &order);
+    // Sets one field of a row, such as the .torrent address found on its details page.
+    void setField(int row, ResultRecord::Field field, const QString &value);
     // Replaces every row by one status row.
     void showStatus(const QString &text);
     void clear();

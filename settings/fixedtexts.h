@@ -33,4 +33,24 @@ inline const QString kButtonOk = QStringLiteral("OK");
 inline const QString kButtonYes = QStringLiteral("Tak");
 inline const QString kButtonNo = QStringLiteral("Nie");
 
+// The torrent details window.
+inline const QString kPieceSizeLabel = QStringLiteral("Piece size :");
+inline const QString kTrackerStatusHint = QStringLiteral("Status trackera");
+inline const QString kSeedsPeersHint =
+    QStringLiteral("Kliknij, aby sprawdzić aktualiną liczbę seedów i peerów");
+inline const QString kTorrentColumnFile = QStringLiteral("Plik");
+inline const QString kTorrentColumnFolder = QStringLiteral("Folder");
+inline const QString kTorrentColumnSize = QStringLiteral("Rozmiar");
+
+// The file dialogs of .torrent files: opening one, saving a download, saving a copy.
+inline const QString kTorrentOpenFilter = QStringLiteral("Pliki *.torrent (*.torrent)");
+inline const QString kTorrentSaveFilter = QStringLiteral("Torrent File (*.torrent)");
+inline const QString kTorrentCopyFilter = QStringLiteral("*.torrent (*.torrent)");
+
+// Downloads of .torrent files: the message panel of the status bar.
+inline const QString kDownloadRunning = QStringLiteral("Pobieranie pliku ...");
+inline const QString kDownloadNoConnection =
+    QStringLiteral("Błąd: nie można się połączyć z serwerem");
+inline const QString kDownloadFailed = QStringLiteral("Błąd: nie można ściągnąć pliku");
+
 } // namespace zembrax

@@ -96,6 +96,8 @@
     X(searching_error, "Nie można pobrać wyników z <a href:=\"%s\">%s</a>") \
     X(file_cannot_download, "Nie można ściągnąć pliku") \
     X(file_cannot_connect, "Nie można się połączyć z serwerem") \
+    X(file_exists, "Plik %s już istnieje.") \
+    X(file_cannot_save, "Nie można zapisać pliku %s") \
     X(info_error_update, "Błąd przy próbie pobrania informacji o aktualizacji ...") \
     X(info_error_info, "Błąd przy próbie pobrania informacji ...") \
     X(torrent_downloaded_url, "Pobrano adres pliku torrent ...") \

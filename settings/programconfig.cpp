@@ -43,6 +43,8 @@ void ProgramConfig::load(const IniFile &config, SearchFilters &filters)
     toolWindowVisible =
         config.readFlag(QStringLiteral("Window"), QStringLiteral("Visible"), toolWindowVisible);
     webSite = config.readString(QStringLiteral("Serwer"), QStringLiteral("Strona"), webSite);
+    defaultTorrentFolder = config.readString(QStringLiteral("DefaultTorr"), QStringLiteral("Dir"),
+                                             defaultTorrentFolder);
     requestTimeout = readRequestTimeout(config);
 }
 

@@ -42,6 +42,8 @@ struct ProgramConfig
     bool balloonOnEnd = true;      // [End] Baloon: a balloon reports a search's end
     bool toolWindowVisible = true; // [Window] Visible: the plug-in status panel is shown
     QString webSite = kDefaultWebSite;
+    // [DefaultTorr] Dir: where downloaded .torrent files go without asking; empty: ask each time.
+    QString defaultTorrentFolder;
     std::chrono::milliseconds requestTimeout{30000};
 
     // LoadConfig: every value from config, the filter values into filters. A missing key keeps

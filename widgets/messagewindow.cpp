@@ -20,10 +20,13 @@ MessageWindow::MessageWindow(const QString &text, QWidget *parent)
     ok->setFocus();
 }
 
-void ShowMessageWindow(const QString &text, QWidget *parent)
+MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent)
 {
-    MessageWindow window(text, parent);
-    window.exec();
+    auto *window = new MessageWindow(text, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    return window;
 }
 
 } // namespace zembrax

@@ -15,7 +15,9 @@ public:
     explicit MessageWindow(const QString &text, QWidget *parent = nullptr);
 };
 
-// Shows the message window modally and returns when it is closed.
-void ShowMessageWindow(const QString &text, QWidget *parent = nullptr);
+// Shows the message window modally (blocking input to the program's other windows) and returns at
+// once: the window frees itself when closed. The caller goes on without waiting, so no handler
+// is ever re-entered while the message is up.
+MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent = nullptr);
 
 } // namespace zembrax

@@ -1,5 +1,6 @@
 #include "contextmenustate.h"
 
+#include "filedownload.h"
 #include "resulttab.h"
 
 namespace zembrax {
@@ -13,11 +14,17 @@ ContextMenuState contextMenuState(const ResultTab *tab, int selectedRow)
     return {true, !record[ResultRecord::DetailsURL].isEmpty(), true, true};
 }
 
-QString doubleClickAddress(const ResultRecord &record)
+QUrl detailsPageAddress(const ResultRecord &record)
+{
+    const QUrl address(record[ResultRecord::DetailsURL].trimmed(), QUrl::TolerantMode);
+    return FileDownload::isFetchable(address) ? address : QUrl();
+}
+
+QUrl doubleClickAddress(const ResultRecord &record)
 {
     if (record.isStatus || record[ResultRecord::Name].isEmpty())
         return {};
-    return record[ResultRecord::DetailsURL];
+    return detailsPageAddress(record);
 }
 
 } // namespace zembrax

@@ -1,7 +1,7 @@
 // Which actions of a result list's context menu can be used, and what a double click opens.
 #pragma once
 
-#include <QString>
+#include <QUrl>
 
 namespace zembrax {
 
@@ -22,8 +22,12 @@ struct ContextMenuState
 // without a selection, on a status row or while the tab still shows its status.
 [[nodiscard]] ContextMenuState contextMenuState(const ResultTab *tab, int selectedRow);
 
-// The page a double click on the row opens: its details address, unless the row is a status
-// row; empty for none.
-[[nodiscard]] QString doubleClickAddress(const ResultRecord &record);
+// The row's details page as the browser may open it: http and https only, since the address
+// comes from a web page and must not open local files or start other handlers. Empty for none.
+[[nodiscard]] QUrl detailsPageAddress(const ResultRecord &record);
+
+// The page a double click on the row opens: its details page, unless the row is a status row;
+// empty for none.
+[[nodiscard]] QUrl doubleClickAddress(const ResultRecord &record);
 
 } // namespace zembrax

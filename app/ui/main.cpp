@@ -1,5 +1,6 @@
 // zembrax: the program. One instance per user and program folder; a splash while the windows are
-// made; then the main window until the user ends the program.
+// made; then the main window until the user ends the program. "zembrax FILE.torrent" shows the
+// file in the details window, in the running instance when there is one.
 #include "commandline.h"
 #include "fixedtexts.h"
 #include "hintstyle.h"
@@ -10,6 +11,7 @@
 #include "splashwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace zembrax;
@@ -25,8 +27,11 @@ int main(int argc, char *argv[])
     const std::optional<QString> folderArgument = programFolderArgument(QApplication::arguments());
     Program program(folderArgument.value_or(ProgramFolder::ofExecutable().path()));
 
+    const std::optional<QString> torrentArgument = torrentFileArgument(QApplication::arguments());
+    const QString torrentFile =
+        torrentArgument ? QFileInfo(*torrentArgument).absoluteFilePath() : QString();
     SingleInstance instance(program.folder().path());
-    if (!instance.claim())
+    if (!instance.claim(torrentFile))
         return 0;
 
     SplashWindow splash;
@@ -36,6 +41,8 @@ int main(int argc, char *argv[])
     MainWindow window(program);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::showFromTray);
+    QObject::connect(&instance, &SingleInstance::fileOpenRequested, &window,
+                     &MainWindow::openTorrentFile);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     // Hidden in the tray the window is no reason to end.
@@ -45,5 +52,7 @@ int main(int argc, char *argv[])
     window.show();
     splash.raise();
     splash.closeSoon();
+    if (!torrentFile.isEmpty())
+        window.openTorrentFile(torrentFile);
     return QApplication::exec();
 }

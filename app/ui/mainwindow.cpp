@@ -15,11 +15,13 @@
 #include "searchsession.h"
 #include "statuspanels.h"
 #include "statustexts.h"
+#include "torrentdetailsopener.h"
 #include "trayicon.h"
 #include "windowbehaviour.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -95,7 +97,27 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
     connectSession();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
+    connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
+        m_status->setPanelText(StatusPanel::Message, message);
+    });
     retranslate();
+}
+
+void MainWindow::chooseTorrentFile()
+{
+    auto *dialog = new QFileDialog(this, QString(), QString(), kTorrentOpenFilter);
+    dialog->setObjectName(QStringLiteral("openTorrentDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+        showTorrentDetails(m_program, path, Qt::ApplicationModal, this);
+    });
+    dialog->open();
+}
+
+void MainWindow::openTorrentFile(const QString &path)
+{
+    showTorrentDetails(m_program, path, Qt::NonModal, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -129,7 +151,9 @@ void MainWindow::buildMenus()
     // Items whose windows come later are there, disabled, until they do.
     QMenu *file = menu(Text::menu_file);
     addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N), false);
-    addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O), false);
+    QAction *openTorrent =
+        addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(openTorrent, &QAction::triggered, this, &MainWindow::chooseTorrentFile);
     file->addSeparator();
     addItem(file, Text::menu_open_list, {}, false);
     addItem(file, Text::menu_save_list, {}, false);

@@ -56,6 +56,9 @@ public:
 
     // Brings the window back, also from the tray or when minimised.
     void showFromTray();
+    // Shows the torrent details window on a file named from outside (the command line, a later
+    // start), modeless: the user may have a modal window open meanwhile.
+    void openTorrentFile(const QString &path);
 
 signals:
     // The program should end (the window has saved its state already).
@@ -87,6 +90,7 @@ private:
     void openWebPage(const QString &page);
     void toggleFromTray();
     void showAbout();
+    void chooseTorrentFile(); // "Otwórz istniejący plik .torrent"
 
     Program &m_program;
     SearchSession &m_session;

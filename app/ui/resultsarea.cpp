@@ -1,18 +1,22 @@
 #include "resultsarea.h"
 
 #include "contextmenustate.h"
+#include "fixedtexts.h"
 #include "hoverhinttext.h"
 #include "hoverhintwindow.h"
 #include "languagetexts.h"
 #include "program.h"
+#include "messagewindow.h"
 #include "resultview.h"
 #include "searchsession.h"
 #include "tabbutton.h"
 #include "tabstrip.h"
+#include "torrentdetailsopener.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -29,12 +33,26 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString()))
+      m_content(m_contextMenu->addAction(QString())), m_actions(program)
 {
     setObjectName(QStringLiteral("resultsArea"));
     m_contextMenu->setObjectName(QStringLiteral("resultMenu"));
     m_details->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     m_pages->setObjectName(QStringLiteral("resultPages"));
+    connect(m_openInProgram, &QAction::triggered, this,
+            [this] { runOnMenuRow(ResultAction::Open); });
+    connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPage);
+    connect(m_download, &QAction::triggered, this,
+            [this] { runOnMenuRow(ResultAction::Download); });
+    connect(m_content, &QAction::triggered, this, [this] { runOnMenuRow(ResultAction::Content); });
+    connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
+    connect(&m_actions, &ResultActions::openWanted, this,
+            [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    connect(&m_actions, &ResultActions::contentReady, this, [this](const QString &path) {
+        showTorrentDetails(m_program, path, Qt::ApplicationModal, window());
+    });
+    connect(&m_actions, &ResultActions::messageWanted, this,
+            [this](const QString &message) { ShowMessageWindow(message, window()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -214,7 +232,40 @@ void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
     m_details->setEnabled(state.details);
     m_download->setEnabled(state.download);
     m_content->setEnabled(state.content);
-    m_contextMenu->exec(globalPos);
+    const int row = view->selectedRow();
+    m_menuView = view;
+    m_menuRow = QPersistentModelIndex(row < 0 ? QModelIndex() : view->tab().model().index(row, 0));
+    // popup, not exec: the actions run from the window's own event loop, never a nested one.
+    m_contextMenu->popup(globalPos);
+}
+
+void ResultsArea::runOnMenuRow(ResultAction action)
+{
+    if (m_menuView && m_menuRow.isValid())
+        m_actions.run(action, m_menuView->tab(), m_menuRow.row());
+}
+
+void ResultsArea::openMenuRowPage()
+{
+    if (!m_menuView || !m_menuRow.isValid())
+        return;
+    const QUrl page = detailsPageAddress(m_menuView->tab().model().record(m_menuRow.row()));
+    if (!page.isEmpty())
+        QDesktopServices::openUrl(page);
+}
+
+void ResultsArea::askSaveName(ResultAction action, const QString &address,
+                              const QString &proposedName)
+{
+    auto *dialog = new QFileDialog(window(), QString(), QString(), kTorrentSaveFilter);
+    dialog->setObjectName(QStringLiteral("torrentSaveDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(proposedName);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, action, address](const QString &path) {
+        m_actions.downloadChosen(action, address, path);
+    });
+    dialog->open();
 }
 
 void ResultsArea::openDetails(ResultView *view, int row)
@@ -222,9 +273,9 @@ void ResultsArea::openDetails(ResultView *view, int row)
     const ResultTab &tab = view->tab();
     if (row < 0 || row >= tab.model().rowCount())
         return;
-    const QString address = doubleClickAddress(tab.model().record(row));
+    const QUrl address = doubleClickAddress(tab.model().record(row));
     if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+        QDesktopServices::openUrl(address);
 }
 
 } // namespace zembrax

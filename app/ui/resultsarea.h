@@ -1,11 +1,15 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
-// shows the rich row hint, opens a row's page on double click and enables the lists' context menu.
+// shows the rich row hint, opens a row's page on double click, and offers the lists' context menu
+// with its four actions on the row it was opened on.
 #pragma once
 
+#include "resultactions.h"
 #include "resultsorting.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -35,6 +39,7 @@ public:
     [[nodiscard]] const SortState &sortState() const { return m_sort; }
     // The four actions of the lists' context menu, in menu order.
     [[nodiscard]] QList<QAction *> contextActions() const;
+    [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
 
     void setHoverHintsEnabled(bool enabled);
     // From now on a change of width rebuilds the strip (after the main window's first show).
@@ -56,6 +61,10 @@ private:
     void withdrawHint();
     void showContextMenu(ResultView *view, const QPoint &globalPos);
     void openDetails(ResultView *view, int row);
+    // The menu's action on the row the menu was opened on, if that row is still there.
+    void runOnMenuRow(ResultAction action);
+    void openMenuRowPage();
+    void askSaveName(ResultAction action, const QString &address, const QString &proposedName);
     [[nodiscard]] bool activeIsNewSearch() const;
 
     Program &m_program;
@@ -75,6 +84,9 @@ private:
     QAction *m_details;
     QAction *m_download;
     QAction *m_content;
+    QPointer<ResultView> m_menuView;
+    QPersistentModelIndex m_menuRow;
+    ResultActions m_actions;
 };
 
 } // namespace zembrax

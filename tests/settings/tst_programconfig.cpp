@@ -26,16 +26,19 @@ private slots:
         QVERIFY(config.searchHint && config.balloonOnEnd && config.toolWindowVisible);
         QVERIFY(!config.minimizeOnClose);
         QCOMPARE(config.webSite, QStringLiteral("http://www.zembrax.test/"));
+        QCOMPARE(config.defaultTorrentFolder, QString());
         config.load(
             IniFile::fromText(QStringLiteral(
                 "[Kolumny]\nNazwa=250\nPeer=40\n[Hint]\nSearchHint=0\n[Window]\nMinimize=1\n"
-                "Visible=0\n[End]\nBaloon=0\n[AdvSearch]\nMinSeed=4\n[Inne]\nJezyk=english\n")),
+                "Visible=0\n[End]\nBaloon=0\n[AdvSearch]\nMinSeed=4\n[Inne]\nJezyk=english\n"
+                "[DefaultTorr]\nDir=/home/ala/torrenty\n")),
             filters);
         QCOMPARE(config.columnWidths[0], 250);
         QCOMPARE(config.columnWidths[6], 40);
         QVERIFY(!config.searchHint && !config.balloonOnEnd && !config.toolWindowVisible);
         QVERIFY(config.minimizeOnClose);
         QCOMPARE(config.languageName, QStringLiteral("english"));
+        QCOMPARE(config.defaultTorrentFolder, QStringLiteral("/home/ala/torrenty"));
         QCOMPARE(filters.minSeeds, QStringLiteral("4"));
     }
     void coloursLoadAsWindowsColourValues()

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -80,17 +81,18 @@ private slots:
     void messageWindowClosesWithOkOrEscape()
     {
         QFETCH(bool, escape);
-        bool handled = false;
-        whenModalShows([&](QWidget *window) {
-            QCOMPARE(window->objectName(), QStringLiteral("messageWindow"));
-            if (escape)
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                QTest::mouseClick(buttonOf(window, QStringLiteral("OK")), Qt::LeftButton);
-            handled = true;
-        });
-        ShowMessageWindow(QStringLiteral("Nie można ściągnąć pliku"));
-        QVERIFY(handled);
+        // The caller goes on at once; the window stays modal until the user closes it.
+        QPointer<MessageWindow> window =
+            ShowMessageWindow(QStringLiteral("Nie można ściągnąć pliku"));
+        QVERIFY(window);
+        QTRY_COMPARE(QApplication::activeModalWidget(), window.data());
+        QCOMPARE(window->memoText(), QStringLiteral("Nie można ściągnąć pliku"));
+        if (escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(buttonOf(window, QStringLiteral("OK")), Qt::LeftButton);
+        // It frees itself once closed.
+        QTRY_VERIFY(!window);
     }
 
     void questionAnswersSixOrSeven_data()

@@ -828,7 +828,7 @@ private slots:
             << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << false;
         QTest::newRow("open torrent")
             << "Plik"
-            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << false;
+            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << true;
         QTest::newRow("load list") << "Plik"
                                    << "Wczytaj listę z pliku" << QKeySequence() << false;
         QTest::newRow("save list") << "Plik"

@@ -375,6 +375,15 @@ private slots:
             << text(Text::str_stop) << "http://a.test/d/1" << true << "";
         QTest::newRow("result named like a status")
             << text(Text::str_stop) << "http://a.test/d/1" << false << "http://a.test/d/1";
+        QTest::newRow("https") << "Ubuntu"
+                               << "https://a.test/d/1" << false << "https://a.test/d/1";
+        // A page's address must not open local files or start other handlers.
+        QTest::newRow("local file") << "Ubuntu"
+                                    << "file:///etc/passwd" << false << "";
+        QTest::newRow("script") << "Ubuntu"
+                                << "javascript:alert(1)" << false << "";
+        QTest::newRow("no host") << "Ubuntu"
+                                 << "http:///d/1" << false << "";
     }
 
     void doubleClickOpensOnlyARowsDetails()
@@ -386,7 +395,7 @@ private slots:
         ResultRecord row =
             record({{ResultRecord::Name, name}, {ResultRecord::DetailsURL, details}});
         row.isStatus = status;
-        QCOMPARE(doubleClickAddress(row), opened);
+        QCOMPARE(doubleClickAddress(row), QUrl(opened));
     }
 
     void commandLineNamesTheProgramFolder_data()

@@ -1,0 +1,141 @@
+#include "filedownload.h"
+
+#include "fixedtexts.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace zembrax {
+
+FileDownload::FileDownload(QNetworkAccessManager &network, QObject *parent)
+    : QObject(parent), m_network(network)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &FileDownload::onTimeout);
+}
+
+FileDownload::~FileDownload()
+{
+    cancel();
+}
+
+bool FileDownload::isFetchable(const QUrl &address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && !address.host().isEmpty() &&
+           (scheme == u"http" || scheme == u"https");
+}
+
+void FileDownload::start(const QUrl &address, const QString &path,
+                         std::chrono::milliseconds timeout)
+{
+    cancel();
+    m_path = path;
+    m_received = 0;
+    m_answered = false;
+    emit statusText(kDownloadRunning);
+    m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_file.reset();
+        QTimer::singleShot(0, this, [this] { end(Result::FileNotCreated); });
+        return;
+    }
+    if (!isFetchable(address)) {
+        QTimer::singleShot(0, this, [this] { end(Result::NoConnection); });
+        return;
+    }
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
+    request.setRawHeader("Accept", "*/*");
+    m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &FileDownload::onMetaData);
+    connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &FileDownload::onFinished);
+    m_deadline.start(timeout);
+}
+
+void FileDownload::cancel()
+{
+    m_deadline.stop();
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset(); // the temporary file goes with it
+    }
+}
+
+void FileDownload::onMetaData()
+{
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || (status >= 300 && status < 400))
+        return; // a redirect: its target answers next
+    m_answered = true;
+    const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (status >= 400 || (declared.isValid() && declared.toLongLong() > kMaxBytes))
+        end(Result::TransferFailed);
+}
+
+void FileDownload::onReadyRead()
+{
+    if (!writeAvailable())
+        end(Result::TransferFailed);
+}
+
+bool FileDownload::writeAvailable()
+{
+    const QByteArray bytes = m_reply->readAll();
+    m_received += bytes.size();
+    return m_received <= kMaxBytes && m_file->write(bytes) == bytes.size();
+}
+
+void FileDownload::onFinished()
+{
+    if (!m_reply)
+        return;
+    if (m_reply->error() != QNetworkReply::NoError) {
+        // An answer that never began is a server out of reach; one cut short is a failed
+        // transfer.
+        const bool began =
+            m_answered || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        end(began ? Result::TransferFailed : Result::NoConnection);
+        return;
+    }
+    if (!writeAvailable() || !m_file->commit()) {
+        end(Result::TransferFailed);
+        return;
+    }
+    m_file.reset();
+    end(Result::Done);
+}
+
+void FileDownload::onTimeout()
+{
+    end(m_answered ? Result::TransferFailed : Result::NoConnection);
+}
+
+void FileDownload::end(Result result)
+{
+    cancel();
+    switch (result) {
+    case Result::Done:
+    case Result::FileNotCreated:
+        emit statusText(QString());
+        break;
+    case Result::TransferFailed:
+        emit statusText(kDownloadFailed);
+        break;
+    case Result::NoConnection:
+        emit statusText(kDownloadNoConnection);
+        break;
+    }
+    emit finished(result);
+}
+
+} // namespace zembrax

@@ -1,0 +1,79 @@
+// DownloadToFile: one address fetched into a file, for the result actions, the link history and
+// the RSS menu. It runs over the program's network manager while the window stays responsive;
+// its caller continues on `finished`.
+//
+// The bytes go to a temporary file beside the target, which replaces the target only once the
+// whole answer has arrived: a failed download leaves an earlier file of that name as it was, and
+// no partial file behind. An HTTP error status counts as a failed transfer (an error page is no
+// .torrent), and so does an answer over 64 MiB. Only http and https addresses are fetched.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace zembrax {
+
+class FileDownload final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FileDownload)
+
+public:
+    // The results as callers have always numbered them, and one more for a file that cannot be
+    // made, on which callers end without a word.
+    enum class Result {
+        Done = 0,
+        TransferFailed = 1,
+        NoConnection = 2,
+        FileNotCreated = 3,
+    };
+    Q_ENUM(Result)
+
+    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+    inline static const QByteArray kUserAgent = "Mozilla";
+
+    FileDownload(QNetworkAccessManager &network, QObject *parent = nullptr);
+    // A download still running is cancelled.
+    ~FileDownload() override;
+
+    [[nodiscard]] const QString &path() const { return m_path; }
+
+    // Fetches address into the file at path. finished comes once, never from within start.
+    void start(const QUrl &address, const QString &path, std::chrono::milliseconds timeout);
+    // Ends a running download without finished; the target stays as it was.
+    void cancel();
+
+    [[nodiscard]] static bool isFetchable(const QUrl &address);
+
+signals:
+    // The message panel: "Pobieranie pliku ..." at the start, then "" or the error.
+    void statusText(const QString &text);
+    void finished(zembrax::FileDownload::Result result);
+
+private:
+    void onMetaData();
+    void onReadyRead();
+    void onFinished();
+    void onTimeout();
+    [[nodiscard]] bool writeAvailable();
+    void end(Result result);
+
+    QNetworkAccessManager &m_network;
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
+    qint64 m_received = 0;
+    bool m_answered = false; // the server sent its answer's head
+};
+
+} // namespace zembrax
