@@ -52,6 +52,19 @@ private slots:
                  QStringLiteral("alpha.so"));
     }
 
+    void aCaptionFindsTheLastEngineOfThatName()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha"), QStringLiteral("zeta.so")));
+        EngineList list;
+        list.fill(folder.enginesPath());
+        QCOMPARE(list.entries().size(), 2);
+        QCOMPARE(list.findByCaption(QStringLiteral("Alpha"))->libraryFile,
+                 QStringLiteral("zeta.so"));
+        QCOMPARE(list.findByCaption(QStringLiteral("alpha")), nullptr);
+    }
+
     void missingEnginesFolderGivesAnEmptyList()
     {
         EngineList list;

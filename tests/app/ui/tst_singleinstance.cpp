@@ -36,6 +36,29 @@ private slots:
         QVERIFY(!secondRuns);
     }
 
+    void aLaterStartHandsItsFileToTheFirst()
+    {
+        QTemporaryDir folder;
+        SingleInstance first(folder.path());
+        QVERIFY(first.claim());
+        QSignalSpy asked(&first, &SingleInstance::activationRequested);
+        QSignalSpy file(&first, &SingleInstance::fileOpenRequested);
+        // A name with a line break and non-ASCII letters arrives whole.
+        const QString path = folder.filePath(QStringLiteral("Zażółć\nnowa linia %41.torrent"));
+
+        QThread *thread = QThread::create([&] {
+            SingleInstance second(folder.path());
+            (void)second.claim(path);
+        });
+        thread->start();
+        QVERIFY(file.wait(5000));
+        QVERIFY(thread->wait(5000));
+        delete thread;
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file.first().first().toString(), path);
+    }
+
     void otherFoldersRunSideBySide()
     {
         QTemporaryDir one;

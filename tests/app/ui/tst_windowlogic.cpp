@@ -416,6 +416,27 @@ private slots:
         QCOMPARE(programFolderArgument(arguments).value_or(QString()), folder);
     }
 
+    void commandLineNamesATorrentFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"zembrax", "--dir", "/tmp/z"} << "";
+        QTest::newRow("file") << QStringList{"zembrax", "a.torrent"} << "a.torrent";
+        QTest::newRow("after dir")
+            << QStringList{"zembrax", "--dir", "/tmp/z", "b.torrent"} << "b.torrent";
+        QTest::newRow("before dir=")
+            << QStringList{"zembrax", "c.torrent", "--dir=/tmp/z"} << "c.torrent";
+        QTest::newRow("other options") << QStringList{"zembrax", "-reverse", "--x"} << "";
+        QTest::newRow("first of two") << QStringList{"zembrax", "d", "e"} << "d";
+    }
+
+    void commandLineNamesATorrentFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QCOMPARE(torrentFileArgument(arguments).value_or(QString()), file);
+    }
+
     void closingHidesToTheTrayOnlyWhereThereIsOne()
     {
         QCOMPARE(closeAction(true, true), CloseAction::HideToTray);

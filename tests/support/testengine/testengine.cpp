@@ -24,9 +24,11 @@ ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int
 }
 #endif
 
+// A details page names the .torrent in an unquoted link, "<a href=ADDRESS>": TextBetween looks for
+// its end marker from the page's start, so the end marker must not occur before the address.
 ZEMBRAX_EXPORT void Description(const char *page, size_t pageLength, unsigned char *buffer)
 {
-    WriteDetailsAddress(buffer, TextBetween(PageView(page, pageLength), "href=\"", "\""));
+    WriteDetailsAddress(buffer, TextBetween(PageView(page, pageLength), "href=", ">"));
 }
 
 #ifdef TEST_WITH_MESSAGE
