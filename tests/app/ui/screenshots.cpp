@@ -1,5 +1,6 @@
-// Takes the screenshots of docs/screenshots: the main window with results, the row hint and the
-// two filter dialogs, against the same loopback sites as the tests. Run under a real X server:
+// Takes the screenshots of docs/screenshots: the main window with results, the row hint, the two
+// filter dialogs, against the same loopback sites as the tests, and the torrent details window
+// with live counts from a real opentracker. Run under a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
 #include "hoverhintwindow.h"
 #include "programfont.h"
@@ -7,11 +8,19 @@
 #include "resultview.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
+#include "serverprocesses.h"
 #include "splashwindow.h"
+#include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QScreen>
 #include <QStatusBar>
@@ -40,6 +49,75 @@ void saveScreen(const QString &name, const QRect &area)
 QRect around(const QWidget *window, int margin = 0)
 {
     return window->frameGeometry().adjusted(-margin, -margin, margin, margin);
+}
+
+QByteArray str(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size()) + ':' + bytes;
+}
+
+QByteArray num(qint64 value)
+{
+    return 'i' + QByteArray::number(value) + 'e';
+}
+
+// The info dictionary of a small album, as a .torrent of it would hold it.
+QByteArray albumInfo()
+{
+    QByteArray files;
+    const std::pair<const char *, qint64> entries[] = {{"01 - Otwarcie.flac", 31457280},
+                                                       {"02 - Wiatr.flac", 28311552},
+                                                       {"03 - Powrót.flac", 35651584},
+                                                       {"okladka.jpg", 524288}};
+    for (const auto &[name, length] : entries) {
+        files += "d" + str("length") + num(length) + str("path") + "l" + str("CD1") + str(name) +
+                 "e" + "e";
+    }
+    return "d" + str("files") + "l" + files + "e" + str("name") + str("Koncert w Operze") +
+           str("piece length") + num(262144) + str("pieces") + str(QByteArray(20, 'p')) + "e";
+}
+
+// Shows the details window on a torrent that announces to a live tracker with one seed, asks
+// for its counts and status, and takes both tabs.
+void takeDetailsWindow(WindowFixture &fixture)
+{
+    const QByteArray info = albumInfo();
+    const QByteArray hash = QCryptographicHash::hash(info, QCryptographicHash::Sha1);
+    TrackerProcess tracker;
+    if (!tracker.start({hash}, false) || !tracker.announceSeed(hash, 51413))
+        qFatal("the tracker did not start: %s", qPrintable(tracker.error()));
+    const QString path = fixture.folder().path() + QStringLiteral("/koncert.torrent");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("d" + str("announce") + str(tracker.announceUrl().toUtf8()) + str("comment") +
+               str("Nagranie z próby generalnej, bez obróbki.") + str("creation date") +
+               num(1275000000) + str("info") + info + "e");
+    file.close();
+    for (const char *picture : {"question.bmp", "green_light.bmp", "red_light.bmp"})
+        QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/") + QLatin1String(picture),
+                    fixture.folder().path() + u'/' + QLatin1String(picture));
+
+    fixture.window().openTorrentFile(path);
+    auto *window = fixture.window().findChild<torrent::TorrentDetailsWindow *>();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        qFatal("the details window was not shown");
+    window->move(fixture.window().frameGeometry().center() - window->rect().center());
+    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("seedsLabel")), Qt::LeftButton);
+    auto *seeds = window->findChild<QLineEdit *>(QStringLiteral("seedsField"));
+    if (!QTest::qWaitFor([seeds] { return seeds->text() == u"1"; }, 10000))
+        qWarning("the tracker gave no counts");
+    auto *status = window->findChild<QToolButton *>(QStringLiteral("trackerStatus"));
+    QTest::mouseClick(status, Qt::LeftButton);
+    if (!QTest::qWaitFor(
+            [status] { return status->property("picture").toString() == u"green_light.bmp"; },
+            10000))
+        qWarning("the tracker status did not come");
+    saveScreen(QStringLiteral("torrent-details.png"),
+               around(window).united(around(&fixture.window())));
+    window->findChild<QTabWidget *>()->setCurrentIndex(1);
+    saveScreen(QStringLiteral("torrent-details-files.png"), around(window));
+    window->close();
 }
 
 } // namespace
@@ -98,5 +176,6 @@ int main(int argc, char *argv[])
         });
         dialog->exec();
     }
+    takeDetailsWindow(fixture);
     return 0;
 }

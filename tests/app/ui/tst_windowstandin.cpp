@@ -2,12 +2,26 @@
 // served by the stand-in web, a phrase typed into the main window. What the window shows must be
 // what zembrax-cli finds through the same sites.
 #include "enginestatusdock.h"
+#include "resultsarea.h"
+#include "resultview.h"
 #include "serverprocesses.h"
+#include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace zembrax;
@@ -31,6 +45,45 @@ QStringList cliRows(const QString &folder)
     rows.sort();
     return rows;
 }
+
+// Right-clicks the row and picks the item from its context menu, as with the mouse.
+void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
+{
+    ResultView *view = fixture.window().resultsArea()->activeView();
+    const QPoint pos = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &request);
+    QMenu *menu = fixture.window().resultsArea()->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    for (QAction *action : menu->actions()) {
+        if (action->text() == item)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+torrent::TorrentDetailsWindow *detailsWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<torrent::TorrentDetailsWindow *>(top);
+            window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Stands where the desktop's torrent program would.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -83,6 +136,95 @@ private slots:
                  QStringLiteral("Liczba wyników :  %1").arg(shown.size()));
         shown.sort();
         QCOMPARE(shown, cliRows(fixture.folder().path()));
+    }
+
+    // Whether a site lists its .torrent links or only its details pages do, a row of every
+    // engine downloads a .torrent.
+    void aRowOfEveryEngineDownloadsItsTorrent()
+    {
+        StandinProcess standin;
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        QTemporaryDir downloads;
+        WindowFixture fixture(
+            {{}, {}, "[DefaultTorr]\r\nDir=" + downloads.path().toUtf8() + "\r\n", {}});
+        const QStringList engines = QDir(QStringLiteral(ZEMBRAX_BIN_DIR "/engines"))
+                                        .entryList({"*.so"}, QDir::Files, QDir::Name);
+        for (const QString &engine : engines)
+            QVERIFY(fixture.folder().addEngine(engine));
+        qputenv("http_proxy", standin.proxyUrl().toUtf8());
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(kPhrase, 60000));
+
+        const QStringList names = fixture.shownNames();
+        const QStringList sources = fixture.shownColumn(ResultRecord::Source);
+        QStringList tried;
+        for (int row = 0; row < names.size(); ++row) {
+            if (tried.contains(sources[row]))
+                continue;
+            tried.append(sources[row]);
+            const QString saved = downloads.filePath(names[row] + QStringLiteral(".torrent"));
+            QFile::remove(saved);
+            chooseFromRowMenu(fixture, row, QStringLiteral("Ściągnij plik .torrent"));
+            QTRY_VERIFY2(QFileInfo(saved).size() > 0, qPrintable(sources[row]));
+            QFile file(saved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().startsWith("d8:announce"), qPrintable(sources[row]));
+        }
+        QCOMPARE(tried.size(), 37);
+    }
+
+    // engine11's list has no .torrent links: its details page gives them.
+    void aRowOfASiteWithoutLinksIsDownloadedShownAndHandedOver()
+    {
+        TrackerProcess tracker;
+        QVERIFY2(tracker.start(), qPrintable(tracker.error()));
+        StandinProcess standin;
+        QVERIFY2(standin.start(tracker.announceUrl()), qPrintable(standin.error()));
+        QTemporaryDir downloads;
+        WindowFixture fixture({{},
+                               {"engine11.so"},
+                               "[DefaultTorr]\r\nDir=" + downloads.path().toUtf8() + "\r\n",
+                               {}});
+        qputenv("http_proxy", standin.proxyUrl().toUtf8());
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(kPhrase, 30000));
+        const QString name = fixture.shownNames().value(0);
+        QVERIFY(!name.isEmpty());
+        QSignalSpy status(&fixture.program(), &Program::statusMessage);
+
+        chooseFromRowMenu(fixture, 0, QStringLiteral("Ściągnij plik .torrent"));
+        const QString saved = downloads.filePath(name + QStringLiteral(".torrent"));
+        QTRY_VERIFY(QFileInfo(saved).size() > 0);
+        QCOMPARE(status.value(0).value(0).toString(),
+                 QStringLiteral("Pobieranie adresu dla pliku torrent ..."));
+        QCOMPARE(status.value(1).value(0).toString(),
+                 QStringLiteral("Pobrano adres pliku torrent ..."));
+
+        UrlCatcher desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        chooseFromRowMenu(fixture, 0, QStringLiteral("Otwórz w domyślnym programie"));
+        QTRY_COMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(saved)});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        chooseFromRowMenu(fixture, 0, QStringLiteral("Zawartość pliku .torrent"));
+        QTRY_VERIFY(detailsWindow());
+        torrent::TorrentDetailsWindow *window = detailsWindow();
+        QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("trackerList"))->currentText(),
+                 tracker.announceUrl());
+        const QString hash = window->findChild<QLineEdit *>(QStringLiteral("hashField"))->text();
+        QCOMPARE(hash.size(), 40);
+        QVERIFY(!window->findChild<QLineEdit *>(QStringLiteral("nameField"))->text().isEmpty());
+
+        // Live counts from the tracker, and its status; their texts reach the status bar.
+        QVERIFY(tracker.announceSeed(QByteArray::fromHex(hash.toLatin1()), 51413));
+        QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("seedsLabel")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(window->findChild<QLineEdit *>(QStringLiteral("seedsField"))->text(),
+                     QStringLiteral("1"));
+        QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("trackerStatus")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(fixture.panel(StatusPanel::Message),
+                     QStringLiteral("Tracker jest aktualinie Online"));
     }
 };
 
