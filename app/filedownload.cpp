@@ -38,11 +38,11 @@ void FileDownload::start(const QUrl &address, const QString &path,
     m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_file.reset();
-        QTimer::singleShot(0, this, [this] { end(Result::FileNotCreated); });
+        endSoon(Result::FileNotCreated);
         return;
     }
     if (!isFetchable(address)) {
-        QTimer::singleShot(0, this, [this] { end(Result::NoConnection); });
+        endSoon(Result::NoConnection);
         return;
     }
     QNetworkRequest request(address);
@@ -55,8 +55,18 @@ void FileDownload::start(const QUrl &address, const QString &path,
     m_deadline.start(timeout);
 }
 
+void FileDownload::endSoon(Result result)
+{
+    // Only if this start is still the current one when the event loop comes back.
+    QTimer::singleShot(0, this, [this, result, start = m_start] {
+        if (start == m_start)
+            end(result);
+    });
+}
+
 void FileDownload::cancel()
 {
+    ++m_start;
     m_deadline.stop();
     if (m_reply) {
         QNetworkReply *reply = m_reply;

@@ -66,6 +66,7 @@ private:
     void onTimeout();
     [[nodiscard]] bool writeAvailable();
     void end(Result result);
+    void endSoon(Result result);
 
     QNetworkAccessManager &m_network;
     QString m_path;
@@ -74,6 +75,7 @@ private:
     QTimer m_deadline;
     qint64 m_received = 0;
     bool m_answered = false; // the server sent its answer's head
+    quint64 m_start = 0;     // counts starts and cancels, so that a stale ending is dropped
 };
 
 } // namespace zembrax

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appicons.h"
 #include "enginestatusdock.h"
+#include "filedialogs.h"
 #include "fixedtexts.h"
 #include "languagetexts.h"
 #include "program.h"
@@ -21,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -101,23 +101,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
         m_status->setPanelText(StatusPanel::Message, message);
     });
     retranslate();
-}
-
-void MainWindow::chooseTorrentFile()
-{
-    auto *dialog = new QFileDialog(this, QString(), QString(), kTorrentOpenFilter);
-    dialog->setObjectName(QStringLiteral("openTorrentDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        showTorrentDetails(m_program, path, Qt::ApplicationModal, this);
-    });
-    dialog->open();
-}
-
-void MainWindow::openTorrentFile(const QString &path)
-{
-    showTorrentDetails(m_program, path, Qt::NonModal, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -430,6 +413,18 @@ void MainWindow::showAbout()
 void MainWindow::openWebPage(const QString &page)
 {
     QDesktopServices::openUrl(QUrl(m_program.config().webSite).resolved(QUrl(page)));
+}
+
+void MainWindow::chooseTorrentFile()
+{
+    askFileToOpen(this, kTorrentOpenFilter, this, [this](const QString &path) {
+        showTorrentDetails(m_program, path, Qt::ApplicationModal, this);
+    });
+}
+
+void MainWindow::openTorrentFile(const QString &path)
+{
+    showTorrentDetails(m_program, path, Qt::NonModal, this);
 }
 
 } // namespace zembrax

@@ -1,12 +1,13 @@
 #include "resultsarea.h"
 
 #include "contextmenustate.h"
+#include "filedialogs.h"
 #include "fixedtexts.h"
 #include "hoverhinttext.h"
 #include "hoverhintwindow.h"
 #include "languagetexts.h"
-#include "program.h"
 #include "messagewindow.h"
+#include "program.h"
 #include "resultview.h"
 #include "searchsession.h"
 #include "tabbutton.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -257,15 +257,10 @@ void ResultsArea::openMenuRowPage()
 void ResultsArea::askSaveName(ResultAction action, const QString &address,
                               const QString &proposedName)
 {
-    auto *dialog = new QFileDialog(window(), QString(), QString(), kTorrentSaveFilter);
-    dialog->setObjectName(QStringLiteral("torrentSaveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->selectFile(proposedName);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, action, address](const QString &path) {
-        m_actions.downloadChosen(action, address, path);
-    });
-    dialog->open();
+    askFileToSave(window(), kTorrentSaveFilter, proposedName, this,
+                  [this, action, address](const QString &path) {
+                      m_actions.downloadChosen(action, address, path);
+                  });
 }
 
 void ResultsArea::openDetails(ResultView *view, int row)

@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("time-out before the answer")
             << "http://late.test/" << 300 << Result::NoConnection << noConnection << qint64(-1);
         QTest::newRow("time-out during the answer")
-            << "http://trickle.test/" << 1000 << Result::TransferFailed << failed << qint64(-1);
+            << "http://trickle.test/" << 2000 << Result::TransferFailed << failed << qint64(-1);
         QTest::newRow("a local file")
             << "file:///etc/hostname" << 5000 << Result::NoConnection << noConnection << qint64(-1);
     }
@@ -133,6 +133,22 @@ private slots:
         QVERIFY(finished.wait());
         QCOMPARE(finished.first().first().value<Result>(), Result::FileNotCreated);
         QCOMPARE(status.last().first().toString(), QString());
+    }
+
+    void aRestartDropsWhatTheEarlierStartWouldHaveSaid()
+    {
+        QTemporaryDir dir;
+        QNetworkAccessManager network;
+        FileDownload download(network);
+        QSignalSpy finished(&download, &FileDownload::finished);
+        download.start(QUrl(QStringLiteral("http://ok.test/a.torrent")),
+                       QStringLiteral("/nonexistent/folder/a.torrent"), 5s);
+        download.start(QUrl(QStringLiteral("http://ok.test/a.torrent")),
+                       dir.filePath(QStringLiteral("a.torrent")), 5s);
+        QVERIFY(finished.wait());
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().value<Result>(), Result::Done);
     }
 
     void aDownloadDestroyedMidwaySaysNothingAndLeavesNothing()

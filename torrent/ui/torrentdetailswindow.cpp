@@ -1,5 +1,6 @@
 #include "torrentdetailswindow.h"
 
+#include "filedialogs.h"
 #include "fixedtexts.h"
 #include "languagetexts.h"
 #include "linklabel.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,9 +203,9 @@ void TorrentDetailsWindow::retranslate()
     m_save->setText(text(Text::btn_save_file));
     m_close->setText(text(Text::btn_close));
     // The placeholder stays until a scrape writes counts.
-    for (QLineEdit *count : {m_seeds, m_peers}) {
-        if (!count->property("counted").toBool())
-            count->setText(text(Text::str_click_here));
+    if (!m_counted) {
+        m_seeds->setText(text(Text::str_click_here));
+        m_peers->setText(text(Text::str_click_here));
     }
 }
 
@@ -238,13 +238,8 @@ void TorrentDetailsWindow::showDetails(const TorrentDetails &details)
 
 void TorrentDetailsWindow::chooseCopyName()
 {
-    auto *dialog = new QFileDialog(this, QString(), QString(), kTorrentCopyFilter);
-    dialog->setObjectName(QStringLiteral("saveCopyDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->selectFile(SafeTorrentFileName(m_name->text()));
-    connect(dialog, &QFileDialog::fileSelected, this, &TorrentDetailsWindow::saveCopy);
-    dialog->open();
+    askFileToSave(this, kTorrentCopyFilter, SafeTorrentFileName(m_name->text()), this,
+                  [this](const QString &path) { saveCopy(path); });
 }
 
 void TorrentDetailsWindow::saveCopy(const QString &chosen)
@@ -277,8 +272,7 @@ void TorrentDetailsWindow::onSeedsPeers(const SeedsPeersOutcome &outcome)
     m_seedsPeersCheck->deleteLater();
     m_seedsPeersCheck = nullptr;
     if (outcome.kind == SeedsPeersOutcome::Kind::Counts) {
-        for (QLineEdit *count : {m_seeds, m_peers})
-            count->setProperty("counted", true);
+        m_counted = true;
         m_seeds->setText(outcome.seeds);
         m_peers->setText(outcome.peers);
     } else if (!outcome.message.isEmpty()) {

@@ -75,6 +75,7 @@ private:
     QByteArray m_bytes;
     QByteArray m_infoHash;
     QString m_infoHashHex;
+    bool m_counted = false; // the count fields show a scrape's answer, not the placeholder
 
     QTabWidget *m_tabs;
     QLabel *m_nameLabel;
