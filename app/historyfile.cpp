@@ -1,7 +1,11 @@
 #include "historyfile.h"
 
 #include "fileio.h"
+#include "languagetexts.h"
+#include "programfolder.h"
 
+#include <QCollator>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -19,12 +23,38 @@ int countOf(const QString &line)
     return ok && count > 0 ? count : 0;
 }
 
-} // namespace
+QString shortDate(const QDate &day)
+{
+    return QLocale::system().toString(day, QLocale::ShortFormat);
+}
 
-bool AddHistoryUse(const QString &path, const QString &text, const QDate &day)
+QStringList sortedLines(const QString &path)
 {
     QStringList lines = readCp1250Lines(path).value_or(QStringList());
-    const QString date = QLocale::system().toString(day, QLocale::ShortFormat);
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(lines.begin(), lines.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    return lines;
+}
+
+} // namespace
+
+QString HistoryText(const QString &text)
+{
+    QString kept = text;
+    kept.replace(kListFieldSeparator, QStringLiteral(" "));
+    kept.replace(u'\r', u' ');
+    kept.replace(u'\n', u' ');
+    return kept;
+}
+
+bool AddHistoryUse(const QString &path, const QString &rawText, const QDate &day)
+{
+    const QString text = HistoryText(rawText);
+    QStringList lines = readCp1250Lines(path).value_or(QStringList());
+    const QString date = shortDate(day);
     qsizetype match = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (splitListRecord(lines[i]).value(0) == text)
@@ -36,6 +66,63 @@ bool AddHistoryUse(const QString &path, const QString &text, const QDate &day)
         lines.append(joinListRecord({text, date, QStringLiteral("1")}));
     }
     return writeCp1250Lines(path, lines);
+}
+
+bool AddSearchHistory(const ProgramFolder &folder, QString phrase)
+{
+    if (phrase.endsWith(u' '))
+        phrase.chop(1);
+    return AddHistoryUse(folder.searchHistoryFile(), phrase, QDate::currentDate());
+}
+
+bool AddLinkHistory(const ProgramFolder &folder, const QString &address)
+{
+    return AddHistoryUse(folder.linkHistoryFile(), address, QDate::currentDate());
+}
+
+bool MigrateOldHistory(const ProgramFolder &folder)
+{
+    const std::optional<QStringList> old = readCp1250Lines(folder.oldSearchHistoryFile());
+    if (!old)
+        return true;
+    const QString today = shortDate(QDate::currentDate());
+    QStringList lines;
+    for (const QString &phrase : *old)
+        lines.append(joinListRecord({HistoryText(phrase), today, QStringLiteral("1")}));
+    if (!writeCp1250Lines(folder.searchHistoryFile(), lines))
+        return false;
+    QFile::remove(folder.oldSearchHistoryFile());
+    return true;
+}
+
+} // namespace zembrax
+
+namespace zembrax {
+
+QList<HistoryEntry> readHistoryForDisplay(const QString &path)
+{
+    QList<HistoryEntry> entries;
+    for (const QString &line : sortedLines(path)) {
+        const QStringList parts = splitListRecord(line);
+        entries.append({parts.value(0), parts.value(1), parts.value(2)});
+    }
+    return entries;
+}
+
+bool deleteHistoryEntry(const QString &path, int index)
+{
+    QStringList lines = sortedLines(path);
+    if (index < 0 || index >= lines.size())
+        return false;
+    lines.removeAt(index);
+    return writeCp1250Lines(path, lines);
+}
+
+QString historyItemHtml(const HistoryEntry &entry)
+{
+    return formatText(
+        text(Text::history_str),
+        {entry.text.toHtmlEscaped(), entry.lastUse.toHtmlEscaped(), entry.count.toHtmlEscaped()});
 }
 
 } // namespace zembrax

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "historyfile.h"
 #include "inifile.h"
 #include "languagetexts.h"
 #include "searchsession.h"
@@ -13,12 +14,17 @@ Program::Program(const QString &folderPath, QObject *parent) : QObject(parent), 
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     m_session = std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network);
+    // Every search counts, from the window or the command line; a history that cannot be
+    // written costs the count, not the search.
+    connect(m_session.get(), &SearchSession::phraseSearched, this,
+            [this](const QString &phrase) { (void)AddSearchHistory(m_folder, phrase); });
 }
 
 Program::~Program() = default;
 
 void Program::start()
 {
+    (void)MigrateOldHistory(m_folder);
     refillEngines();
     m_config.load(IniFile(m_folder.configFile()), m_filters);
     m_session->setRequestTimeout(m_config.requestTimeout);

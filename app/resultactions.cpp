@@ -9,7 +9,6 @@
 #include "resulttab.h"
 #include "torrentfilename.h"
 
-#include <QDate>
 #include <QDir>
 
 namespace zembrax {
@@ -153,7 +152,7 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
 void ResultActions::addLinkHistory(const QString &address)
 {
     // A history that cannot be written costs the count, not the download.
-    (void)AddHistoryUse(m_program.folder().linkHistoryFile(), address, QDate::currentDate());
+    (void)AddLinkHistory(m_program.folder(), address);
 }
 
 } // namespace zembrax

@@ -11,7 +11,8 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Each command's synopsis, for its usage errors, its help and the program's list of commands.
-inline constexpr char kSearchUsage[] = "search [--dir FOLDER] PHRASE";
+inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] PHRASE";
+inline constexpr char kListUsage[] = "list FILE";
 inline constexpr char kShowUsage[] = "show FILE [--json]";
 inline constexpr char kCreateUsage[] =
     "create PATH --tracker URL --output OUT [--piece-length auto|BYTES] [--comment TEXT] "
@@ -20,6 +21,7 @@ inline constexpr char kScrapeUsage[] = "scrape FILE [--tracker URL]";
 inline constexpr char kPingUsage[] = "ping URL";
 
 int runSearch(const QStringList &arguments);
+int runList(const QStringList &arguments);
 int runShow(const QStringList &arguments);
 int runCreate(const QStringList &arguments);
 int runScrape(const QStringList &arguments);

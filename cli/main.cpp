@@ -21,6 +21,7 @@ struct Subcommand
 
 constexpr Subcommand kSubcommands[] = {
     {"search", runSearch, kSearchUsage, "search every enabled engine"},
+    {"list", runList, kListUsage, "the rows of a saved result list"},
     {"show", runShow, kShowUsage, "what a .torrent file holds"},
     {"create", runCreate, kCreateUsage, "make .torrent files"},
     {"scrape", runScrape, kScrapeUsage, "seeds and peers from the trackers"},

@@ -1,11 +1,13 @@
 // zembrax-cli search: one live search over the engines of a program folder, headless. Accepted
 // records go to stdout as they arrive, one line of twelve tab-separated fields; when the search
-// has ended, stderr gets one line per engine.
+// has ended, stderr gets one line per engine. With --save, the finished tab (its rows, or the
+// status row of a search that found nothing) is also written to a saved result list.
 #include "commandparsing.h"
 #include "commands.h"
 
 #include "languagetexts.h"
 #include "program.h"
+#include "resultlistfile.h"
 #include "searchsession.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@ namespace {
 struct SearchArguments
 {
     QString folder;
+    QString saveTo;
     QString phrase;
 };
 
@@ -34,6 +37,11 @@ std::optional<SearchArguments> parseArguments(const QStringList &arguments, int 
                                  QStringLiteral("The program folder (default: the program's own)."),
                                  QStringLiteral("FOLDER"));
     parser.addOption(dir);
+    const QCommandLineOption save(
+        QStringLiteral("save"),
+        QStringLiteral("Also write the finished tab to FILE as a saved result list (.zbr)."),
+        QStringLiteral("FILE"));
+    parser.addOption(save);
     parser.addPositionalArgument(QStringLiteral("PHRASE"), QStringLiteral("What to search for."));
     // Options come before the phrase; what follows its first word is the phrase, "--" and all.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -43,6 +51,7 @@ std::optional<SearchArguments> parseArguments(const QStringList &arguments, int 
     }
     SearchArguments parsed;
     parsed.folder = parser.isSet(dir) ? parser.value(dir) : QCoreApplication::applicationDirPath();
+    parsed.saveTo = parser.value(save);
     parsed.phrase = parser.positionalArguments().join(u' ');
     if (parsed.phrase.isEmpty()) {
         exitCode = usageError({}, kSearchUsage);
@@ -119,6 +128,16 @@ int runSearch(const QStringList &arguments)
     for (const EngineEntry &engine : engines.entries()) {
         if (engine.enabled)
             err << engine.libraryFile << '\t' << outcomes.value(engine.libraryFile) << '\n';
+    }
+    if (!parsed->saveTo.isEmpty()) {
+        bool rowsLeftOut = false;
+        if (!SaveResultList(tab->model().records(), parsed->saveTo, &rowsLeftOut)) {
+            err << "cannot write " << parsed->saveTo << '\n';
+            return kExitFailed;
+        }
+        if (rowsLeftOut)
+            err << formatText(text(Text::list_rows_left_out), {QString::number(kMaxSavedRows)})
+                << '\n';
     }
     return exitCode;
 }

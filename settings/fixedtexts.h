@@ -47,6 +47,16 @@ inline const QString kTorrentOpenFilter = QStringLiteral("Pliki *.torrent (*.tor
 inline const QString kTorrentSaveFilter = QStringLiteral("Torrent File (*.torrent)");
 inline const QString kTorrentCopyFilter = QStringLiteral("*.torrent (*.torrent)");
 
+// The history window's two lists.
+inline const QString kHistorySearches = QStringLiteral("Wyszukiwania");
+inline const QString kHistoryLinks = QStringLiteral("Linki");
+
+// Saved result lists: the two load errors (with the file's name), the file dialogs' filter.
+inline const QString kListMissing = QStringLiteral("Plik \"%s\" nie istnieje!");
+inline const QString kListNotAList = QStringLiteral("\"%s\" nie jest prawidłowym plikiem wyników!");
+inline const QString kListFilter = QStringLiteral("Wyszukiwania Zembrax (*.zbr)");
+inline const QString kListSuffix = QStringLiteral(".zbr");
+
 // Downloads of .torrent files: the message panel of the status bar.
 inline const QString kDownloadRunning = QStringLiteral("Pobieranie pliku ...");
 inline const QString kDownloadNoConnection =

@@ -98,6 +98,8 @@
     X(file_cannot_connect, "Nie można się połączyć z serwerem") \
     X(file_exists, "Plik %s już istnieje.") \
     X(file_cannot_save, "Nie można zapisać pliku %s") \
+    X(error_damaged_list, "Plik \"%s\" jest uszkodzony. Wczytano tylko część wyników.") \
+    X(list_rows_left_out, "Zapisano tylko pierwsze %d wyników: więcej plik nie pomieści.") \
     X(info_error_update, "Błąd przy próbie pobrania informacji o aktualizacji ...") \
     X(info_error_info, "Błąd przy próbie pobrania informacji ...") \
     X(torrent_downloaded_url, "Pobrano adres pliku torrent ...") \

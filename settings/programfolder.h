@@ -25,6 +25,11 @@ public:
     [[nodiscard]] QString enabledEnginesFile() const { return file(QStringLiteral("engines.fnd")); }
     [[nodiscard]] QString searchHistoryFile() const { return file(QStringLiteral("history.zb")); }
     [[nodiscard]] QString linkHistoryFile() const { return file(QStringLiteral("historylink.zb")); }
+    // The search history of older versions, one phrase a line; converted at start.
+    [[nodiscard]] QString oldSearchHistoryFile() const
+    {
+        return file(QStringLiteral("szukane.fnd"));
+    }
     // Where a .torrent opened from a result waits for its viewer; gone when the program ends.
     [[nodiscard]] QString tempTorrentFile() const { return file(QStringLiteral("~temp.torrent")); }
 

@@ -29,4 +29,13 @@ MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent)
     return window;
 }
 
+QMessageBox *ShowSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                               QWidget *parent)
+{
+    auto *box = new QMessageBox(icon, caption, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 } // namespace zembrax

@@ -4,6 +4,8 @@
 
 #include "memowindow.h"
 
+#include <QMessageBox>
+
 namespace zembrax {
 
 class MessageWindow final : public MemoWindow
@@ -19,5 +21,14 @@ public:
 // once: the window frees itself when closed. The caller goes on without waiting, so no handler
 // is ever re-entered while the message is up.
 MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent = nullptr);
+
+} // namespace zembrax
+
+namespace zembrax {
+
+// The desktop's own message box, where the program has always used the system's rather than its
+// message window: shown modal without waiting, freed when closed.
+QMessageBox *ShowSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                               QWidget *parent);
 
 } // namespace zembrax

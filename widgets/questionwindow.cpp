@@ -37,10 +37,14 @@ void QuestionWindow::keyPressEvent(QKeyEvent *event)
     MemoWindow::keyPressEvent(event);
 }
 
-int AskYesNo(const QString &text, const QString &caption, QWidget *parent)
+QuestionWindow *AskYesNo(const QString &text, const QString &caption, QWidget *parent,
+                         QObject *context, std::function<void(int)> answered)
 {
-    QuestionWindow window(text, caption, parent);
-    return window.exec();
+    auto *window = new QuestionWindow(text, caption, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::finished, context, std::move(answered));
+    window->open();
+    return window;
 }
 
 } // namespace zembrax

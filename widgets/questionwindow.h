@@ -5,6 +5,8 @@
 
 #include "memowindow.h"
 
+#include <functional>
+
 namespace zembrax {
 
 // The answers, as callers have always compared them.
@@ -23,8 +25,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// 6 for "Tak", 7 for "Nie", another value when the window was closed otherwise. Only 6 is
-// consent.
-[[nodiscard]] int AskYesNo(const QString &text, const QString &caption, QWidget *parent = nullptr);
+// Asks the question modally and returns at once; `answered` gets 6 for "Tak", 7 for "Nie",
+// another value when the window was closed otherwise (only 6 is consent), called in `context`.
+// The window frees itself when closed.
+QuestionWindow *AskYesNo(const QString &text, const QString &caption, QWidget *parent,
+                         QObject *context, std::function<void(int)> answered);
 
 } // namespace zembrax

@@ -4,16 +4,22 @@
 #include "appicons.h"
 #include "enginestatusdock.h"
 #include "filedialogs.h"
+#include "filedownload.h"
 #include "fixedtexts.h"
+#include "historyfile.h"
+#include "historywindow.h"
 #include "languagetexts.h"
+#include "messagewindow.h"
 #include "program.h"
 #include "programfont.h"
+#include "resultlistfile.h"
 #include "resultsarea.h"
 #include "searchbox.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
 #include "searchphrase.h"
 #include "searchsession.h"
+#include "searchwithindialog.h"
 #include "statuspanels.h"
 #include "statustexts.h"
 #include "torrentdetailsopener.h"
@@ -138,8 +144,10 @@ void MainWindow::buildMenus()
         addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(openTorrent, &QAction::triggered, this, &MainWindow::chooseTorrentFile);
     file->addSeparator();
-    addItem(file, Text::menu_open_list, {}, false);
-    addItem(file, Text::menu_save_list, {}, false);
+    QAction *openList = addItem(file, Text::menu_open_list);
+    connect(openList, &QAction::triggered, this, &MainWindow::chooseListToLoad);
+    QAction *saveList = addItem(file, Text::menu_save_list);
+    connect(saveList, &QAction::triggered, this, &MainWindow::chooseListFile);
     file->addSeparator();
     addFixedItem(file, kMenuTorrentBrowser, {}, false);
     file->addSeparator();
@@ -149,8 +157,14 @@ void MainWindow::buildMenus()
 
     QMenu *edit = menu(Text::menu_edycja);
     edit->setObjectName(QStringLiteral("menuEdit"));
-    addItem(edit, Text::menu_history, QKeySequence(Qt::CTRL | Qt::Key_H), false);
-    addItem(edit, Text::panels_searching, QKeySequence(Qt::CTRL | Qt::Key_F), false);
+    QAction *history = addItem(edit, Text::menu_history, QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(history, &QAction::triggered, this, &MainWindow::showHistory);
+    QAction *within = addItem(edit, Text::panels_searching, QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(within, &QAction::triggered, this, [this] {
+        auto *dialog = new SearchWithinDialog(m_session, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     edit->addSeparator();
     QAction *options = addItem(edit, Text::panels_options, QKeySequence(Qt::Key_F3));
     options->setObjectName(QStringLiteral("actionSearchOptions"));
@@ -425,6 +439,78 @@ void MainWindow::chooseTorrentFile()
 void MainWindow::openTorrentFile(const QString &path)
 {
     showTorrentDetails(m_program, path, Qt::NonModal, this);
+}
+
+void MainWindow::chooseListFile()
+{
+    const ResultTab *active = m_session.tabs().active();
+    if (!active)
+        return;
+    askFileToSave(this, kListFilter, proposedListName(active->caption()), this,
+                  [this](const QString &path) { saveActiveList(path + kListSuffix); });
+}
+
+void MainWindow::saveActiveList(const QString &path)
+{
+    const ResultTab *active = m_session.tabs().active();
+    bool rowsLeftOut = false;
+    // A list that cannot be written ends the command without a word, as it always has.
+    if (active && SaveResultList(active->model().records(), path, &rowsLeftOut) && rowsLeftOut) {
+        m_program.showStatus(
+            formatText(text(Text::list_rows_left_out), {QString::number(kMaxSavedRows)}));
+    }
+}
+
+void MainWindow::chooseListToLoad()
+{
+    askFileToOpen(this, kListFilter, this, [this](const QString &path) { loadList(path); });
+}
+
+void MainWindow::loadList(const QString &path)
+{
+    ResultTab *tab = m_session.startSearch(path, SearchSession::Mode::List);
+    if (!tab)
+        return;
+    const LoadedResultList list = LoadResultList(path);
+    if (list.state == LoadedResultList::State::Loaded ||
+        list.state == LoadedResultList::State::Damaged) {
+        tab->model().clear();
+        tab->appendResults(list.rows);
+    }
+    if (const QString problem = resultListProblem(list.state, path); !problem.isEmpty())
+        ShowSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+}
+
+void MainWindow::showHistory()
+{
+    auto *window = new HistoryWindow(m_program, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &HistoryWindow::searchAgain, this, [this](const QString &phrase) {
+        m_searchBox->setText(phrase);
+        searchClicked();
+    });
+    connect(window, &HistoryWindow::linkAgain, this, &MainWindow::openLinkAgain);
+    window->open();
+}
+
+void MainWindow::openLinkAgain(const QString &address)
+{
+    (void)AddLinkHistory(m_program.folder(), address);
+    auto *download = new FileDownload(m_program.network(), this);
+    connect(download, &FileDownload::statusText, &m_program, &Program::showStatus);
+    connect(download, &FileDownload::finished, this, [this, download](FileDownload::Result result) {
+        download->deleteLater();
+        if (result == FileDownload::Result::Done) {
+            showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
+        } else if (result != FileDownload::Result::FileNotCreated) {
+            const Text message = result == FileDownload::Result::NoConnection
+                                     ? Text::file_cannot_connect
+                                     : Text::file_cannot_download;
+            ShowSystemMessage(QMessageBox::NoIcon, kProgramName, text(message), this);
+        }
+    });
+    download->start(QUrl(address, QUrl::TolerantMode), m_program.folder().tempTorrentFile(),
+                    m_program.config().requestTimeout);
 }
 
 } // namespace zembrax

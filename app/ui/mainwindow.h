@@ -91,6 +91,12 @@ private:
     void toggleFromTray();
     void showAbout();
     void chooseTorrentFile(); // "Otwórz istniejący plik .torrent"
+    void chooseListFile();    // "Zapisz aktualną listę do pliku"
+    void saveActiveList(const QString &path);
+    void chooseListToLoad(); // "Wczytaj listę z pliku"
+    void loadList(const QString &path);
+    void showHistory(); // "Historia wyszukiwania"
+    void openLinkAgain(const QString &address);
 
     Program &m_program;
     SearchSession &m_session;

@@ -1,6 +1,7 @@
 // The history files: one line per text with the date of its last use and how often it was
 // used, counted by exact text, written as Windows-1250 with CR LF.
 #include "historyfile.h"
+#include "programfolder.h"
 
 #include <QFile>
 #include <QLocale>
@@ -95,6 +96,97 @@ private slots:
         QVERIFY(contents().startsWith("\x9f"
                                       "r\xf3"
                                       "d\xb3o^^||^^"));
+    }
+
+    void aTextCannotBreakTheLineFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("line feed") << "http://a.test/\nb"
+                                   << "http://a.test/ b";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a  b";
+        QTest::newRow("separator") << "a^^||^^b"
+                                   << "a b";
+        QTest::newRow("part of a separator stays") << "a^^|b"
+                                                   << "a^^|b";
+    }
+
+    void aTextCannotBreakTheLineFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QVERIFY(AddHistoryUse(path(), text, kMonday));
+        QVERIFY(AddHistoryUse(path(), text, kMonday));
+        QCOMPARE(contents(), line(kept, kMonday, 2));
+    }
+
+    void aSearchDropsOneTrailingSpace()
+    {
+        ProgramFolder folder(m_dir.path());
+        QFile::remove(folder.searchHistoryFile());
+        QVERIFY(AddSearchHistory(folder, QStringLiteral("linux  ")));
+        QVERIFY(AddSearchHistory(folder, QStringLiteral("linux ")));
+        QVERIFY(AddLinkHistory(folder, QStringLiteral("http://a.test/t/1 ")));
+        // "linux  " and "linux " lose one space each.
+        QStringList searched;
+        for (const HistoryEntry &entry : readHistoryForDisplay(folder.searchHistoryFile()))
+            searched.append(entry.text);
+        searched.sort();
+        QCOMPARE(searched, QStringList({"linux", "linux "}));
+        QCOMPARE(readHistoryForDisplay(folder.linkHistoryFile()).first().text,
+                 QStringLiteral("http://a.test/t/1 "));
+    }
+
+    void theOldHistoryBecomesTheNewOnce()
+    {
+        QTemporaryDir dir;
+        ProgramFolder folder(dir.path());
+        QVERIFY(MigrateOldHistory(folder)); // no old file: nothing happens
+        QVERIFY(!QFile::exists(folder.searchHistoryFile()));
+        {
+            QFile old(folder.oldSearchHistoryFile());
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("matrix\r\n\xbf\xf3\xb3w\r\n");
+            QFile current(folder.searchHistoryFile());
+            QVERIFY(current.open(QIODevice::WriteOnly));
+            current.write("replaced^^||^^x^^||^^9\r\n");
+        }
+        QVERIFY(MigrateOldHistory(folder));
+        QVERIFY(!QFile::exists(folder.oldSearchHistoryFile()));
+        const QDate today = QDate::currentDate();
+        QFile current(folder.searchHistoryFile());
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(), line(QStringLiteral("matrix"), today, 1) +
+                                        "\xbf\xf3\xb3w^^||^^" + shortDate(today).toLatin1() +
+                                        "^^||^^1\r\n");
+    }
+
+    void theWindowListsSortedAndDeletesInThatOrder()
+    {
+        write(line(QStringLiteral("zeta"), kMonday, 1) + line(QStringLiteral("Alfa"), kMonday, 2) +
+              line(QStringLiteral("beta"), kTuesday, 3));
+        const QList<HistoryEntry> shown = readHistoryForDisplay(path());
+        QStringList texts;
+        for (const HistoryEntry &entry : shown)
+            texts.append(entry.text);
+        QCOMPARE(texts, QStringList({"Alfa", "beta", "zeta"}));
+        QCOMPARE(shown[1].lastUse, shortDate(kTuesday));
+        QCOMPARE(shown[1].count, QStringLiteral("3"));
+        // "Usuń" on the second item: the file is afterwards in the sorted order.
+        QVERIFY(deleteHistoryEntry(path(), 1));
+        QCOMPARE(contents(), line(QStringLiteral("Alfa"), kMonday, 2) +
+                                 line(QStringLiteral("zeta"), kMonday, 1));
+        QVERIFY(!deleteHistoryEntry(path(), 2));
+    }
+
+    void theItemShowsMarkupOfAnAddressAsText()
+    {
+        const QString html = historyItemHtml({QStringLiteral("http://a.test/?a=1&b=<B>x</B>"),
+                                              QStringLiteral("14.12.2026"), QStringLiteral("3")});
+        QCOMPARE(html, QStringLiteral("<B>http://a.test/?a=1&amp;b=&lt;B&gt;x&lt;/B&gt;</B><BR>"
+                                      "Ostatnio: <I><B>14.12.2026</i></B>, a w sumie <I><B>3</I>"
+                                      "</B>  razy"));
     }
 
     void anUnwritableFileIsReported()

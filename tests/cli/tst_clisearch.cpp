@@ -1,8 +1,11 @@
-// zembrax-cli search run as a user runs it, against a loopback site through http_proxy.
+// zembrax-cli search and list run as a user runs them, against a loopback site through
+// http_proxy: a search saved as a list reads back with list.
 #include "enginefolder.h"
 #include "loopbacksite.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using zembrax::testing::EngineFolder;
@@ -25,15 +28,16 @@ class TestCliSearch : public QObject
 
     LoopbackSite m_site;
 
-    Run run(const QStringList &arguments)
+    Run run(const QStringList &arguments) { return runCli(QStringList{"search"} + arguments); }
+
+    Run runCli(const QStringList &arguments)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("http_proxy"), QString::fromStdString(m_site.proxyUrl()));
         env.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"),
-                      QStringList{"search"} + arguments);
+        process.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"), arguments);
         Run result;
         if (!process.waitForFinished(30000))
             return result;
@@ -51,6 +55,8 @@ private slots:
         m_site.setPage("alpha.test",
                        {"Ubuntu ISO^^^700 MB^^^Alpha^^^Apps^^^2008^^^5^^^1^^^d1^^^t1\n"
                         "Ubuntu CAM^^^1 GB^^^Alpha\n"});
+        // A page without rows: the search finds nothing.
+        m_site.setPage("empty.test", {"\n"});
         m_site.setPage("beta.test", {"Ubuntu \xC5\xBC^^^1,5 GB^^^Beta^^^TV^^^^^^0012\n",
                                      "text/html; charset=utf-8"});
     }
@@ -80,6 +86,95 @@ private slots:
         QCOMPARE(result.err[1], QStringLiteral("beta.so\tok\t1"));
         QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")),
                  qPrintable(result.err[2]));
+    }
+
+    void aSavedSearchReadsBackWithList()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("beta")));
+        const QString saved = folder.path() + QStringLiteral("/ubuntu.zbr");
+        const Run search = run({QStringLiteral("--dir"), folder.path(), QStringLiteral("--save"),
+                                saved, QStringLiteral("ubuntu")});
+        QCOMPARE(search.exitCode, 0);
+        const Run list = runCli({QStringLiteral("list"), saved});
+        QCOMPARE(list.exitCode, 0);
+        QCOMPARE(list.err, QStringList());
+        QStringList searched = search.out;
+        QStringList listed = list.out;
+        searched.sort();
+        listed.sort();
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(listed, searched);
+        // The search was counted in the folder's history.
+        QFile history(folder.path() + QStringLiteral("/history.zb"));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        QVERIFY(history.readAll().startsWith("ubuntu^^||^^"));
+    }
+
+    void aSearchThatFoundNothingSavesItsStatusRow()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("empty")));
+        const QString saved = folder.path() + QStringLiteral("/none.zbr");
+        QCOMPARE(run({QStringLiteral("--dir"), folder.path(), QStringLiteral("--save"), saved,
+                      QStringLiteral("nothing-here")})
+                     .exitCode,
+                 0);
+        const Run list = runCli({QStringLiteral("list"), saved});
+        QCOMPARE(list.exitCode, 0);
+        QCOMPARE(list.out,
+                 QStringList{QStringLiteral("Wyszukiwanie zakończone. Nic nie znaleziono ...") +
+                             QString(10, u'\t')});
+    }
+
+    void aListThatCannotBeSavedFailsAfterTheRows()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        const Run search =
+            run({QStringLiteral("--dir"), folder.path(), QStringLiteral("--save"),
+                 folder.path() + QStringLiteral("/no/such/folder.zbr"), QStringLiteral("ubuntu")});
+        QCOMPARE(search.exitCode, 1);
+        QCOMPARE(search.out.size(), 2);
+        QVERIFY(search.err.last().contains(QStringLiteral("no/such/folder.zbr")));
+    }
+
+    void listSaysWhatIsWrongWithAFile()
+    {
+        QTemporaryDir dir;
+        const QString foreign = dir.filePath(QStringLiteral("nazwa.zbr"));
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // One whole row, then a second one cut short; a tab and a line break inside a text.
+        const QByteArray name("a\tb\nc");
+        QByteArray row = QByteArray("\x0a\x00", 2) + QByteArray(4, '\0') +
+                         QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name;
+        for (int i = 0; i < 10; ++i)
+            row += QByteArray("\x01\x00x", 3);
+        file.write(QByteArray("LVF\x02\x00", 5) + row + row.left(9));
+        file.close();
+        const Run damaged = runCli({QStringLiteral("list"), foreign});
+        QCOMPARE(damaged.exitCode, 1);
+        QCOMPARE(damaged.out,
+                 QStringList{QStringLiteral("a b c") + QStringLiteral("\tx").repeated(10)});
+        QCOMPARE(damaged.err, QStringList{QStringLiteral(
+                                  "Plik \"nazwa.zbr\" jest uszkodzony. Wczytano tylko część "
+                                  "wyników.")});
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<html>");
+        file.close();
+        const Run notAList = runCli({QStringLiteral("list"), foreign});
+        QCOMPARE(notAList.exitCode, 1);
+        QCOMPARE(notAList.out, QStringList());
+        QCOMPARE(notAList.err, QStringList{QStringLiteral(
+                                   "\"nazwa.zbr\" nie jest prawidłowym plikiem wyników!")});
+
+        const Run missing = runCli({QStringLiteral("list"), dir.filePath(QStringLiteral("b.zbr"))});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err, QStringList{QStringLiteral("Plik \"b.zbr\" nie istnieje!")});
+        QCOMPARE(runCli({QStringLiteral("list")}).exitCode, 2);
     }
 
     void usageErrors_data()

@@ -173,7 +173,9 @@ void TestTorrentCli::helpGoesToStdoutAndExitsWithZero_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("synopsis");
     QTest::newRow("program") << QStringList{"--help"} << "<command> [arguments]";
-    QTest::newRow("search") << QStringList{"search", "--help"} << "search [--dir FOLDER] PHRASE";
+    QTest::newRow("search") << QStringList{"search", "--help"}
+                            << "search [--dir FOLDER] [--save FILE] PHRASE";
+    QTest::newRow("list") << QStringList{"list", "--help"} << "list FILE";
     QTest::newRow("show") << QStringList{"show", "-h"} << "show FILE [--json]";
     QTest::newRow("create") << QStringList{"create", "--help"} << "create PATH --tracker URL";
     QTest::newRow("scrape") << QStringList{"scrape", "x", "--help"} << "scrape FILE";

@@ -109,24 +109,29 @@ private slots:
     {
         QFETCH(QString, press);
         QFETCH(int, answer);
-        whenModalShows([press](QWidget *window) {
-            // Escape does not answer.
-            QTest::keyClick(window, Qt::Key_Escape);
-            QVERIFY(window->isVisible());
-            QCOMPARE(window->windowTitle(), QStringLiteral("Usuń historię"));
-            QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-            QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
-            QVERIFY(buttonOf(window, QStringLiteral("Nie"))->isDefault());
-            if (press == u"Enter")
-                QTest::keyClick(buttonOf(window, QStringLiteral("Nie")), Qt::Key_Return);
-            else if (press == u"close")
-                window->close();
-            else
-                QTest::mouseClick(buttonOf(window, press), Qt::LeftButton);
-        });
-        QCOMPARE(AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć całą historię wyszukiwań?"),
-                          QStringLiteral("Usuń historię")),
-                 answer);
+        QList<int> answers;
+        QObject context;
+        QPointer<QuestionWindow> window =
+            AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć całą historię wyszukiwań?"),
+                     QStringLiteral("Usuń historię"), nullptr, &context,
+                     [&answers](int given) { answers.append(given); });
+        QTRY_COMPARE(QApplication::activeModalWidget(), window.data());
+        // Escape does not answer.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QVERIFY(answers.isEmpty());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Usuń historię"));
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(buttonOf(window, QStringLiteral("Nie"))->isDefault());
+        if (press == u"Enter")
+            QTest::keyClick(buttonOf(window, QStringLiteral("Nie")), Qt::Key_Return);
+        else if (press == u"close")
+            window->close();
+        else
+            QTest::mouseClick(buttonOf(window, press), Qt::LeftButton);
+        QCOMPARE(answers, QList<int>{answer});
+        QTRY_VERIFY(!window);
     }
 
     void questionIsSizedLikeTheMessage()

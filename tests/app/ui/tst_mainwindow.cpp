@@ -830,17 +830,17 @@ private slots:
             << "Plik"
             << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << true;
         QTest::newRow("load list") << "Plik"
-                                   << "Wczytaj listę z pliku" << QKeySequence() << false;
+                                   << "Wczytaj listę z pliku" << QKeySequence() << true;
         QTest::newRow("save list") << "Plik"
-                                   << "Zapisz aktualną listę do pliku" << QKeySequence() << false;
+                                   << "Zapisz aktualną listę do pliku" << QKeySequence() << true;
         QTest::newRow("browser") << "Plik"
                                  << "Przeglądarka plików torrent" << QKeySequence() << false;
         QTest::newRow("exit") << "Plik"
                               << "Zakończ" << QKeySequence("Alt+F4") << true;
         QTest::newRow("history") << "Edycja"
-                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << false;
+                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << true;
         QTest::newRow("within") << "Edycja"
-                                << "Wyszukiwanie" << QKeySequence("Ctrl+F") << false;
+                                << "Wyszukiwanie" << QKeySequence("Ctrl+F") << true;
         QTest::newRow("options") << "Edycja"
                                  << "Opcje wyszukiwania" << QKeySequence("F3") << true;
         QTest::newRow("categories") << "Edycja"

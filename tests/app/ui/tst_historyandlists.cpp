@@ -1,0 +1,327 @@
+// The history window, saved result lists and search within results, driven through the main
+// window's menus, dialogs and keys against the loopback sites.
+#include "historywindow.h"
+#include "resultsarea.h"
+#include "resultview.h"
+#include "searchbox.h"
+#include "torrentdetailswindow.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zembrax;
+using namespace zembrax::testing;
+
+namespace {
+
+QByteArray str(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size()) + ':' + bytes;
+}
+
+const QByteArray kTorrent = "d" + str("announce") + str("http://127.0.0.1:1/announce") +
+                            str("info") + "d" + str("length") + "i5e" + str("name") +
+                            str("z historii") + str("piece length") + "i16384e" + str("pieces") +
+                            str(QByteArray(20, 'p')) + "ee";
+
+QWidget *modal()
+{
+    return QApplication::activeModalWidget();
+}
+
+// Presses a menu item's shortcut in the main window.
+void pressShortcut(WindowFixture &fixture, const QKeySequence &keys)
+{
+    MainWindow &window = fixture.window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, keys);
+}
+
+// Chooses a menu item that has no shortcut.
+void chooseMenuItem(WindowFixture &fixture, const QString &item)
+{
+    for (QAction *menu : fixture.window().menus()->actions()) {
+        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
+            if (action->text() == item)
+                action->trigger();
+        }
+    }
+}
+
+void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
+{
+    QPointer<QFileDialog> dialog;
+    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(modal())));
+    dialog->selectFile(path);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+}
+
+HistoryWindow *historyWindow()
+{
+    return qobject_cast<HistoryWindow *>(modal());
+}
+
+// The history window once it is shown.
+HistoryWindow *activeHistoryWindow()
+{
+    HistoryWindow *window = nullptr;
+    if (!QTest::qWaitFor([&window] { return (window = historyWindow()) && window->isVisible(); }))
+        return nullptr;
+    return window;
+}
+
+int historyCount(Program &program, const QString &phrase)
+{
+    QFile file(program.folder().searchHistoryFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split('^');
+        if (line.startsWith(phrase.toLatin1() + "^^||^^"))
+            return parts.last().toInt();
+    }
+    return 0;
+}
+
+QStringList historyTexts(HistoryWindow *window)
+{
+    QStringList texts;
+    for (int row = 0; row < window->list()->count(); ++row)
+        texts.append(window->list()->item(row)->data(Qt::UserRole + 1).toString());
+    return texts;
+}
+
+void writeHistory(Program &program, const QByteArray &searches, const QByteArray &links)
+{
+    QFile search(program.folder().searchHistoryFile());
+    QVERIFY(search.open(QIODevice::WriteOnly));
+    search.write(searches);
+    QFile link(program.folder().linkHistoryFile());
+    QVERIFY(link.open(QIODevice::WriteOnly));
+    link.write(links);
+}
+
+} // namespace
+
+class TestHistoryAndLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setStandardPages();
+        loopbackSite().setPage("files.test", {kTorrent.toStdString(), "application/x-bittorrent"});
+    }
+
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != u"mainWindow")
+                windows.append(window);
+        }
+        for (const QPointer<QWidget> &window : windows)
+            delete window.data();
+    }
+
+    void searchesAreCountedAndSearchedAgainFromTheHistory()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("Apple <b>&")));
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+
+        QCOMPARE(historyCount(fixture.program(), QStringLiteral("linux")), 2);
+        QCOMPARE(historyCount(fixture.program(), QStringLiteral("Apple <b>&")), 1);
+        pressShortcut(fixture, QKeySequence("Ctrl+H"));
+        HistoryWindow *window = activeHistoryWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Historia wyszukiwania"));
+        QCOMPARE(window->size(), QSize(310, 428));
+        QCOMPARE(historyTexts(window), QStringList({"Apple <b>&", "linux"}));
+        // The markup of a phrase shows as text.
+        QVERIFY(window->list()->item(0)->text().startsWith(
+            QStringLiteral("<B>Apple &lt;b&gt;&amp;</B>")));
+        QVERIFY(window->list()->item(1)->text().contains(QStringLiteral("<I><B>2</I></B>")));
+
+        // Enter on the selected phrase searches it again and closes the window.
+        QCOMPARE(window->focusWidget(), window->list());
+        window->list()->setCurrentRow(0);
+        QTest::keyClick(window->list(), Qt::Key_Return);
+        QTRY_VERIFY(!historyWindow());
+        QTRY_COMPARE(historyCount(fixture.program(), QStringLiteral("Apple <b>&")), 2);
+        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+                 QStringLiteral("Apple <b>&"));
+    }
+
+    void deleteKeepsTheFileSortedAndDeleteAllAsks()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        writeHistory(fixture.program(),
+                     "zeta^^||^^1.1.2026^^||^^1\r\nalfa^^||^^1.1.2026^^||^^2\r\nBeta^^||^^1.1.2026"
+                     "^^||^^3\r\n",
+                     "http://files.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+        pressShortcut(fixture, QKeySequence("Ctrl+H"));
+        QPointer<HistoryWindow> window = activeHistoryWindow();
+        QVERIFY(window);
+        QCOMPARE(historyTexts(window), QStringList({"alfa", "Beta", "zeta"}));
+
+        // Nothing selected: the first two items of the menu are off.
+        const QList<QAction *> items = window->contextMenu()->actions();
+        QCOMPARE(items[0]->text(), QStringLiteral("Wyszukaj ponownie"));
+        QVERIFY(!items[0]->isEnabled() && !items[1]->isEnabled() && items[3]->isEnabled());
+
+        window->list()->setCurrentRow(1);
+        QVERIFY(items[0]->isEnabled() && items[1]->isEnabled());
+        QTest::keyClick(window->list(), Qt::Key_Delete);
+        QCOMPARE(historyTexts(window), QStringList({"alfa", "zeta"}));
+        QFile file(fixture.program().folder().searchHistoryFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("alfa^^||^^1.1.2026^^||^^2\r\nzeta^^||^^1.1.2026^^||^^1\r\n"));
+        file.close();
+
+        // "Usuń wszystko" asks; "Nie" keeps the list, "Tak" deletes the file.
+        items[3]->trigger();
+        QTRY_COMPARE(modal()->objectName(), QStringLiteral("questionWindow"));
+        QTest::mouseClick(modal()->findChildren<QPushButton *>().last(), Qt::LeftButton);
+        QTRY_COMPARE(modal(), window.data());
+        QCOMPARE(historyTexts(window).size(), 2);
+        items[3]->trigger();
+        QTRY_COMPARE(modal()->objectName(), QStringLiteral("questionWindow"));
+        for (QPushButton *button : modal()->findChildren<QPushButton *>()) {
+            if (button->text() == u"Tak")
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTRY_COMPARE(historyTexts(window), QStringList());
+        QVERIFY(!QFile::exists(fixture.program().folder().searchHistoryFile()));
+    }
+
+    void anAddressFromTheHistoryIsDownloadedAndShown()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        writeHistory(fixture.program(), {}, "http://files.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+        pressShortcut(fixture, QKeySequence("Ctrl+H"));
+        QTRY_VERIFY(historyWindow());
+        HistoryWindow *window = historyWindow();
+        QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+        QCOMPARE(window->shownKind(), HistoryWindow::Kind::Links);
+        QCOMPARE(historyTexts(window), QStringList{"http://files.test/a.torrent"});
+        window->list()->setCurrentRow(0);
+        window->contextMenu()->actions()[0]->trigger();
+
+        torrent::TorrentDetailsWindow *details = nullptr;
+        QTRY_VERIFY((details = fixture.window().findChild<torrent::TorrentDetailsWindow *>()));
+        QTRY_VERIFY(details->isVisible());
+        QVERIFY(!details->isModal());
+        QCOMPARE(details->findChild<QLineEdit *>(QStringLiteral("nameField"))->text(),
+                 QStringLiteral("z historii"));
+        QFile links(fixture.program().folder().linkHistoryFile());
+        QVERIFY(links.open(QIODevice::ReadOnly));
+        QVERIFY(links.readAll().startsWith("http://files.test/a.torrent^^||^^"));
+    }
+
+    void aSavedListLoadsIntoATabOfItsPath()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("linux"));
+        QStringList names;
+        {
+            WindowFixture fixture({{"alpha"}, {}, {}, {}});
+            QVERIFY(fixture.show());
+            QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+            names = fixture.shownNames();
+            chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+            QPointer<QFileDialog> dialog;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(modal())));
+            QCOMPARE(dialog->selectedFiles().value(0).section(u'/', -1), QStringLiteral("linux"));
+            QCOMPARE(dialog->nameFilters(), QStringList{"Wyszukiwania Zembrax (*.zbr)"});
+            chooseFile(saved, QDialogButtonBox::Save);
+            QTRY_VERIFY(QFile::exists(saved + QStringLiteral(".zbr")));
+        }
+
+        // A fresh program folder.
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
+        chooseFile(saved + QStringLiteral(".zbr"), QDialogButtonBox::Open);
+        QTRY_COMPARE(fixture.shownNames(), names);
+        QCOMPARE(fixture.tabButtonTexts().size(), 1);
+        const ResultTab &tab = fixture.window().resultsArea()->activeView()->tab();
+        QCOMPARE(tab.caption(), saved + QStringLiteral(".zbr"));
+        QCOMPARE(tab.model().record(0)[ResultRecord::TorrentURL],
+                 QStringLiteral("http://alpha.test/t/1"));
+        QVERIFY(loopbackSite().requests().size() > 0);
+    }
+
+    void aListThatIsNoListSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nazwa.zbr"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("GIF89a");
+        }
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
+        chooseFile(path, QDialogButtonBox::Open);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox *>(modal())));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Błąd I/O"));
+        QCOMPARE(box->text(),
+                 QStringLiteral("\"nazwa.zbr\" nie jest prawidłowym plikiem wyników!"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        box->close();
+        // The tab opened for the file stays, empty.
+        QCOMPARE(fixture.shownNames(), QStringList());
+        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), path);
+    }
+
+    void searchWithinCollectsTheMatchingRows()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        pressShortcut(fixture, QKeySequence("Ctrl+F"));
+        QPointer<QWidget> dialog;
+        QTRY_VERIFY((dialog = modal()) && dialog->objectName() == u"searchWithinDialog");
+        QCOMPARE(dialog->size(), QSize(283, 88));
+        auto *box = dialog->findChild<QLineEdit *>();
+        // The button's own caption in brackets does nothing; the dialog stays.
+        QTest::keyClicks(box, QStringLiteral("<Szukaj>"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("LINUX"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+                 QStringLiteral("Wyszukiwanie w \"linux\" - \"LINUX\""));
+        QCOMPARE(fixture.shownNames(),
+                 QStringList({"Linux Mint 9 DVD", "Ubuntu linux 10.04 CD", "Old Linux Movie",
+                              "linux kernel notes", "Lonely Linux"}));
+    }
+};
+
+QTEST_MAIN(TestHistoryAndLists)
+#include "tst_historyandlists.moc"
