@@ -1,6 +1,7 @@
 // The history window, saved result lists and search within results, driven through the main
 // window's menus, dialogs and keys against the loopback sites.
 #include "historywindow.h"
+#include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "searchbox.h"
@@ -272,29 +273,74 @@ private slots:
         QVERIFY(loopbackSite().requests().size() > 0);
     }
 
-    void aListThatIsNoListSaysSo()
+    void aListThatCannotBeReadSaysSo_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("rows");
+        // Eleven empty texts after the name "abc".
+        const QByteArray row = QByteArray("\x0b\x00\x00\x00\x00\x00\x03\x00"
+                                          "abc",
+                                          11) +
+                               QByteArray(22, '\0');
+        QTest::newRow("missing") << QByteArray() << "Plik \"nazwa.zbr\" nie istnieje!"
+                                 << QStringList();
+        QTest::newRow("not a list")
+            << QByteArray("GIF89a") << "\"nazwa.zbr\" nie jest prawidłowym plikiem wyników!"
+            << QStringList();
+        QTest::newRow("cut short")
+            << QByteArray("LVF\x02\x00", 5) + row + row.left(10)
+            << "Plik \"nazwa.zbr\" jest uszkodzony. Wczytano tylko część wyników."
+            << QStringList{"abc"};
+    }
+
+    void aListThatCannotBeReadSaysSo()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QStringList, rows);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("nazwa.zbr"));
-        {
+        if (!bytes.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("GIF89a");
+            file.write(bytes);
         }
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
-        chooseFile(path, QDialogButtonBox::Open);
+        QPointer<QFileDialog> dialog;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(modal())));
+        // The dialog only offers files that exist; a file gone meanwhile is still possible.
+        QMetaObject::invokeMethod(dialog, "fileSelected", Q_ARG(QString, path));
+        dialog->close();
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = qobject_cast<QMessageBox *>(modal())));
         QCOMPARE(box->windowTitle(), QStringLiteral("Błąd I/O"));
-        QCOMPARE(box->text(),
-                 QStringLiteral("\"nazwa.zbr\" nie jest prawidłowym plikiem wyników!"));
+        QCOMPARE(box->text(), message);
         QCOMPARE(box->icon(), QMessageBox::Critical);
         box->close();
-        // The tab opened for the file stays, empty.
-        QCOMPARE(fixture.shownNames(), QStringList());
+        // The tab opened for the file stays, with what could be read.
+        QCOMPARE(fixture.shownNames(), rows);
         QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), path);
+    }
+
+    void aTabStillSearchingSavesItsStatusRow()
+    {
+        QTemporaryDir dir;
+        WindowFixture fixture({{"slow"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        fixture.search(QStringLiteral("music"));
+        chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+        chooseFile(dir.filePath(QStringLiteral("trwa")), QDialogButtonBox::Save);
+        const LoadedResultList saved = LoadResultList(dir.filePath(QStringLiteral("trwa.zbr")));
+        QCOMPARE(saved.rows.size(), 1);
+        QVERIFY(saved.rows.first().isStatus);
+        QCOMPARE(saved.rows.first()[ResultRecord::Name], QStringLiteral("Trwa wyszukiwanie . . ."));
+        QFile file(dir.filePath(QStringLiteral("trwa.zbr")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Ten further texts, picture 3.
+        QCOMPARE(file.readAll().mid(5, 6), QByteArray("\x0a\x00\x03\x00\x00\x00", 6));
     }
 
     void searchWithinCollectsTheMatchingRows()

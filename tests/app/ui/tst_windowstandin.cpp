@@ -12,11 +12,17 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +67,17 @@ void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// Chooses a menu item that has no shortcut.
+void chooseMenuItem(WindowFixture &fixture, const QString &item)
+{
+    for (QAction *menu : fixture.window().menus()->actions()) {
+        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
+            if (action->text() == item)
+                action->trigger();
+        }
+    }
 }
 
 torrent::TorrentDetailsWindow *detailsWindow()
@@ -171,6 +188,82 @@ private slots:
             QVERIFY2(file.readAll().startsWith("d8:announce"), qPrintable(sources[row]));
         }
         QCOMPARE(tried.size(), 37);
+    }
+
+    // The window's saved list holds every field of every row: zembrax-cli reads the same rows,
+    // and a fresh program loads them, sorts them and downloads from them.
+    void aSavedListOfEveryEngineLoadsBackWhole()
+    {
+        StandinProcess standin;
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("lost.zbr"));
+        const QByteArray config = "[DefaultTorr]\r\nDir=" + dir.path().toUtf8() + "\r\n";
+        const QStringList engines = QDir(QStringLiteral(ZEMBRAX_BIN_DIR "/engines"))
+                                        .entryList({"*.so"}, QDir::Files, QDir::Name);
+        QStringList rows;
+        {
+            WindowFixture fixture({{}, {}, config, {}});
+            for (const QString &engine : engines)
+                QVERIFY(fixture.folder().addEngine(engine));
+            qputenv("http_proxy", standin.proxyUrl().toUtf8());
+            QVERIFY(fixture.show());
+            QVERIFY(fixture.searchToTheEnd(kPhrase, 60000));
+            for (const ResultRecord &row :
+                 fixture.window().resultsArea()->activeView()->tab().model().records())
+                rows.append(QStringList(row.fields.begin(), row.fields.end()).join(u'\t'));
+            chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+            QPointer<QFileDialog> dialog;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            dialog->selectFile(dir.filePath(QStringLiteral("lost")));
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                Qt::LeftButton);
+            QTRY_VERIFY(QFileInfo(saved).size() > 0);
+        }
+        QVERIFY(rows.size() >= 37);
+
+        QProcess cli;
+        cli.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"), {"list", saved});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                 rows);
+
+        WindowFixture fresh({{}, {}, config, {}});
+        for (const QString &engine : engines)
+            QVERIFY(fresh.folder().addEngine(engine));
+        QVERIFY(fresh.show());
+        chooseMenuItem(fresh, QStringLiteral("Wczytaj listę z pliku"));
+        QPointer<QFileDialog> dialog;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        dialog->selectFile(saved);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open),
+                          Qt::LeftButton);
+        ResultView *view = nullptr;
+        QTRY_VERIFY((view = fresh.window().resultsArea()->activeView()) &&
+                    view->tab().model().rowCount() == rows.size());
+        QStringList loaded;
+        for (const ResultRecord &row : view->tab().model().records())
+            loaded.append(QStringList(row.fields.begin(), row.fields.end()).join(u'\t'));
+        QCOMPARE(loaded, rows);
+        QCOMPARE(view->tab().caption(), saved);
+
+        // Sorted by name, then the first row downloaded.
+        QHeaderView *header = view->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+        const QStringList names = fresh.shownNames();
+        QStringList loadedNames;
+        for (const QString &row : std::as_const(loaded))
+            loadedNames.append(row.section(u'\t', 0, 0));
+        QVERIFY(names != loadedNames);
+        QStringList sameNames = names;
+        sameNames.sort();
+        loadedNames.sort();
+        QCOMPARE(sameNames, loadedNames);
+        chooseFromRowMenu(fresh, 0, QStringLiteral("Ściągnij plik .torrent"));
+        QTRY_VERIFY(QFileInfo(dir.filePath(names.first() + QStringLiteral(".torrent"))).size() > 0);
     }
 
     // engine11's list has no .torrent links: its details page gives them.
