@@ -7,7 +7,14 @@
 #include "tabbutton.h"
 #include "tabstrip.h"
 
+#include "torrentdetailswindow.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -141,6 +148,61 @@ int WindowFixture::activeButton() const
             return i;
     }
     return -1;
+}
+
+void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
+{
+    ResultView *view = fixture.window().resultsArea()->activeView();
+    QVERIFY(view && row >= 0 && row < view->model()->rowCount());
+    const QPoint pos = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &request);
+    QMenu *menu = fixture.window().resultsArea()->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == item)
+            chosen = action;
+    }
+    QVERIFY2(chosen, qPrintable(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void chooseMenuItem(WindowFixture &fixture, const QString &item)
+{
+    for (QAction *menu : fixture.window().menus()->actions()) {
+        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
+            if (action->text() == item) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu item ") + item));
+}
+
+torrent::TorrentDetailsWindow *shownDetailsWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<torrent::TorrentDetailsWindow *>(top);
+            window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void closeOtherWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<MainWindow *>(window))
+            windows.append(window);
+    }
+    // Deleting a window deletes its own dialogs too; the pointers notice.
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
 }
 
 } // namespace zembrax::testing

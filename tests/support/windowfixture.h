@@ -11,8 +11,13 @@
 #include "statustexts.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
+
+namespace zembrax::torrent {
+class TorrentDetailsWindow;
+}
 
 namespace zembrax::testing {
 
@@ -64,6 +69,29 @@ private:
     EngineFolder m_folder;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<MainWindow> m_window;
+};
+
+// Right-clicks the row of the active list and picks the item from its context menu, as with the
+// mouse.
+void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item);
+// Chooses an item of the menu bar's menus by its caption.
+void chooseMenuItem(WindowFixture &fixture, const QString &item);
+// The torrent details window on show, if any.
+[[nodiscard]] torrent::TorrentDetailsWindow *shownDetailsWindow();
+// Frees every top-level window but the main window, so that none outlives its test.
+void closeOtherWindows();
+
+// Stands where the desktop's browser or torrent program would: records what the program opens
+// through QDesktopServices.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace zembrax::testing

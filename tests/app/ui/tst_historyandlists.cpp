@@ -51,17 +51,6 @@ void pressShortcut(WindowFixture &fixture, const QKeySequence &keys)
     QTest::keySequence(&window, keys);
 }
 
-// Chooses a menu item that has no shortcut.
-void chooseMenuItem(WindowFixture &fixture, const QString &item)
-{
-    for (QAction *menu : fixture.window().menus()->actions()) {
-        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
-            if (action->text() == item)
-                action->trigger();
-        }
-    }
-}
-
 void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
 {
     QPointer<QFileDialog> dialog;
@@ -129,16 +118,7 @@ private slots:
         loopbackSite().setPage("files.test", {kTorrent.toStdString(), "application/x-bittorrent"});
     }
 
-    void cleanup()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != u"mainWindow")
-                windows.append(window);
-        }
-        for (const QPointer<QWidget> &window : windows)
-            delete window.data();
-    }
+    void cleanup() { closeOtherWindows(); }
 
     void searchesAreCountedAndSearchedAgainFromTheHistory()
     {

@@ -121,18 +121,6 @@ const QStringList kAlphaNames = {"Linux Mint 9 DVD", "Ubuntu linux 10.04 CD", "O
 
 } // namespace
 
-// Stands where the desktop's browser would: records the addresses the program opens.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 class TestMainWindow : public QObject
 {
     Q_OBJECT

@@ -114,26 +114,12 @@ QString historyLine(const QString &address, int count)
            QStringLiteral("^^||^^") + QString::number(count);
 }
 
-// Right-clicks the row and picks the item from its context menu, as with the mouse.
+// Right-clicks the row of that name and picks the item from its context menu.
 void chooseFromRowMenu(WindowFixture &fixture, const QString &name, const QString &item)
 {
-    ResultView *view = fixture.window().resultsArea()->activeView();
-    const int rowIndex = int(fixture.shownNames().indexOf(name));
-    QVERIFY2(rowIndex >= 0, qPrintable(name));
-    const QPoint pos = view->visualRect(view->model()->index(rowIndex, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(view->viewport(), &request);
-    QMenu *menu = fixture.window().resultsArea()->contextMenu();
-    QTRY_VERIFY(menu->isVisible());
-    QAction *chosen = nullptr;
-    for (QAction *action : menu->actions()) {
-        if (action->text() == item)
-            chosen = action;
-    }
-    QVERIFY2(chosen, qPrintable(item));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-    QTRY_VERIFY(!menu->isVisible());
+    const int row = int(fixture.shownNames().indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    testing::chooseFromRowMenu(fixture, row, item);
 }
 
 const QString kDownload = QStringLiteral("Ściągnij plik .torrent");
@@ -168,29 +154,7 @@ QString messageShown()
     return modal->findChild<QPlainTextEdit *>()->toPlainText();
 }
 
-torrent::TorrentDetailsWindow *detailsWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<torrent::TorrentDetailsWindow *>(top);
-            window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
 } // namespace
-
-// Stands where the desktop's browser and torrent program would: records what the program opens.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestResultActions : public QObject
 {
@@ -200,16 +164,7 @@ private slots:
     void initTestCase() { setActionPages(); }
     void init() { loopbackSite().clearRequests(); }
 
-    void cleanup()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != u"mainWindow")
-                windows.append(window);
-        }
-        for (const QPointer<QWidget> &window : windows)
-            delete window.data();
-    }
+    void cleanup() { closeOtherWindows(); }
 
     void downloadWithADefaultFolderSavesUnderTheRowsName()
     {
@@ -328,7 +283,7 @@ private slots:
                  QStringLiteral("http://files-b.test/b.torrent"));
         loopbackSite().clearRequests();
         chooseFromRowMenu(fixture, QStringLiteral("Needs link"), kContent);
-        QTRY_VERIFY(detailsWindow());
+        QTRY_VERIFY(shownDetailsWindow());
         for (const RecordedRequest &request : loopbackSite().requests())
             QVERIFY(request.host != "details-b.test");
     }
@@ -355,8 +310,8 @@ private slots:
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
 
         chooseFromRowMenu(fixture, QStringLiteral("Has link"), kContent);
-        QTRY_VERIFY(detailsWindow());
-        QPointer<torrent::TorrentDetailsWindow> window = detailsWindow();
+        QTRY_VERIFY(shownDetailsWindow());
+        QPointer<torrent::TorrentDetailsWindow> window = shownDetailsWindow();
         QCOMPARE(QApplication::activeModalWidget(), window.data());
         QCOMPARE(window->windowTitle(), kContent);
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("nameField"))->text(),
@@ -399,8 +354,8 @@ private slots:
         // Download, contents and download again: one line, counted three times.
         chooseFromRowMenu(fixture, QStringLiteral("Has link"), kDownload);
         chooseFromRowMenu(fixture, QStringLiteral("Has link"), kContent);
-        QTRY_VERIFY(detailsWindow());
-        detailsWindow()->close();
+        QTRY_VERIFY(shownDetailsWindow());
+        shownDetailsWindow()->close();
         chooseFromRowMenu(fixture, QStringLiteral("Has link"), kDownload);
         QTRY_COMPARE(historyLines(fixture.program()),
                      QStringList{historyLine(QStringLiteral("http://files-a.test/a"), 3)});
@@ -449,17 +404,17 @@ private slots:
         dialog->selectFile(path);
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open),
                           Qt::LeftButton);
-        QTRY_VERIFY(detailsWindow());
-        QCOMPARE(detailsWindow()->findChild<QLineEdit *>(QStringLiteral("nameField"))->text(),
+        QTRY_VERIFY(shownDetailsWindow());
+        QCOMPARE(shownDetailsWindow()->findChild<QLineEdit *>(QStringLiteral("nameField"))->text(),
                  QStringLiteral("beta-two"));
-        QVERIFY(detailsWindow()->isModal());
+        QVERIFY(shownDetailsWindow()->isModal());
 
         // From outside (the command line, a later start): modeless.
-        detailsWindow()->close();
-        QTRY_VERIFY(!detailsWindow());
+        shownDetailsWindow()->close();
+        QTRY_VERIFY(!shownDetailsWindow());
         fixture.window().openTorrentFile(path);
-        QVERIFY(detailsWindow());
-        QVERIFY(!detailsWindow()->isModal());
+        QVERIFY(shownDetailsWindow());
+        QVERIFY(!shownDetailsWindow()->isModal());
     }
 };
 

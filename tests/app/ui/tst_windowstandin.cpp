@@ -52,56 +52,6 @@ QStringList cliRows(const QString &folder)
     return rows;
 }
 
-// Right-clicks the row and picks the item from its context menu, as with the mouse.
-void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
-{
-    ResultView *view = fixture.window().resultsArea()->activeView();
-    const QPoint pos = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(view->viewport(), &request);
-    QMenu *menu = fixture.window().resultsArea()->contextMenu();
-    QTRY_VERIFY(menu->isVisible());
-    for (QAction *action : menu->actions()) {
-        if (action->text() == item)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    }
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-// Chooses a menu item that has no shortcut.
-void chooseMenuItem(WindowFixture &fixture, const QString &item)
-{
-    for (QAction *menu : fixture.window().menus()->actions()) {
-        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
-            if (action->text() == item)
-                action->trigger();
-        }
-    }
-}
-
-torrent::TorrentDetailsWindow *detailsWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<torrent::TorrentDetailsWindow *>(top);
-            window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Stands where the desktop's torrent program would.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 } // namespace
 
 class TestWindowStandin final : public QObject
@@ -300,8 +250,8 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         chooseFromRowMenu(fixture, 0, QStringLiteral("Zawartość pliku .torrent"));
-        QTRY_VERIFY(detailsWindow());
-        torrent::TorrentDetailsWindow *window = detailsWindow();
+        QTRY_VERIFY(shownDetailsWindow());
+        torrent::TorrentDetailsWindow *window = shownDetailsWindow();
         QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("trackerList"))->currentText(),
                  tracker.announceUrl());
         const QString hash = window->findChild<QLineEdit *>(QStringLiteral("hashField"))->text();
