@@ -1,6 +1,7 @@
 #include "filedownload.h"
 
 #include "fixedtexts.h"
+#include "languagetexts.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,6 +26,26 @@ bool FileDownload::isFetchable(const QUrl &address)
     const QString scheme = address.scheme().toLower();
     return address.isValid() && !address.host().isEmpty() &&
            (scheme == u"http" || scheme == u"https");
+}
+
+QUrl FileDownload::webAddress(const QString &text)
+{
+    const QUrl address(text.trimmed(), QUrl::TolerantMode);
+    return isFetchable(address) ? address : QUrl();
+}
+
+QString FileDownload::failureMessage(Result result)
+{
+    switch (result) {
+    case Result::TransferFailed:
+        return text(Text::file_cannot_download);
+    case Result::NoConnection:
+        return text(Text::file_cannot_connect);
+    case Result::Done:
+    case Result::FileNotCreated:
+        break;
+    }
+    return {};
 }
 
 void FileDownload::start(const QUrl &address, const QString &path,

@@ -53,6 +53,11 @@ public:
     void cancel();
 
     [[nodiscard]] static bool isFetchable(const QUrl &address);
+    // text (from a page, a history file) as an http or https address; empty for anything else.
+    [[nodiscard]] static QUrl webAddress(const QString &text);
+    // What the user is told of a result: "Nie można ściągnąć pliku" or "Nie można się połączyć z
+    // serwerem" in the active language; empty for a download that needs no word.
+    [[nodiscard]] static QString failureMessage(Result result);
 
 signals:
     // The message panel: "Pobieranie pliku ..." at the start, then "" or the error.

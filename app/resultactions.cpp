@@ -17,12 +17,6 @@ namespace {
 
 const QString kTorrentSuffix = QStringLiteral(".torrent");
 
-QUrl fetchableAddress(const QString &text)
-{
-    const QUrl address(text.trimmed(), QUrl::TolerantMode);
-    return FileDownload::isFetchable(address) ? address : QUrl();
-}
-
 } // namespace
 
 ResultActions::ResultActions(Program &program, QObject *parent)
@@ -30,8 +24,7 @@ ResultActions::ResultActions(Program &program, QObject *parent)
       m_linkFetch(new HttpGetter(program.network(), QStringLiteral("szczegoly"), 0, this))
 {
     m_linkFetch->setUserAgent(kLinkFetchAgent);
-    connect(m_linkFetch, &HttpGetter::answered, this,
-            [this](const QByteArray &page) { onLinkPage(page); });
+    connect(m_linkFetch, &HttpGetter::answered, this, &ResultActions::onLinkPage);
     // A failed fetch ends the action without a word; the message panel keeps its text.
 }
 
@@ -48,7 +41,7 @@ void ResultActions::run(ResultAction action, ResultTab &tab, int row)
         return;
     }
     // An address that is not http or https came from a page: it is never fetched.
-    if (fetchableAddress(address).isEmpty())
+    if (FileDownload::webAddress(address).isEmpty())
         return;
     if (action == ResultAction::Content) {
         addLinkHistory(address);
@@ -74,7 +67,7 @@ void ResultActions::downloadChosen(ResultAction action, const QString &address,
 void ResultActions::fetchTorrentLink(ResultAction action, ResultTab &tab, int row)
 {
     const ResultRecord &record = tab.model().record(row);
-    const QUrl page = fetchableAddress(record[ResultRecord::DetailsURL]);
+    const QUrl page = FileDownload::webAddress(record[ResultRecord::DetailsURL]);
     if (page.isEmpty())
         return;
     const EngineEntry *engine = m_program.engines().findByCaption(record[ResultRecord::Source]);
@@ -123,7 +116,7 @@ void ResultActions::startDownload(ResultAction action, const QString &address, c
             [this, download, action](FileDownload::Result result) {
                 onDownloadFinished(download, action, result);
             });
-    download->start(fetchableAddress(address), path, m_program.config().requestTimeout);
+    download->start(FileDownload::webAddress(address), path, m_program.config().requestTimeout);
 }
 
 void ResultActions::onDownloadFinished(FileDownload *download, ResultAction action,
@@ -131,21 +124,13 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
 {
     m_downloads.removeOne(download);
     download->deleteLater();
-    switch (result) {
-    case FileDownload::Result::Done:
+    if (result == FileDownload::Result::Done) {
         if (action == ResultAction::Open)
             emit openWanted(download->path());
         else if (action == ResultAction::Content)
             emit contentReady(download->path());
-        break;
-    case FileDownload::Result::TransferFailed:
-        emit messageWanted(text(Text::file_cannot_download));
-        break;
-    case FileDownload::Result::NoConnection:
-        emit messageWanted(text(Text::file_cannot_connect));
-        break;
-    case FileDownload::Result::FileNotCreated:
-        break;
+    } else if (const QString message = FileDownload::failureMessage(result); !message.isEmpty()) {
+        emit messageWanted(message);
     }
 }
 

@@ -16,8 +16,7 @@ ContextMenuState contextMenuState(const ResultTab *tab, int selectedRow)
 
 QUrl detailsPageAddress(const ResultRecord &record)
 {
-    const QUrl address(record[ResultRecord::DetailsURL].trimmed(), QUrl::TolerantMode);
-    return FileDownload::isFetchable(address) ? address : QUrl();
+    return FileDownload::webAddress(record[ResultRecord::DetailsURL]);
 }
 
 QUrl doubleClickAddress(const ResultRecord &record)

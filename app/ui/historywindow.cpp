@@ -21,8 +21,6 @@ namespace zembrax {
 namespace {
 
 constexpr QSize kSize(310, 428);
-// The raw phrase or address of an item; its display text is rich text.
-constexpr int kTextRole = Qt::UserRole + 1;
 
 } // namespace
 

@@ -21,6 +21,8 @@ class HistoryWindow final : public QDialog
 
 public:
     enum class Kind { Searches, Links };
+    // The raw phrase or address of a list item; its display text is rich text.
+    static constexpr int kTextRole = Qt::UserRole + 1;
 
     explicit HistoryWindow(Program &program, QWidget *parent = nullptr);
 

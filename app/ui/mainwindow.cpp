@@ -502,14 +502,12 @@ void MainWindow::openLinkAgain(const QString &address)
         download->deleteLater();
         if (result == FileDownload::Result::Done) {
             showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
-        } else if (result != FileDownload::Result::FileNotCreated) {
-            const Text message = result == FileDownload::Result::NoConnection
-                                     ? Text::file_cannot_connect
-                                     : Text::file_cannot_download;
-            ShowSystemMessage(QMessageBox::NoIcon, kProgramName, text(message), this);
+        } else if (const QString message = FileDownload::failureMessage(result);
+                   !message.isEmpty()) {
+            ShowSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
         }
     });
-    download->start(QUrl(address, QUrl::TolerantMode), m_program.folder().tempTorrentFile(),
+    download->start(FileDownload::webAddress(address), m_program.folder().tempTorrentFile(),
                     m_program.config().requestTimeout);
 }
 

@@ -34,15 +34,20 @@ const QString kTorrentSuffix = QStringLiteral(".torrent");
 constexpr QSize kMinimumSize{563, 353};
 constexpr int kFileColumnWidths[TorrentFilesModel::ColumnCount] = {250, 100, 120};
 
+// Read-only fields wear the window's colour, so that nobody tries to type into them.
+void wearWindowColour(QWidget *field)
+{
+    QPalette face = field->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    field->setPalette(face);
+}
+
 QLineEdit *readOnlyField(const QString &name, QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setReadOnly(true);
-    // Read-only fields wear the window's colour, so that nobody tries to type into them.
-    QPalette face = field->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Window));
-    field->setPalette(face);
+    wearWindowColour(field);
     return field;
 }
 
@@ -153,9 +158,7 @@ void TorrentDetailsWindow::buildMainTab(QWidget *page)
     m_comment->setObjectName(QStringLiteral("commentField"));
     m_comment->setReadOnly(true);
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette face = m_comment->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Window));
-    m_comment->setPalette(face);
+    wearWindowColour(m_comment);
 
     auto *grid = new QGridLayout(page);
     const std::pair<QLabel *, QWidget *> rows[] = {

@@ -91,7 +91,7 @@ QStringList historyTexts(HistoryWindow *window)
 {
     QStringList texts;
     for (int row = 0; row < window->list()->count(); ++row)
-        texts.append(window->list()->item(row)->data(Qt::UserRole + 1).toString());
+        texts.append(window->list()->item(row)->data(HistoryWindow::kTextRole).toString());
     return texts;
 }
 
