@@ -12,7 +12,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(data) != data.size()) {
+    // A short write (a full disk, a file size limit) shows only in what write and flush say:
+    // the commit would otherwise put a cut file in place of the old one.
+    if (file.write(data) != data.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
