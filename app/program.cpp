@@ -1,23 +1,27 @@
 #include "program.h"
 
 #include "historyfile.h"
-#include "inifile.h"
 #include "languagetexts.h"
 #include "searchsession.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkProxyFactory>
+#include <QSet>
 
 namespace zembrax {
 
-Program::Program(const QString &folderPath, QObject *parent) : QObject(parent), m_folder(folderPath)
+Program::Program(const QString &folderPath, QObject *parent)
+    : QObject(parent), m_folder(folderPath),
+      m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network)),
+      m_loginCheck(m_folder, m_engines, m_network)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    m_session = std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network);
     // Every search counts, from the window or the command line; a history that cannot be
     // written costs the count, not the search.
     connect(m_session.get(), &SearchSession::phraseSearched, this,
             [this](const QString &phrase) { (void)AddSearchHistory(m_folder, phrase); });
+    connect(&m_loginCheck, &EngineLoginCheck::loginSeen, this, &Program::engineChanged);
 }
 
 Program::~Program() = default;
@@ -25,27 +29,53 @@ Program::~Program() = default;
 void Program::start()
 {
     (void)MigrateOldHistory(m_folder);
-    refillEngines();
-    m_config.load(IniFile(m_folder.configFile()), m_filters);
+    LoadConfig(m_folder, m_config, m_filters);
     m_session->setRequestTimeout(m_config.requestTimeout);
-    LanguageTexts::instance().applyLanguage(m_folder.path(), m_config.languageName);
+    refillEngines();
+    applyLanguage(m_config.languageName);
 }
 
-void Program::refillEngines()
+void Program::refillEngines(bool keepMarks)
 {
+    QSet<QString> marked;
+    for (const EngineEntry &entry : m_engines.enabledEntries())
+        marked.insert(entry.libraryFile);
     m_engines.fill(m_folder.enginesFolder());
-    m_engines.setAllEnabled(true);
-    m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
+    if (keepMarks) {
+        for (EngineEntry &entry : m_engines.entries())
+            entry.enabled = marked.contains(entry.libraryFile);
+    } else {
+        m_engines.setAllEnabled(true);
+        m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
+    }
     emit enginesChanged();
+    if (m_loginChecks)
+        m_loginCheck.start(m_config.requestTimeout);
+}
+
+bool Program::deleteEngine(const QString &libraryFile)
+{
+    // Only a library of the engines folder, whatever the name holds.
+    const QFileInfo file(m_folder.engineLibrary(libraryFile));
+    if (libraryFile.isEmpty() || file.fileName() != libraryFile ||
+        file.absolutePath() != QFileInfo(m_folder.enginesFolder()).absoluteFilePath() ||
+        !m_engines.findByLibrary(libraryFile) || !QFile::remove(file.absoluteFilePath()))
+        return false;
+    refillEngines(true);
+    return true;
+}
+
+void Program::applyLanguage(const QString &name)
+{
+    m_config.languageName = name;
+    LanguageTexts::instance().applyLanguage(m_folder.path(), name);
 }
 
 bool Program::saveState()
 {
     const bool saved = m_engines.writeEnabledFile(m_folder.enabledEnginesFile());
-    IniFile config(m_folder.configFile());
-    m_filters.save(config);
-    // A configuration that cannot be written costs the changed filters, nothing else.
-    (void)config.save();
+    // Settings that cannot be written cost the changes of this run, nothing else.
+    (void)SaveConfig(m_folder, m_config, m_filters);
     QFile::remove(m_folder.tempTorrentFile());
     return saved;
 }

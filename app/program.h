@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enginelist.h"
+#include "enginelogincheck.h"
 #include "programconfig.h"
 #include "programfolder.h"
 #include "searchfilters.h"
@@ -40,10 +41,21 @@ public:
     // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
     // then engines.fnd applied), the configuration, the interface language.
     void start();
-    // Fills the engine list anew from the engines folder and applies engines.fnd again.
-    void refillEngines();
+    // Fills the engine list anew from the engines folder. Check marks come from engines.fnd, or
+    // stay as they are with keepMarks.
+    void refillEngines(bool keepMarks = false);
+    // Whether every fill of the engine list asks the sites with accounts whether the user is
+    // logged in there (the windowed program does; the command line has no use for it).
+    void setLoginChecks(bool on) { m_loginChecks = on; }
+    // Deletes a plug-in library of the engines folder for good and fills the list again.
+    [[nodiscard]] bool deleteEngine(const QString &libraryFile);
 
-    // What is kept when the program ends or hides: engines.fnd, the filter keys of config.ini,
+    // Makes a language the active one and applies it.
+    void applyLanguage(const QString &name);
+    // Windows that show settings take changed values from here.
+    void notifySettingsChanged() { emit settingsChanged(); }
+
+    // What is kept when the program ends or hides: engines.fnd, config.ini and rssfeeds.txt,
     // then "~temp.torrent" goes. False when engines.fnd could not be written.
     [[nodiscard]] bool saveState();
 
@@ -55,6 +67,9 @@ public:
 signals:
     // The engine list was filled anew.
     void enginesChanged();
+    // An engine's entry changed (its login was seen).
+    void engineChanged(const QString &libraryFile);
+    void settingsChanged();
     void statusMessage(const QString &text);
 
 private:
@@ -63,8 +78,10 @@ private:
     EngineList m_engines;
     SearchFilters m_filters;
     QNetworkAccessManager m_network;
-    // After the network manager, whose replies the session's requests hold.
+    // After the network manager, whose replies their requests hold.
     std::unique_ptr<SearchSession> m_session;
+    EngineLoginCheck m_loginCheck;
+    bool m_loginChecks = false;
 };
 
 } // namespace zembrax

@@ -1,6 +1,7 @@
 #include "languagetexts.h"
 
 #include "inifile.h"
+#include "listfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +65,19 @@ void LanguageTexts::applyLanguage(const QString &programFolder, const QString &n
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(application, &change);
     }
+}
+
+QStringList availableLanguages(const QString &programFolder)
+{
+    QStringList files;
+    ListFiles(programFolder, QStringLiteral("*") + LanguageTexts::kFileSuffix, false, files);
+    QStringList names{LanguageTexts::kBuiltinLanguage};
+    for (const QString &file : std::as_const(files)) {
+        // The mask ignores letter case; the file of a name is read with the suffix as written.
+        if (const qsizetype suffix = file.indexOf(LanguageTexts::kFileSuffix); suffix >= 0)
+            names.append(file.left(suffix));
+    }
+    return names;
 }
 
 QString formatText(const QString &pattern, const QStringList &arguments)

@@ -30,7 +30,7 @@ class LanguageTexts final : public QObject
     Q_DISABLE_COPY_MOVE(LanguageTexts)
 
 public:
-    // The name of the built-in language; no file of that name is read.
+    // The name of the built-in language; no file of that name is shipped.
     static inline const QString kBuiltinLanguage = QStringLiteral("polski");
     static inline const QString kFileSuffix = QStringLiteral(".lng");
 
@@ -55,6 +55,10 @@ private:
     std::array<QString, kTextCount> m_texts;
     QString m_active = kBuiltinLanguage;
 };
+
+// The languages the settings offer: the built-in one first, then the name of every language file
+// of the program folder (up to its first ".lng"), in the order the folder lists them.
+[[nodiscard]] QStringList availableLanguages(const QString &programFolder);
 
 // The current text of a key; "%s" and "%d" placeholders are filled by formatText.
 [[nodiscard]] inline QString text(Text id)

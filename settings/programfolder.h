@@ -22,6 +22,7 @@ public:
         return enginesFolder() + u'/' + libraryFile;
     }
     [[nodiscard]] QString configFile() const { return file(QStringLiteral("config.ini")); }
+    [[nodiscard]] QString rssFeedsFile() const { return file(QStringLiteral("rssfeeds.txt")); }
     [[nodiscard]] QString enabledEnginesFile() const { return file(QStringLiteral("engines.fnd")); }
     [[nodiscard]] QString searchHistoryFile() const { return file(QStringLiteral("history.zb")); }
     [[nodiscard]] QString linkHistoryFile() const { return file(QStringLiteral("historylink.zb")); }

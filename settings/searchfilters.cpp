@@ -42,7 +42,7 @@ void SearchFilters::load(const IniFile &config)
     }
 }
 
-void SearchFilters::save(IniFile &config) const
+void SearchFilters::saveLimits(IniFile &config) const
 {
     for (int i = 0; i < kCategoryCount; ++i)
         config.writeFlag(kAdvSearch, QString::fromLatin1(kCategories[i].key), categories[i]);
@@ -51,6 +51,10 @@ void SearchFilters::save(IniFile &config) const
     config.writeString(kAdvSearch, QStringLiteral("Strings"), blacklist);
     config.writeString(kAdvSearch, QStringLiteral("Char"), sizeOperator);
     config.writeString(kAdvSearch, QStringLiteral("FileSizeSize"), sizeValue);
+}
+
+void SearchFilters::saveMethod(IniFile &config) const
+{
     for (int i = 0; i < 3; ++i)
         config.writeFlag(kSearchType, kMethodKeys[i], static_cast<int>(method) == i);
 }

@@ -72,7 +72,10 @@ struct SearchFilters
 
     // Sections AdvSearch and SearchType of config.ini; a missing key keeps its default.
     void load(const IniFile &config);
-    void save(IniFile &config) const;
+    // Section AdvSearch: the categories and the limits.
+    void saveLimits(IniFile &config) const;
+    // Section SearchType: the method as three flags, exactly one of them on.
+    void saveMethod(IniFile &config) const;
 };
 
 } // namespace zembrax

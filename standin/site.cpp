@@ -1,5 +1,6 @@
 #include "site.h"
 
+#include "sites/sitekit.h"
 #include "sites/sites.h"
 
 namespace zembrax::standin {
@@ -24,6 +25,14 @@ std::optional<int> Site::detailsId(const RequestTarget &target) const
 std::optional<int> Site::torrentId(const RequestTarget &target) const
 {
     return idAfter(target.path, "/torrent/");
+}
+
+std::string Site::homePage() const
+{
+    return pageStartWithBase(*this, host()) + "<h1>" + host() +
+           "</h1>\n<form action=\"/\"><input name=\"q\"> <input type=\"submit\" "
+           "value=\"Szukaj\"></form>\n<p><a href=\"login.php\">Zaloguj się</a> | <a "
+           "href=\"signup.php\">Zarejestruj się</a></p>\n</body></html>\n";
 }
 
 std::vector<std::unique_ptr<Site>> makeSites()

@@ -31,6 +31,9 @@ public:
     resultsPage(std::string_view phrase,
                 const std::vector<const CatalogueEntry *> &entries) const = 0;
     [[nodiscard]] virtual std::string detailsPage(const CatalogueEntry &entry) const = 0;
+    // The page at "/": a visitor's welcome with the login and registration links, or, for a
+    // site that plays a member who is logged in, that member's welcome.
+    [[nodiscard]] virtual std::string homePage() const;
 
     // The entry of a details page or a .torrent download address; by default
     // "/details/ID" and "/torrent/ID/...".

@@ -106,6 +106,8 @@ Answer StandinServer::siteAnswer(const Site &site, const RequestTarget &target)
             return Answer{200, encodeForCharset(site.detailsPage(*entry), site.charset()),
                           pageType};
     }
+    if (target.path == "/" && target.query.empty())
+        return Answer{200, encodeForCharset(site.homePage(), site.charset()), pageType};
     return Answer{404, "no such page\n"};
 }
 

@@ -14,12 +14,14 @@
 #include "programfont.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
+#include "resultview.h"
 #include "searchbox.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
 #include "searchphrase.h"
 #include "searchsession.h"
 #include "searchwithindialog.h"
+#include "settingsdialog.h"
 #include "statuspanels.h"
 #include "statustexts.h"
 #include "torrentdetailsopener.h"
@@ -46,6 +48,8 @@ namespace {
 constexpr QSize kInitialSize(716, 587);
 constexpr int kUpkeepMs = 100;
 constexpr int kStatusListMs = 1000;
+// A window maximised before it has settled on the screen keeps its normal size.
+constexpr int kMaximiseDelayMs = 100;
 
 } // namespace
 
@@ -90,6 +94,8 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
     m_categories->setFont(font());
+    m_settings = new SettingsDialog(m_program, this);
+    m_program.setLoginChecks(true);
 
     connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
     connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
@@ -103,6 +109,7 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
     connectSession();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
+    connect(&m_program, &Program::settingsChanged, this, &MainWindow::applySettings);
     connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
         m_status->setPanelText(StatusPanel::Message, message);
     });
@@ -168,10 +175,10 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     QAction *options = addItem(edit, Text::panels_options, QKeySequence(Qt::Key_F3));
     options->setObjectName(QStringLiteral("actionSearchOptions"));
-    connect(options, &QAction::triggered, this, [this] { m_options->exec(); });
+    connect(options, &QAction::triggered, this, [this] { m_options->open(); });
     QAction *categories = addItem(edit, Text::panels_categories);
     categories->setObjectName(QStringLiteral("actionSearchCategories"));
-    connect(categories, &QAction::triggered, this, [this] { m_categories->exec(); });
+    connect(categories, &QAction::triggered, this, [this] { m_categories->open(); });
     edit->addSeparator();
     m_activeEngines = addFixedItem(edit, kMenuActiveEngines);
     m_activeEngines->setObjectName(QStringLiteral("actionActiveEngines"));
@@ -182,7 +189,9 @@ void MainWindow::buildMenus()
             [this] { m_dock->setVisible(m_dock->isHidden()); });
 
     QMenu *settings = menu(Text::menu_options2);
-    addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9), false);
+    QAction *settingsItem = addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9));
+    settingsItem->setObjectName(QStringLiteral("actionSettings"));
+    connect(settingsItem, &QAction::triggered, this, [this] { m_settings->open(); });
 
     QMenu *rss = m_menuBar->addMenu(kMenuRss);
     rss->menuAction()->setEnabled(false);
@@ -293,11 +302,11 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::firstShow()
 {
     m_program.start();
-    const ProgramConfig &config = m_program.config();
     m_options->showValues();
     m_categories->showValues();
-    m_results->setHoverHintsEnabled(config.searchHint);
-    m_dock->setVisible(config.toolWindowVisible);
+    applySettings();
+    m_dock->setVisible(m_program.config().toolWindowVisible);
+    applyPlacement();
 
     m_searchBox->setFocus();
     m_status->setPanelText(StatusPanel::SearchState, text(Text::str_ready));
@@ -308,6 +317,35 @@ void MainWindow::firstShow()
     refreshEngineStatus();
     m_results->setStripFollowsWidth(true);
     m_firstShow = false;
+}
+
+void MainWindow::applyPlacement()
+{
+    const WindowPlacement &placement = m_program.config().window;
+    if (placement.maximized) {
+        QTimer::singleShot(kMaximiseDelayMs, this, &QWidget::showMaximized);
+        return;
+    }
+    resize(placement.width.value_or(width()), placement.height.value_or(height()));
+    move(placement.left.value_or(x()), placement.top.value_or(y()));
+}
+
+void MainWindow::recordPlacement()
+{
+    ProgramConfig &config = m_program.config();
+    config.window = {windowState().testFlag(Qt::WindowMaximized), width(), height(), y(), x()};
+    config.toolWindowVisible = !m_dock->isHidden();
+}
+
+void MainWindow::applySettings()
+{
+    const ProgramConfig &config = m_program.config();
+    setWindowOpacity(config.transparency.windowOpacity());
+    m_results->setHoverHintsEnabled(config.searchHint);
+    // Rows take changed colours at their next paint.
+    m_results->update();
+    if (ResultView *view = m_results->activeView())
+        view->viewport()->update();
 }
 
 void MainWindow::searchClicked()
@@ -356,6 +394,7 @@ void MainWindow::onSearchEnded(const QString &phrase, int resultCount)
 
 void MainWindow::saveState()
 {
+    recordPlacement();
     if (m_program.saveState())
         return;
     // Without engines.fnd the next start would forget which engines are on: the program ends
@@ -420,8 +459,9 @@ void MainWindow::toggleFromTray()
 
 void MainWindow::showAbout()
 {
-    AboutDialog about(this);
-    about.exec();
+    auto *about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void MainWindow::openWebPage(const QString &page)

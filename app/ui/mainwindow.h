@@ -30,6 +30,7 @@ class SearchSession;
 class SearchBox;
 class SearchCategoriesDialog;
 class SearchOptionsDialog;
+class SettingsDialog;
 class StatusPanels;
 class TrayIcon;
 
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] QMenuBar *menus() const { return m_menuBar; }
     [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
     [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
+    [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
 
     // Brings the window back, also from the tray or when minimised.
     void showFromTray();
@@ -80,6 +82,9 @@ private:
     void retranslate();
 
     void firstShow();
+    void applyPlacement(); // where the configuration says the window was
+    void recordPlacement();
+    void applySettings(); // the settings the window itself shows
     void searchClicked(); // BtnSearchClick
     void stopClicked();
     void upkeep(); // the 100 ms timer: empty tab, status panels, tab strip
@@ -117,6 +122,7 @@ private:
     TrayIcon *m_tray = nullptr;
     SearchOptionsDialog *m_options = nullptr;
     SearchCategoriesDialog *m_categories = nullptr;
+    SettingsDialog *m_settings = nullptr;
     QTimer *m_upkeep = nullptr;
     QTimer *m_statusListTimer = nullptr;
 

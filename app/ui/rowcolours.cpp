@@ -11,21 +11,9 @@ const QString kZero = QStringLiteral("0");
 
 } // namespace
 
-QColor fromWindowsColour(int value)
-{
-    const auto bits = static_cast<unsigned>(value);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
-
-int toWindowsColour(const QColor &colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 QColor RowColours::background(int row) const
 {
-    return fromWindowsColour(row % 2 == 1 ? m_stored.interleaved : m_stored.start);
+    return rowBackground(m_stored, row);
 }
 
 QColor RowColours::text(const ResultRecord &record) const

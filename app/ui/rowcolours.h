@@ -3,15 +3,13 @@
 #pragma once
 
 #include "programconfig.h"
+#include "windowscolour.h"
 
 #include <QColor>
 
 namespace zembrax {
 
 struct ResultRecord;
-
-[[nodiscard]] QColor fromWindowsColour(int value);
-[[nodiscard]] int toWindowsColour(const QColor &colour);
 
 class RowColours final
 {

@@ -23,6 +23,14 @@ public:
         return idAfter(target.path, "/download.php/");
     }
 
+    // The member is logged in here: the page greets them with their profile and the way out.
+    std::string homePage() const override
+    {
+        return pageStartWithBase(*this, "Start") +
+               "<p>Witaj, <b>melomanka</b>! <a href=\"userdetails.php?id=7\">Mój profil</a> | <a "
+               "href=\"logout.php\">Wyloguj</a></p>\n<h2>Nowości</h2>\n</body></html>\n";
+    }
+
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {

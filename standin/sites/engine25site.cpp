@@ -12,6 +12,14 @@ class Engine25Site final : public QuerySearchSite
 public:
     Engine25Site() : QuerySearchSite("engine25.zembrax.test", "/torrents.php", "search") {}
 
+    // Logged in, in capitals, as this site writes its menu.
+    std::string homePage() const override
+    {
+        return pageStartWithBase(*this, "Home") +
+               "<div class=\"menu\">WELCOME BACK, SEEDER42 | <a href=\"logout.php\">LOG "
+               "OUT</a></div>\n</body></html>\n";
+    }
+
     std::string resultsPage(std::string_view phrase,
                             const std::vector<const CatalogueEntry *> &entries) const override
     {

@@ -1,7 +1,11 @@
-// The engine list from the engines folder, and engines.fnd.
+// The engine list from the engines folder, engines.fnd, what a plug-in tells about itself, and
+// deleting one.
 #include "enginefolder.h"
 #include "enginelist.h"
+#include "enginelogincheck.h"
+#include "engineproperties.h"
 #include "fileio.h"
+#include "program.h"
 
 #include <QTest>
 
@@ -122,6 +126,86 @@ private slots:
         QVERIFY(list.writeEnabledFile(path));
         QCOMPARE(*readWholeFile(path), QByteArray("alpha.so^^||^^-1\r\nbeta.so^^||^^0\r\n"));
         QVERIFY(!list.writeEnabledFile(QStringLiteral("/nonexistent/engines.fnd")));
+    }
+
+    void propertiesOfAPlugin()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("member")));
+        const EngineProperties member = readEngineProperties(
+            folder.enginesPath() + QStringLiteral("/member.so"), QStringLiteral("member.so"));
+        QCOMPARE(member.problem, QString());
+        QCOMPARE(member.name, QStringLiteral("Member"));
+        QCOMPARE(member.engineUrl, QStringLiteral("http://member.test/"));
+        QCOMPARE(member.loginUrl, QStringLiteral("http://member.test/login.php"));
+        QCOMPARE(member.registerUrl, QStringLiteral("http://member.test/signup.php"));
+        QCOMPARE(member.version, QStringLiteral("1.0"));
+        // The plug-in separates its lines with a carriage return alone.
+        QCOMPARE(member.about.count(u'\n'), 1);
+        QVERIFY(!member.about.contains(u'\r'));
+    }
+
+    void propertiesNameTheFirstExportMissing_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing") << "notaplugin"
+                                 << "Funkcja \"About\" nie istnieje w bibliotece \"notaplugin.so\"";
+        QTest::newRow("no SearchURL")
+            << "partialplugin"
+            << "Funkcja \"SearchUrl\" nie istnieje w bibliotece partialplugin.so";
+    }
+
+    void propertiesNameTheFirstExportMissing()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, problem);
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(library));
+        const QString file = library + QStringLiteral(".so");
+        QCOMPARE(readEngineProperties(folder.enginesPath() + u'/' + file, file).problem, problem);
+    }
+
+    void pagesShowingALoggedInUser_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("logout") << QByteArray("<a href=x>Logout</a>") << true;
+        QTest::newRow("log out, capitals") << QByteArray("LOG OUT") << true;
+        QTest::newRow("wyloguj") << QByteArray("<a>Wyloguj</a>") << true;
+        QTest::newRow("profile") << QByteArray("Mój PROFIL") << true;
+        QTest::newRow("visitor") << QByteArray("Zaloguj się | Zarejestruj") << false;
+        QTest::newRow("split word") << QByteArray("log\nout") << false;
+    }
+
+    void pagesShowingALoggedInUser()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, loggedIn);
+        QCOMPARE(EngineLoginCheck::showsLoggedInUser(page), loggedIn);
+    }
+
+    void deletingRemovesOnlyALibraryOfTheList()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("beta")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("slow")));
+        QVERIFY(folder.writeFile(QStringLiteral("config.ini"), "[Inne]\r\n"));
+        QVERIFY(folder.writeFile(QStringLiteral("engines/notes.so"), "not a library"));
+        Program program(folder.path());
+        program.start();
+        program.engines().entries()[0].enabled = false; // alpha
+        for (const QString &name : {QStringLiteral("../config.ini"), QStringLiteral("notes.so"),
+                                    QStringLiteral("missing.so"), QString()})
+            QVERIFY2(!program.deleteEngine(name), qPrintable(name));
+        QVERIFY(QFile::exists(folder.path() + QStringLiteral("/config.ini")));
+        QVERIFY(QFile::exists(folder.enginesPath() + QStringLiteral("/notes.so")));
+
+        QVERIFY(program.deleteEngine(QStringLiteral("beta.so")));
+        QVERIFY(!QFile::exists(folder.enginesPath() + QStringLiteral("/beta.so")));
+        // The others keep the marks the user gave them.
+        QCOMPARE(files(program.engines()), QStringList({"alpha.so-", "slow.so+"}));
     }
 };
 

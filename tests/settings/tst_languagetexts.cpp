@@ -1,8 +1,12 @@
 // Language texts: built-in Polish texts, language files overlaying them, and placeholders.
 #include "fileio.h"
+#include "inifile.h"
 #include "languagetexts.h"
 #include "textcodec.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +87,63 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, result);
         QCOMPARE(zembrax::formatText(pattern, arguments), result);
+    }
+
+    void aLongValueIsCut()
+    {
+        QTemporaryDir dir;
+        writeLanguage(dir, QStringLiteral("long"),
+                      QStringLiteral("[a]\r\nbtn_find=") + QString(3000, u'x') +
+                          QStringLiteral("\r\n"));
+        LanguageTexts::instance().applyLanguage(dir.path(), QStringLiteral("long"));
+        QCOMPARE(text(Text::btn_find), QString(2047, u'x'));
+        LanguageTexts::instance().applyLanguage(dir.path(), LanguageTexts::kBuiltinLanguage);
+    }
+
+    void languagesOfTheFolderFollowTheBuiltinOne()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"english.lng", "polski.lng", "notes.txt", "deutsch.lng.lng"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.lng")));
+        QStringList languages = availableLanguages(dir.path());
+        QCOMPARE(languages.first(), QStringLiteral("polski"));
+        languages.removeFirst();
+        languages.sort();
+        // A file of the built-in language's name is listed too; the name ends at the first ".lng".
+        QCOMPARE(languages, QStringList({"deutsch", "english", "polski"}));
+        QCOMPARE(availableLanguages(dir.filePath(QStringLiteral("missing"))),
+                 QStringList({"polski"}));
+    }
+
+    // The shipped English file gives every text, with the placeholders the program fills.
+    void englishIsComplete()
+    {
+        const QString path = QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng");
+        const IniFile file(path);
+        QVERIFY2(file.hasSection(QStringLiteral("a")), qPrintable(path));
+        static const QRegularExpression placeholder(QStringLiteral("%[sd]"));
+        const auto placeholders = [](const QString &text) {
+            QStringList found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+                found.append(match.captured());
+            return found;
+        };
+        for (int i = 0; i < kTextCount; ++i) {
+            const auto id = static_cast<Text>(i);
+            const QString key = LanguageTexts::keyOf(id);
+            QVERIFY2(file.hasKey(QStringLiteral("a"), key), qPrintable(key));
+            const QString english = file.readString(QStringLiteral("a"), key);
+            QVERIFY2(!english.trimmed().isEmpty(), qPrintable(key));
+            QCOMPARE(placeholders(english), placeholders(LanguageTexts::builtinText(id)));
+        }
+        QCOMPARE(file.keyNames(QStringLiteral("a")).size(), kTextCount);
+        LanguageTexts::instance().applyLanguage(QStringLiteral(ZEMBRAX_BIN_DIR),
+                                                QStringLiteral("english"));
+        QCOMPARE(text(Text::btn_find), QStringLiteral("Search"));
+        LanguageTexts::instance().applyLanguage(QString(), LanguageTexts::kBuiltinLanguage);
     }
 };
 

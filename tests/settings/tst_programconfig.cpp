@@ -1,60 +1,349 @@
-// The configuration keys the program reads at start, and the file lister.
+// The configuration: every key of config.ini and the feed list, loaded and saved; and the file
+// lister.
+#include "fileio.h"
 #include "inifile.h"
 #include "listfiles.h"
 #include "programconfig.h"
+#include "programfolder.h"
 #include "searchfilters.h"
+#include "textcodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace zembrax;
+
+namespace {
+
+struct Loaded
+{
+    ProgramConfig config;
+    SearchFilters filters;
+};
+
+Loaded loadText(const QString &ini)
+{
+    Loaded loaded;
+    loaded.config.load(IniFile::fromText(ini), loaded.filters);
+    return loaded;
+}
+
+QString savedText(const ProgramConfig &config, const SearchFilters &filters,
+                  const QString &before = {})
+{
+    IniFile file = IniFile::fromText(before);
+    config.save(file, filters);
+    return file.toText();
+}
+
+// Limits the size of files this process writes; a write beyond it fails with EFBIG (SIGXFSZ is
+// ignored), which holds for root too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
 
 class TestProgramConfig : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void configurationReadsItsKeys()
+    void emptyFileGivesEveryDefault()
     {
-        ProgramConfig config;
-        SearchFilters filters;
-        config.load(IniFile::fromText(QString()), filters);
-        QCOMPARE(config.columnWidths[0], 80);
-        QCOMPARE(config.columnWidths[2], 110);
-        QVERIFY(config.searchHint && config.balloonOnEnd && config.toolWindowVisible);
-        QVERIFY(!config.minimizeOnClose);
-        QCOMPARE(config.webSite, QStringLiteral("http://www.zembrax.test/"));
-        QCOMPARE(config.defaultTorrentFolder, QString());
-        config.load(
-            IniFile::fromText(QStringLiteral(
-                "[Kolumny]\nNazwa=250\nPeer=40\n[Hint]\nSearchHint=0\n[Window]\nMinimize=1\n"
-                "Visible=0\n[End]\nBaloon=0\n[AdvSearch]\nMinSeed=4\n[Inne]\nJezyk=english\n"
-                "[DefaultTorr]\nDir=/home/ala/torrenty\n")),
-            filters);
-        QCOMPARE(config.columnWidths[0], 250);
-        QCOMPARE(config.columnWidths[6], 40);
-        QVERIFY(!config.searchHint && !config.balloonOnEnd && !config.toolWindowVisible);
-        QVERIFY(config.minimizeOnClose);
-        QCOMPARE(config.languageName, QStringLiteral("english"));
-        QCOMPARE(config.defaultTorrentFolder, QStringLiteral("/home/ala/torrenty"));
-        QCOMPARE(filters.minSeeds, QStringLiteral("4"));
+        const Loaded loaded = loadText(QString());
+        const ProgramConfig &c = loaded.config;
+        QCOMPARE(c.colours, ResultColours({16777215, 14145495, 32768, 255, 16711680}));
+        QCOMPARE(c.languageName, QStringLiteral("polski"));
+        QCOMPARE(c.columnWidths, (std::array<int, 7>{80, 80, 110, 80, 80, 80, 80}));
+        QVERIFY(c.update.automatic);
+        QCOMPARE(c.update.frequency, QStringLiteral("10"));
+        QCOMPARE(c.update.interval, QStringLiteral("10"));
+        QVERIFY(std::all_of(loaded.filters.categories.begin(), loaded.filters.categories.end(),
+                            [](bool on) { return on; }));
+        QCOMPARE(loaded.filters.minSeeds, QStringLiteral("0"));
+        QCOMPARE(loaded.filters.minPeers, QStringLiteral("0"));
+        QCOMPARE(loaded.filters.sizeOperator, QStringLiteral(">"));
+        QCOMPARE(loaded.filters.sizeValue, QString());
+        QCOMPARE(loaded.filters.method, SearchMethod::AnyResult);
+        QVERIFY(!c.transparency.enabled);
+        QCOMPARE(c.transparency.opacity, 255);
+        QCOMPARE(c.transparency.windowOpacity(), 1.0);
+        QVERIFY(c.searchHint);
+        QVERIFY(!c.minimizeOnClose);
+        QVERIFY(c.balloonOnEnd);
+        QCOMPARE(c.defaultTorrentFolder, QString());
+        QVERIFY(c.useHints);
+        QCOMPARE(c.hintCount, QStringLiteral("15"));
+        QVERIFY(!c.window.maximized);
+        QVERIFY(!c.window.width && !c.window.height && !c.window.top && !c.window.left);
+        QVERIFY(c.toolWindowVisible);
+        QCOMPARE(c.rssFeeds, QStringList({QString()}));
+        QVERIFY(!c.chat.enabled);
+        QVERIFY(!c.chat.nick.isEmpty());
+        QCOMPARE(c.chat.nick, accountUserName());
+        QCOMPARE(c.chat.altNick, accountUserName() + u'_');
+        QVERIFY(c.chat.showJoinsAndQuits && c.chat.showKicks && c.chat.showNickChanges);
+        QCOMPARE(c.chat.server, QStringLiteral("127.0.0.1"));
+        QCOMPARE(c.chat.port, 6667);
+        QCOMPARE(c.serverAddress, QStringLiteral("http://zembrax.test/"));
+        QCOMPARE(c.webSite, QStringLiteral("http://www.zembrax.test/"));
+        QCOMPARE(c.requestTimeout, std::chrono::milliseconds(30000));
     }
-    void coloursLoadAsWindowsColourValues()
+
+    void everyKeyRoundTrips()
+    {
+        Loaded changed;
+        ProgramConfig &c = changed.config;
+        c.colours = {1, 2, 3, 4, 5};
+        c.languageName = QStringLiteral("english");
+        c.columnWidths = {11, 12, 13, 14, 15, 16, 17};
+        c.update = {false, QStringLiteral("25"), QStringLiteral("10")};
+        c.transparency = {true, 180};
+        c.searchHint = false;
+        c.minimizeOnClose = true;
+        c.balloonOnEnd = false;
+        c.defaultTorrentFolder = QStringLiteral("/home/ala/Pobrane torrenty");
+        c.useHints = false;
+        c.hintCount = QStringLiteral("7");
+        c.window = {false, 900, 700, 40, 30};
+        c.toolWindowVisible = false;
+        c.chat = {QStringLiteral("Ala"),
+                  QStringLiteral("Ala2"),
+                  false,
+                  false,
+                  false,
+                  true,
+                  QStringLiteral("irc.zembrax.test"),
+                  6697};
+        c.serverAddress = QStringLiteral("http://maker.test/");
+        c.webSite = QStringLiteral("http://www.maker.test/");
+        c.requestTimeout = std::chrono::seconds(12);
+        changed.filters.categories[3] = false;
+        changed.filters.minSeeds = QStringLiteral("5");
+        changed.filters.minPeers = QStringLiteral("2");
+        changed.filters.blacklist = QStringLiteral("cam;ts");
+        changed.filters.sizeOperator = QStringLiteral("<");
+        changed.filters.sizeValue = QStringLiteral("2.40 MB");
+        changed.filters.method = SearchMethod::AllWords;
+
+        const Loaded back = loadText(savedText(c, changed.filters));
+        QCOMPARE(back.config.colours, c.colours);
+        QCOMPARE(back.config.languageName, c.languageName);
+        QCOMPARE(back.config.columnWidths, c.columnWidths);
+        QVERIFY(!back.config.update.automatic);
+        QCOMPARE(back.config.update.frequency, QStringLiteral("25"));
+        QCOMPARE(back.config.update.interval, QStringLiteral("25"));
+        QVERIFY(back.config.transparency.enabled);
+        QCOMPARE(back.config.transparency.opacity, 180);
+        QVERIFY(!back.config.searchHint && back.config.minimizeOnClose);
+        QVERIFY(!back.config.balloonOnEnd && !back.config.useHints);
+        QCOMPARE(back.config.defaultTorrentFolder, c.defaultTorrentFolder);
+        QCOMPARE(back.config.hintCount, QStringLiteral("7"));
+        QCOMPARE(back.config.window.width, 900);
+        QCOMPARE(back.config.window.height, 700);
+        QCOMPARE(back.config.window.top, 40);
+        QCOMPARE(back.config.window.left, 30);
+        QVERIFY(!back.config.toolWindowVisible);
+        QCOMPARE(back.config.chat.nick, QStringLiteral("Ala"));
+        QCOMPARE(back.config.chat.altNick, QStringLiteral("Ala2"));
+        QVERIFY(!back.config.chat.showJoinsAndQuits && !back.config.chat.showKicks &&
+                !back.config.chat.showNickChanges && back.config.chat.enabled);
+        QCOMPARE(back.config.chat.server, QStringLiteral("irc.zembrax.test"));
+        QCOMPARE(back.config.chat.port, 6697);
+        QCOMPARE(back.config.serverAddress, c.serverAddress);
+        QCOMPARE(back.config.webSite, c.webSite);
+        QCOMPARE(back.config.requestTimeout, std::chrono::milliseconds(12000));
+        QVERIFY(!back.filters.categories[3] && back.filters.categories[4]);
+        QCOMPARE(back.filters.minSeeds, QStringLiteral("5"));
+        QCOMPARE(back.filters.minPeers, QStringLiteral("2"));
+        QCOMPARE(back.filters.blacklist, QStringLiteral("cam;ts"));
+        QCOMPARE(back.filters.sizeOperator, QStringLiteral("<"));
+        QCOMPARE(back.filters.sizeValue, QStringLiteral("2.40 MB"));
+        QCOMPARE(back.filters.method, SearchMethod::AllWords);
+    }
+
+    void aNewFileIsWrittenInTheKeysOrder()
+    {
+        const QString text = savedText(ProgramConfig(), SearchFilters());
+        QVERIFY(text.startsWith(QStringLiteral("[Kolory]\r\nPrzeplatajacy=14145495\r\nStart="
+                                               "16777215\r\nGood=32768\r\nBad=255\r\nNotBad="
+                                               "16711680\r\n[Inne]\r\nJezyk=polski\r\n[Kolumny]")));
+        // Exactly one search-type flag is on.
+        QVERIFY(text.contains(
+            QStringLiteral("[SearchType]\r\nKtorekolwiek=1\r\nCiag=0\r\nWszystkie=0\r\n")));
+        QVERIFY(text.contains(QStringLiteral("Maximalized=0")));
+    }
+
+    void valuesThatDoNotParseReadAsTheDefault_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::newRow("letters") << "[Kolory]\nGood=green\n[Kolumny]\nNazwa=wide\n[Transparent]\n"
+                                    "uzywaj=yes\nValue=x\n[Czat]\nPort=irc\nCzat=on\n[Search]\n"
+                                    "Timeout=never\n[Window]\nWidth=big\n";
+        QTest::newRow("empty values") << "[Kolory]\nGood=\n[Kolumny]\nNazwa=\n[Transparent]\n"
+                                         "uzywaj=\nValue=\n[Czat]\nPort=\nCzat=\n[Search]\n"
+                                         "Timeout=\n[Window]\nWidth=\n";
+        QTest::newRow("out of range")
+            << "[Kolory]\nGood=32768\n[Kolumny]\nNazwa=80\n[Transparent]\nuzywaj=0\nValue=9999\n"
+               "[Czat]\nPort=70000\nCzat=0\n[Search]\nTimeout=0\n";
+    }
+
+    void valuesThatDoNotParseReadAsTheDefault()
+    {
+        QFETCH(QString, ini);
+        const Loaded loaded = loadText(ini);
+        QCOMPARE(loaded.config.colours.good, 32768);
+        QCOMPARE(loaded.config.columnWidths[0], 80);
+        QVERIFY(!loaded.config.transparency.enabled);
+        QCOMPARE(loaded.config.transparency.opacity, 255);
+        QCOMPARE(loaded.config.chat.port, 6667);
+        QVERIFY(!loaded.config.chat.enabled);
+        QCOMPARE(loaded.config.requestTimeout, std::chrono::milliseconds(30000));
+        QVERIFY(!loaded.config.window.width);
+    }
+
+    void opacityBelowTheSliderReadsAsItsLeastValue()
+    {
+        QCOMPARE(loadText(QStringLiteral("[Transparent]\nValue=20\n")).config.transparency.opacity,
+                 100);
+    }
+
+    void emptyFrequencyLoadsAsTen()
+    {
+        const Loaded loaded = loadText(QStringLiteral("[Update]\nfrequency=\nAutomatycznie=0\n"));
+        QCOMPARE(loaded.config.update.frequency, QStringLiteral("10"));
+        QCOMPARE(loaded.config.update.interval, QStringLiteral("10"));
+        QVERIFY(!loaded.config.update.automatic);
+        // Text as the field holds it, digits or not.
+        QCOMPARE(loadText(QStringLiteral("[Update]\nfrequency=abc\n")).config.update.frequency,
+                 QStringLiteral("abc"));
+    }
+
+    void maximisedWindowReadsNoGeometryAndWritesNoWidth()
+    {
+        const Loaded loaded = loadText(
+            QStringLiteral("[Window]\nMaximalized=1\nWidth=800\nHeight=600\nTop=10\nLeft=20\n"));
+        QVERIFY(loaded.config.window.maximized);
+        QVERIFY(!loaded.config.window.width && !loaded.config.window.height &&
+                !loaded.config.window.top && !loaded.config.window.left);
+
+        ProgramConfig config;
+        config.window = {true, 1920, 1040, 0, 0};
+        const QString saved = savedText(config, SearchFilters(),
+                                        QStringLiteral("[Window]\r\nWidth=800\r\nHeight=600\r\n"));
+        // The width of the earlier normal window stays; the rest is the maximised window's.
+        const IniFile file = IniFile::fromText(saved);
+        QCOMPARE(file.readString(QStringLiteral("Window"), QStringLiteral("Width")),
+                 QStringLiteral("800"));
+        QCOMPARE(file.readString(QStringLiteral("Window"), QStringLiteral("Height")),
+                 QStringLiteral("1040"));
+        QCOMPARE(file.readString(QStringLiteral("Window"), QStringLiteral("Maximalized")),
+                 QStringLiteral("1"));
+        const Loaded again = loadText(saved);
+        QVERIFY(again.config.window.maximized);
+    }
+
+    void aColumnDraggedShutKeepsItsStoredWidth()
     {
         ProgramConfig config;
+        config.columnWidths = {0, 90, 110, 80, 80, 80, 80};
+        const IniFile file = IniFile::fromText(
+            savedText(config, SearchFilters(), QStringLiteral("[Kolumny]\r\nNazwa=250\r\n")));
+        QCOMPARE(file.readInt(QStringLiteral("Kolumny"), QStringLiteral("Nazwa"), -1), 250);
+        QCOMPARE(file.readInt(QStringLiteral("Kolumny"), QStringLiteral("Rozmiar"), -1), 90);
+        // Without an earlier width the key stays missing, so the next start reads the default.
+        QVERIFY(!IniFile::fromText(savedText(config, SearchFilters()))
+                     .hasKey(QStringLiteral("Kolumny"), QStringLiteral("Nazwa")));
+    }
+
+    void unknownLinesAreKept()
+    {
+        const QString before = QStringLiteral("; written by hand\r\n[Kolory]\r\nGood=1\r\n"
+                                              "Extra=keep me\r\n[Moje]\r\nKlucz=wartosc\r\n");
+        const QString after = savedText(ProgramConfig(), SearchFilters(), before);
+        QVERIFY(after.startsWith(QStringLiteral("; written by hand\r\n[Kolory]\r\nGood=32768\r\n"
+                                                "Extra=keep me\r\n")));
+        QVERIFY(after.contains(QStringLiteral("[Moje]\r\nKlucz=wartosc\r\n")));
+    }
+
+    void filesOfTheProgramFolder()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        ProgramConfig config;
         SearchFilters filters;
-        QCOMPARE(config.colours.interleaved, 14145495);
-        QCOMPARE(config.colours.good, 32768);
-        QCOMPARE(config.colours.bad, 255);
-        QCOMPARE(config.colours.notBad, 16711680);
-        config.load(
-            IniFile::fromText(QStringLiteral("[Kolory]\nStart=255\nBad=16711680\nGood=abc\n")),
-            filters);
-        QCOMPARE(config.colours.start, 255);
-        QCOMPARE(config.colours.bad, 16711680);
-        QCOMPARE(config.colours.good, 32768);
+        // Missing files: the defaults, the feed list's one empty line.
+        LoadConfig(folder, config, filters);
+        QCOMPARE(config.rssFeeds, QStringList({QString()}));
+
+        config.rssFeeds = {QStringLiteral("http://feeds.test/a.xml"), QString(),
+                           QStringLiteral("http://feeds.test/żółw.xml")};
+        config.languageName = QStringLiteral("english");
+        QVERIFY(SaveConfig(folder, config, filters));
+        QCOMPARE(
+            readWholeFile(folder.rssFeedsFile()).value(),
+            QByteArray("http://feeds.test/a.xml\r\n\r\nhttp://feeds.test/\xBF\xF3\xB3w.xml\r\n"));
+        QVERIFY(readWholeFile(folder.configFile())->contains("Jezyk=english\r\n"));
+
+        ProgramConfig again;
+        LoadConfig(folder, again, filters);
+        QCOMPARE(again.rssFeeds, config.rssFeeds);
+        QCOMPARE(again.languageName, QStringLiteral("english"));
+    }
+
+    void aFailedSaveLeavesThePreviousFilesWhole()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        ProgramConfig config;
+        SearchFilters filters;
+        config.languageName = QStringLiteral("english");
+        config.rssFeeds = {QStringLiteral("http://feeds.test/a.xml")};
+        QVERIFY(SaveConfig(folder, config, filters));
+        const QByteArray configBefore = readWholeFile(folder.configFile()).value();
+        const QByteArray feedsBefore = readWholeFile(folder.rssFeedsFile()).value();
+
+        config.languageName = QStringLiteral("deutsch");
+        config.rssFeeds = {QString(4000, u'x')};
+        {
+            const FileSizeLimit limit(64);
+            QVERIFY(!SaveConfig(folder, config, filters));
+        }
+        QCOMPARE(readWholeFile(folder.configFile()).value(), configBefore);
+        QCOMPARE(readWholeFile(folder.rssFeedsFile()).value(), feedsBefore);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"config.ini", "rssfeeds.txt"}));
+
+        // A program folder gone from under the program: nothing is written, nothing crashes.
+        const ProgramFolder gone(dir.filePath(QStringLiteral("removed")));
+        QVERIFY(!SaveConfig(gone, config, filters));
+        QVERIFY(!QFile::exists(gone.configFile()));
     }
 
     void listFilesMatchesTheMask()

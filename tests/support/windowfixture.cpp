@@ -153,12 +153,16 @@ int WindowFixture::activeButton() const
 void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
 {
     ResultView *view = fixture.window().resultsArea()->activeView();
+    chooseFromListMenu(view, fixture.window().resultsArea()->contextMenu(), row, item);
+}
+
+void chooseFromListMenu(QAbstractItemView *view, QMenu *menu, int row, const QString &item)
+{
     QVERIFY(view && row >= 0 && row < view->model()->rowCount());
     const QPoint pos = view->visualRect(view->model()->index(row, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
     QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(view->viewport(), &request);
-    QMenu *menu = fixture.window().resultsArea()->contextMenu();
     QTRY_VERIFY(menu->isVisible());
     QAction *chosen = nullptr;
     for (QAction *action : menu->actions()) {
@@ -197,7 +201,11 @@ void closeOtherWindows()
 {
     QList<QPointer<QWidget>> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!qobject_cast<MainWindow *>(window))
+        // The main window's long-lived dialogs live as long as it does: they are only closed.
+        if (qobject_cast<MainWindow *>(window->parentWidget()) &&
+            !window->testAttribute(Qt::WA_DeleteOnClose))
+            window->close();
+        else if (!qobject_cast<MainWindow *>(window))
             windows.append(window);
     }
     // Deleting a window deletes its own dialogs too; the pointers notice.

@@ -11,6 +11,8 @@
 #include "statustexts.h"
 
 #include <QStringList>
+#include <QAbstractItemView>
+#include <QMenu>
 #include <QUrl>
 
 #include <memory>
@@ -74,6 +76,8 @@ private:
 // Right-clicks the row of the active list and picks the item from its context menu, as with the
 // mouse.
 void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item);
+// The same for any list whose context menu is menu.
+void chooseFromListMenu(QAbstractItemView *view, QMenu *menu, int row, const QString &item);
 // Chooses an item of the menu bar's menus by its caption.
 void chooseMenuItem(WindowFixture &fixture, const QString &item);
 // The torrent details window on show, if any.

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace zembrax;
 
@@ -35,21 +34,6 @@ QPushButton *buttonOf(QWidget *window, const QString &caption)
             return button;
     }
     return nullptr;
-}
-
-// Runs act on the modal window once it shows.
-void whenModalShows(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start();
 }
 
 } // namespace
@@ -146,23 +130,24 @@ private slots:
     void folderPickerGivesTheChosenFolderOrNothing()
     {
         QTemporaryDir folder;
-        QString title;
-        whenModalShows([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            QVERIFY(dialog);
-            title = dialog->windowTitle();
-            dialog->setDirectory(folder.path());
-            dialog->selectFile(folder.path());
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        QCOMPARE(QDir(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly))
-                     .canonicalPath(),
-                 QDir(folder.path()).canonicalPath());
-        QCOMPARE(title, QStringLiteral("Wybierz folder"));
+        QStringList chosen;
+        const auto remember = [&](const QString &path) { chosen.append(path); };
+        QPointer<QFileDialog> dialog = BrowseForFolder(
+            QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly, nullptr, this, remember);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Wybierz folder"));
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(folder.path());
+        static_cast<QDialog *>(dialog.data())->accept();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(QDir(chosen.first()).canonicalPath(), QDir(folder.path()).canonicalPath());
 
-        whenModalShows([](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
-        QCOMPARE(BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly),
-                 QString());
+        dialog = BrowseForFolder(QStringLiteral("Wybierz folder"), kBrowseFileSystemOnly, nullptr,
+                                 this, remember);
+        dialog->reject();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(chosen.size(), 1);
     }
 };
 

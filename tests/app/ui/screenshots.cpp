@@ -1,6 +1,6 @@
 // Takes the screenshots of docs/screenshots: the main window with results, the row hint, the two
-// filter dialogs, against the same loopback sites as the tests, and the torrent details window
-// with live counts from a real opentracker. Run under a real X server:
+// filter dialogs, every page of the settings, against the same loopback sites as the tests, and
+// the torrent details window with live counts from a real opentracker. Run under a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
 #include "hoverhintwindow.h"
 #include "programfont.h"
@@ -8,6 +8,7 @@
 #include "resultview.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
+#include "settingsdialog.h"
 #include "serverprocesses.h"
 #include "splashwindow.h"
 #include "torrentdetailswindow.h"
@@ -25,7 +26,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -120,6 +123,38 @@ void takeDetailsWindow(WindowFixture &fixture)
     window->close();
 }
 
+// Every page of the settings dialog, the engines page with one site where the user is logged in
+// and one where not; then the language page after switching to English, and back.
+void takeSettings(WindowFixture &fixture)
+{
+    QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
+                fixture.folder().path() + QStringLiteral("/english.lng"));
+    SettingsDialog *dialog = fixture.window().settingsDialog();
+    dialog->open();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        qFatal("the settings were not shown");
+    dialog->move(fixture.window().frameGeometry().center() - dialog->rect().center());
+    const char *names[SettingsDialog::PageCount] = {"program", "language", "transparency",
+                                                    "rss",     "chat",     "engines",
+                                                    "colours", "hints",    "updates"};
+    QTreeWidgetItemIterator node(dialog->tree());
+    for (int page = 0; page < SettingsDialog::PageCount && *node; ++page, ++node) {
+        dialog->tree()->setCurrentItem(*node);
+        if (page == SettingsDialog::Engines) {
+            QTest::qWait(500); // the login status of the sites with accounts
+            dialog->findChild<QTableView *>(QStringLiteral("engineList"))->selectRow(0);
+        }
+        saveScreen(QStringLiteral("settings-%1.png").arg(QLatin1String(names[page])),
+                   around(dialog));
+    }
+    fixture.program().applyLanguage(QStringLiteral("english"));
+    dialog->tree()->setCurrentItem(dialog->tree()->topLevelItem(0)->child(0));
+    saveScreen(QStringLiteral("settings-language-english.png"),
+               around(dialog).united(around(&fixture.window())));
+    fixture.program().applyLanguage(QStringLiteral("polski"));
+    dialog->close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,7 +173,15 @@ int main(int argc, char *argv[])
         saveScreen(QStringLiteral("splash.png"), around(&splash));
     }
 
-    WindowFixture fixture({{"alpha", "beta"}, {"engine03.so"}, {}, {}});
+    LoopbackSite &site = loopbackSite();
+    site.setPage("member.test",
+                 {"<html><body>Witaj! <a href=\"logout.php\">Wyloguj</a></body></html>"});
+    site.setPage("guest.test", {"<html><body><a href=\"login.php\">Zaloguj</a></body></html>"});
+    // The two sites with accounts are listed but not asked.
+    WindowFixture fixture({{"alpha", "beta", "guest", "member"},
+                           {"engine03.so"},
+                           {},
+                           "guest.so^^||^^0\r\nmember.so^^||^^0\r\n"});
     MainWindow &window = fixture.window();
     window.move(10, 10);
     window.resize(1060, 620);
@@ -177,5 +220,6 @@ int main(int argc, char *argv[])
         dialog->exec();
     }
     takeDetailsWindow(fixture);
+    takeSettings(fixture);
     return 0;
 }

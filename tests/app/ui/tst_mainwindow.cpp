@@ -717,7 +717,7 @@ private slots:
             QTest::keyClick(seeds, Qt::Key_Escape);
         });
         QTest::keyClick(&window, Qt::Key_F3);
-        QCOMPARE(caption, QStringLiteral("Opcje wyszukiwania"));
+        QTRY_COMPARE(caption, QStringLiteral("Opcje wyszukiwania"));
         QCOMPARE(window.program().filters().minSeeds, QStringLiteral("3"));
 
         // Rows already shown stay; the next search shows only rows with 3 seeds or more.
@@ -740,7 +740,7 @@ private slots:
         });
         clickMenuItem(window.menus(), QStringLiteral("Edycja"),
                       QStringLiteral("Kategorie wyszukiwania"));
-        QCOMPARE(caption, QStringLiteral("Kategorie wyszukiwania"));
+        QTRY_COMPARE(caption, QStringLiteral("Kategorie wyszukiwania"));
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("debian")));
         QCOMPARE(fixture.shownNames(), QStringList({"Linux Mint 9 DVD"}));
 
@@ -836,7 +836,7 @@ private slots:
         QTest::newRow("engines") << "Edycja"
                                  << "Aktywne wyszukiwarki" << QKeySequence() << true;
         QTest::newRow("settings") << "Opcje"
-                                  << "Ustawienia" << QKeySequence("F9") << false;
+                                  << "Ustawienia" << QKeySequence("F9") << true;
         QTest::newRow("topics") << "Pomoc"
                                 << "Tematy pomocy" << QKeySequence("F1") << true;
         QTest::newRow("faq") << "Pomoc"

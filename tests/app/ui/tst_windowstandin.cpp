@@ -103,6 +103,22 @@ private slots:
                  QStringLiteral("Liczba wyników :  %1").arg(shown.size()));
         shown.sort();
         QCOMPARE(shown, cliRows(fixture.folder().path()));
+
+        // Of the sites with accounts, the stand-in plays a member logged in at two (one of them
+        // in capitals); the others greet a visitor.
+        const auto loggedIn = [&fixture] {
+            QStringList files;
+            for (const EngineEntry &entry : fixture.program().engines().entries()) {
+                if (!entry.loginFlag.isEmpty())
+                    files.append(entry.libraryFile);
+            }
+            return files;
+        };
+        QTRY_COMPARE(loggedIn(), QStringList({"engine13.so", "engine25.so"}));
+        int withAccounts = 0;
+        for (const EngineEntry &entry : fixture.program().engines().entries())
+            withAccounts += entry.registerUrl.isEmpty() ? 0 : 1;
+        QVERIFY(withAccounts > 2);
     }
 
     // Whether a site lists its .torrent links or only its details pages do, a row of every

@@ -7,8 +7,14 @@
 
 using namespace zembrax::toolkit;
 
+#ifdef TEST_ENGINE_HOME
+ZEMBRAX_ENGINE_CONSTANTS(TEST_ENGINE_NAME, TEST_SEARCH_URL, TEST_ENGINE_HOME,
+                         TEST_ENGINE_HOME "login.php", TEST_ENGINE_HOME "signup.php",
+                         ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+#else
 ZEMBRAX_ENGINE_CONSTANTS(TEST_ENGINE_NAME, TEST_SEARCH_URL, "http://test.invalid/", "", "",
                          ZEMBRAX_AUTHOR_1, "1.0", ZEMBRAX_ABOUT_A)
+#endif
 
 #ifndef TEST_WITHOUT_PARSE
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)

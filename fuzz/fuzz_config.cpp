@@ -1,0 +1,32 @@
+// Any bytes as config.ini: reading ends without a crash, and the numbers it read come back the
+// same from the file the program writes over it (unknown lines and keys kept).
+#include "inifile.h"
+#include "programconfig.h"
+#include "searchfilters.h"
+#include "textcodec.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace zembrax;
+    const QString text =
+        decodeCp1250(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    IniFile file = IniFile::fromText(text);
+    ProgramConfig first;
+    SearchFilters filters;
+    first.load(file, filters);
+    first.save(file, filters);
+    ProgramConfig again;
+    SearchFilters filtersAgain;
+    again.load(IniFile::fromText(file.toText()), filtersAgain);
+    if (!(again.colours == first.colours) || again.columnWidths != first.columnWidths ||
+        again.transparency.enabled != first.transparency.enabled ||
+        again.transparency.opacity != first.transparency.opacity ||
+        again.chat.port != first.chat.port || again.requestTimeout != first.requestTimeout ||
+        again.window.maximized != first.window.maximized ||
+        filtersAgain.method != filters.method || filtersAgain.categories != filters.categories)
+        std::abort();
+    return 0;
+}
