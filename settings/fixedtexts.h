@@ -63,6 +63,15 @@ inline const QString kDownloadNoConnection =
     QStringLiteral("Błąd: nie można się połączyć z serwerem");
 inline const QString kDownloadFailed = QStringLiteral("Błąd: nie można ściągnąć pliku");
 
+// The torrent folder browser.
+inline const QString kFolderBrowserLocation = QStringLiteral("Aktualny katalog :");
+inline const QString kFolderBrowserExport = QStringLiteral("Eksportuj do pliku CSV");
+inline const QString kFolderBrowserOpen = QStringLiteral("Otwórz w domyślnym programie");
+inline const QString kFolderBrowserContents = QStringLiteral("Pokaż zawartość pliku torrent");
+inline const QString kCsvFilter = QStringLiteral("Pliki (*.csv);;Wszystkie pliki (*)");
+inline const QString kNoSuchFolder = QStringLiteral("Taki katalog nie istnieje");
+inline const QString kNoSuchFolderCaption = QStringLiteral("Przejdź do");
+
 // Plug-in management: the engine list's columns and context menu, the properties window, and the
 // message naming an export the properties window needs (%s: the export, then the library file).
 inline const QString kEngineColumnEngine = QStringLiteral("Wyszukiwarka");

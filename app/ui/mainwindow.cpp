@@ -4,6 +4,7 @@
 #include "appicons.h"
 #include "enginestatusdock.h"
 #include "filedialogs.h"
+#include "folderbrowserwindow.h"
 #include "filedownload.h"
 #include "fixedtexts.h"
 #include "historyfile.h"
@@ -156,7 +157,8 @@ void MainWindow::buildMenus()
     QAction *saveList = addItem(file, Text::menu_save_list);
     connect(saveList, &QAction::triggered, this, &MainWindow::chooseListFile);
     file->addSeparator();
-    addFixedItem(file, kMenuTorrentBrowser, {}, false);
+    QAction *browser = addFixedItem(file, kMenuTorrentBrowser);
+    connect(browser, &QAction::triggered, this, &MainWindow::showFolderBrowser);
     file->addSeparator();
     QAction *exit = addItem(file, Text::btn_exit, QKeySequence(Qt::ALT | Qt::Key_F4));
     exit->setObjectName(QStringLiteral("actionExit"));
@@ -479,6 +481,17 @@ void MainWindow::chooseTorrentFile()
 void MainWindow::openTorrentFile(const QString &path)
 {
     showTorrentDetails(m_program, path, Qt::NonModal, this);
+}
+
+void MainWindow::showFolderBrowser()
+{
+    auto *window = new torrent::FolderBrowserWindow(m_program.folder().path(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &torrent::FolderBrowserWindow::detailsWanted, this,
+            [this, window](const QString &path) {
+                showTorrentDetails(m_program, path, Qt::ApplicationModal, window);
+            });
+    window->open();
 }
 
 void MainWindow::chooseListFile()

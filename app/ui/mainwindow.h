@@ -96,6 +96,7 @@ private:
     void toggleFromTray();
     void showAbout();
     void chooseTorrentFile(); // "Otwórz istniejący plik .torrent"
+    void showFolderBrowser(); // "Przeglądarka plików torrent"
     void chooseListFile();    // "Zapisz aktualną listę do pliku"
     void saveActiveList(const QString &path);
     void chooseListToLoad(); // "Wczytaj listę z pliku"

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -185,6 +187,15 @@ void chooseMenuItem(WindowFixture &fixture, const QString &item)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu item ") + item));
+}
+
+void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
+{
+    QPointer<QFileDialog> dialog;
+    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+    dialog->selectFile(path);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
 }
 
 torrent::TorrentDetailsWindow *shownDetailsWindow()

@@ -1,7 +1,10 @@
 // Takes the screenshots of docs/screenshots: the main window with results, the row hint, the two
-// filter dialogs, every page of the settings, against the same loopback sites as the tests, and
-// the torrent details window with live counts from a real opentracker. Run under a real X server:
+// filter dialogs, the folder browser, every page of the settings, against the same loopback sites
+// as the tests, and the torrent details window with live counts from a real opentracker. Run under
+// a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
+#include "bencodetext.h"
+#include "folderbrowserwindow.h"
 #include "hoverhintwindow.h"
 #include "programfont.h"
 #include "resultsarea.h"
@@ -28,6 +31,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace zembrax;
@@ -52,16 +56,6 @@ void saveScreen(const QString &name, const QRect &area)
 QRect around(const QWidget *window, int margin = 0)
 {
     return window->frameGeometry().adjusted(-margin, -margin, margin, margin);
-}
-
-QByteArray str(const QByteArray &bytes)
-{
-    return QByteArray::number(bytes.size()) + ':' + bytes;
-}
-
-QByteArray num(qint64 value)
-{
-    return 'i' + QByteArray::number(value) + 'e';
 }
 
 // The info dictionary of a small album, as a .torrent of it would hold it.
@@ -121,6 +115,28 @@ void takeDetailsWindow(WindowFixture &fixture)
     window->findChild<QTabWidget *>()->setCurrentIndex(1);
     saveScreen(QStringLiteral("torrent-details-files.png"), around(window));
     window->close();
+}
+
+// The folder browser on the program folder (which holds the album's .torrent by now), then
+// inside the torrent.
+void takeFolderBrowser(WindowFixture &fixture)
+{
+    torrent::FolderBrowserWindow browser(fixture.folder().path(), &fixture.window());
+    browser.show();
+    if (!QTest::qWaitForWindowExposed(&browser))
+        qFatal("the folder browser was not shown");
+    browser.move(fixture.window().frameGeometry().center() - browser.rect().center());
+    saveScreen(QStringLiteral("folder-browser.png"), around(&browser));
+    QTreeView *list = browser.list();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, 0).data().toString() == u"Koncert w Operze") {
+            const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            break;
+        }
+    }
+    saveScreen(QStringLiteral("folder-browser-torrent.png"), around(&browser));
 }
 
 // Every page of the settings dialog, the engines page with one site where the user is logged in
@@ -220,6 +236,7 @@ int main(int argc, char *argv[])
         dialog->exec();
     }
     takeDetailsWindow(fixture);
+    takeFolderBrowser(fixture);
     takeSettings(fixture);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The history window, saved result lists and search within results, driven through the main
 // window's menus, dialogs and keys against the loopback sites.
+#include "bencodetext.h"
 #include "historywindow.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
@@ -27,11 +28,6 @@ using namespace zembrax::testing;
 
 namespace {
 
-QByteArray str(const QByteArray &bytes)
-{
-    return QByteArray::number(bytes.size()) + ':' + bytes;
-}
-
 const QByteArray kTorrent = "d" + str("announce") + str("http://127.0.0.1:1/announce") +
                             str("info") + "d" + str("length") + "i5e" + str("name") +
                             str("z historii") + str("piece length") + "i16384e" + str("pieces") +
@@ -49,15 +45,6 @@ void pressShortcut(WindowFixture &fixture, const QKeySequence &keys)
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keySequence(&window, keys);
-}
-
-void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
-{
-    QPointer<QFileDialog> dialog;
-    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(modal())));
-    dialog->selectFile(path);
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
 }
 
 HistoryWindow *historyWindow()

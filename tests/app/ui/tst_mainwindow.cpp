@@ -822,7 +822,7 @@ private slots:
         QTest::newRow("save list") << "Plik"
                                    << "Zapisz aktualną listę do pliku" << QKeySequence() << true;
         QTest::newRow("browser") << "Plik"
-                                 << "Przeglądarka plików torrent" << QKeySequence() << false;
+                                 << "Przeglądarka plików torrent" << QKeySequence() << true;
         QTest::newRow("exit") << "Plik"
                               << "Zakończ" << QKeySequence("Alt+F4") << true;
         QTest::newRow("history") << "Edycja"

@@ -2,6 +2,7 @@
 // folder, handing it to the desktop's torrent program, showing its contents, fetching a missing
 // address through the plug-in's Description, the link history, and every way a download fails.
 // Driven through the menu and the dialogs against sites on loopback.
+#include "bencodetext.h"
 #include "filedownload.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -28,11 +29,6 @@ using namespace zembrax;
 using namespace zembrax::testing;
 
 namespace {
-
-QByteArray str(const QByteArray &bytes)
-{
-    return QByteArray::number(bytes.size()) + ':' + bytes;
-}
 
 QByteArray torrentNamed(const QByteArray &name)
 {

@@ -1,6 +1,7 @@
 // The torrent details window: what it shows of single- and multi-file torrents, its saved copy,
 // and its tracker checks against a real opentracker, including a window closed while a check
 // runs. Its fields' rules are tested without the window first.
+#include "bencodetext.h"
 #include "torrentcopy.h"
 #include "torrentdetails.h"
 #include "torrentdetailswindow.h"
@@ -31,17 +32,10 @@ using namespace zembrax;
 using namespace zembrax::torrent;
 using zembrax::testing::TrackerProcess;
 
+using zembrax::testing::num;
+using zembrax::testing::str;
+
 namespace {
-
-QByteArray str(const QByteArray &bytes)
-{
-    return QByteArray::number(bytes.size()) + ':' + bytes;
-}
-
-QByteArray num(qint64 value)
-{
-    return 'i' + QByteArray::number(value) + 'e';
-}
 
 const QByteArray kPieces(20, '\x5a');
 

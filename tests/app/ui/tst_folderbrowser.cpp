@@ -1,0 +1,184 @@
+// The torrent folder browser opened from the main window and driven with the mouse: walking into
+// folders and torrents, its context menu, the CSV export and a folder that is gone.
+#include "bencodetext.h"
+#include "folderbrowserwindow.h"
+#include "torrentdetailswindow.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace zembrax;
+using namespace zembrax::testing;
+
+namespace {
+
+// A torrent with a.txt and dir/b.txt.
+QByteArray smallTorrent(const QByteArray &name)
+{
+    return "d" + str("announce") + str("http://tracker.test/announce") + str("info") + "d" +
+           str("files") + "l" + "d" + str("length") + "i5e" + str("path") + "l" + str("a.txt") +
+           "ee" + "d" + str("length") + "i7e" + str("path") + "l" + str("dir") + str("b.txt") +
+           "ee" + "e" + str("name") + str(name) + str("piece length") + "i16384e" + str("pieces") +
+           str(QByteArray(20, 'p')) + "ee";
+}
+
+torrent::FolderBrowserWindow *openBrowser(WindowFixture &fixture)
+{
+    chooseMenuItem(fixture, QStringLiteral("Przeglądarka plików torrent"));
+    torrent::FolderBrowserWindow *window = nullptr;
+    if (!QTest::qWaitFor([&window] {
+            window =
+                qobject_cast<torrent::FolderBrowserWindow *>(QApplication::activeModalWidget());
+            return window && window->isVisible();
+        }))
+        return nullptr;
+    return window;
+}
+
+QStringList shownCaptions(const QTreeView *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        out.append(list->model()->index(row, 0).data().toString());
+    return out;
+}
+
+void doubleClick(QTreeView *list, const QString &caption)
+{
+    const int row = static_cast<int>(shownCaptions(list).indexOf(caption));
+    QVERIFY2(row >= 0, qPrintable(caption));
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+int rowOf(QTreeView *list, const QString &caption)
+{
+    return static_cast<int>(shownCaptions(list).indexOf(caption));
+}
+
+} // namespace
+
+class TestFolderBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeOtherWindows(); }
+
+    void walksTheProgramFolderAndATorrent()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.folder().writeFile(QStringLiteral("album.torrent"), smallTorrent("Album")));
+        QVERIFY(fixture.show());
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Przeglądarka plików torrent"));
+        const QString folder = QDir(fixture.folder().path()).absolutePath() + u'/';
+        QCOMPARE(window->locationField()->text(), folder);
+        QTreeView *list = window->list();
+        QVERIFY(shownCaptions(list).contains(QStringLiteral("engines")));
+        QVERIFY(shownCaptions(list).contains(QStringLiteral("Album")));
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Nazwa Pliku"));
+        const int album = rowOf(list, QStringLiteral("Album"));
+        QCOMPARE(list->model()->index(album, 1).data().toString(), QStringLiteral("12"));
+        QCOMPARE(list->model()->index(album, 2).data().toString(), QStringLiteral("2"));
+
+        doubleClick(list, QStringLiteral("Album"));
+        QCOMPARE(window->locationField()->text(), folder + QStringLiteral("album.torrent"));
+        QCOMPARE(shownCaptions(list), QStringList({"..", "dir", "a.txt"}));
+        doubleClick(list, QStringLiteral("dir"));
+        QCOMPARE(window->locationField()->text(), folder + QStringLiteral("album.torrent\\dir\\"));
+        QCOMPARE(shownCaptions(list), QStringList({"..", "b.txt"}));
+        doubleClick(list, QStringLiteral(".."));
+        doubleClick(list, QStringLiteral(".."));
+        QCOMPARE(window->locationField()->text(), folder);
+        doubleClick(list, QStringLiteral("engines"));
+        QCOMPARE(window->locationField()->text(), folder + QStringLiteral("engines/"));
+        QCOMPARE(shownCaptions(list), QStringList({".."}));
+    }
+
+    void contextMenuOpensATorrent()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.folder().writeFile(QStringLiteral("album.torrent"), smallTorrent("Album")));
+        QVERIFY(fixture.show());
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        QTreeView *list = window->list();
+        const int album = rowOf(list, QStringLiteral("Album"));
+
+        UrlCatcher desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        chooseFromListMenu(list, window->contextMenu(), album,
+                           QStringLiteral("Otwórz w domyślnym programie"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(desktop.opened, QList<QUrl>({QUrl::fromLocalFile(
+                                     fixture.folder().path() + QStringLiteral("/album.torrent"))}));
+
+        // A folder row offers neither.
+        const QPoint folder =
+            list->visualRect(list->model()->index(rowOf(list, QStringLiteral("engines")), 0))
+                .center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, folder);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, folder,
+                                  list->viewport()->mapToGlobal(folder));
+        QApplication::sendEvent(list->viewport(), &request);
+        QTRY_VERIFY(window->contextMenu()->isVisible());
+        for (QAction *action : window->contextMenu()->actions())
+            QVERIFY(!action->isEnabled() || action->isSeparator());
+        window->contextMenu()->close();
+        chooseFromListMenu(list, window->contextMenu(), album,
+                           QStringLiteral("Pokaż zawartość pliku torrent"));
+        QTRY_VERIFY(shownDetailsWindow());
+        QCOMPARE(QApplication::activeModalWidget(), shownDetailsWindow());
+    }
+
+    void exportWritesTheListAsCsv()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.folder().writeFile(QStringLiteral("album.torrent"), smallTorrent("Album")));
+        QVERIFY(fixture.show());
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        doubleClick(window->list(), QStringLiteral("Album"));
+        QTest::mouseClick(window->exportButton(), Qt::LeftButton);
+        const QString chosen = fixture.folder().path() + QStringLiteral("/lista");
+        chooseFile(chosen, QDialogButtonBox::Save);
+        QFile written(chosen + QStringLiteral(".csv"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(),
+                 QByteArray("Nazwa pliku;Oryginalna nazwa;Rozmiar;Plik\xF3w;Hash;"
+                            "Block Size;Tracker\r\ntorrent;dir;;;;;\r\n"));
+    }
+
+    void aFolderGoneSaysSo()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(QDir(fixture.folder().path()).mkdir(QStringLiteral("gone")));
+        QVERIFY(fixture.show());
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        const QStringList before = shownCaptions(window->list());
+        window->listFolder(fixture.folder().path() + QStringLiteral("/gone/missing"));
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Przejdź do"));
+        QCOMPARE(box->text(), QStringLiteral("Taki katalog nie istnieje"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(shownCaptions(window->list()), before);
+    }
+};
+
+QTEST_MAIN(TestFolderBrowser)
+#include "tst_folderbrowser.moc"
