@@ -3,6 +3,7 @@
 #include "asciicase.h"
 #include "contract.h"
 #include "httpgetter.h"
+#include "searchaddress.h"
 #include "languagetexts.h"
 #include "pluginlibrary.h"
 #include "resultfilter.h"

@@ -63,6 +63,20 @@ inline const QString kDownloadNoConnection =
     QStringLiteral("Błąd: nie można się połączyć z serwerem");
 inline const QString kDownloadFailed = QStringLiteral("Błąd: nie można ściągnąć pliku");
 
+// The tracker directory.
+inline const QString kTrackerDirectoryCaption = QStringLiteral("Wybierz tracker");
+inline const QString kTrackerViewLabel = QStringLiteral("Sposób sortowania :");
+inline const QString kTrackerViewAlphabetical = QStringLiteral("Alfabetycznie");
+inline const QString kTrackerViewRegistration = QStringLiteral("Wg. rejestracji");
+inline const QString kTrackerViewCountry = QStringLiteral("Wg. kraju");
+inline const QString kTrackerCheckLabel = QStringLiteral("Sprawdź");
+inline const QString kTrackerListDownloading = QStringLiteral("Pobieranie listy trackerów.");
+inline const QString kTrackerListDownloaded =
+    QStringLiteral("Lista trackerów została pomyślnie pobrana.");
+inline const QString kTrackerListRead =
+    QStringLiteral("Lista trackerów została pomyślnie wczytana.");
+inline const QString kTrackerListFailed = QStringLiteral("Nie można pobrać listy trackerów.");
+
 // The torrent folder browser.
 inline const QString kFolderBrowserLocation = QStringLiteral("Aktualny katalog :");
 inline const QString kFolderBrowserExport = QStringLiteral("Eksportuj do pliku CSV");

@@ -5,11 +5,17 @@
 
 namespace zembrax {
 
+torrent::TorrentWindowContext torrentWindowContext(Program &program)
+{
+    return {program.folder().path(), &program.network(),
+            QUrl(program.config().serverAddress).resolved(QUrl(QStringLiteral("trackers.txt")))};
+}
+
 torrent::TorrentDetailsWindow *showTorrentDetails(Program &program, const QString &path,
                                                   Qt::WindowModality modality, QWidget *parent)
 {
-    torrent::TorrentDetailsWindow *window = torrent::openTorrentDetails(
-        path, {program.folder().path(), &program.network()}, modality, parent);
+    torrent::TorrentDetailsWindow *window =
+        torrent::openTorrentDetails(path, torrentWindowContext(program), modality, parent);
     if (window) {
         QObject::connect(window, &torrent::TorrentDetailsWindow::statusText, &program,
                          &Program::showStatus);

@@ -1,6 +1,9 @@
-// The main window's way into the torrent details window: the window gets the program's folder
-// and network, and its tracker texts reach the message panel through the program.
+// The main window's way into the torrent windows: they get the program's folder, network and
+// the maker's tracker list, and the details window's tracker texts reach the message panel
+// through the program.
 #pragma once
+
+#include "torrentwindowcontext.h"
 
 #include <Qt>
 
@@ -14,6 +17,8 @@ class Program;
 namespace torrent {
 class TorrentDetailsWindow;
 }
+
+[[nodiscard]] torrent::TorrentWindowContext torrentWindowContext(Program &program);
 
 // The details window on the file at path; nullptr when the file holds no torrent (the user was
 // told).

@@ -2,6 +2,7 @@
 
 #include "bytestream.h"
 #include "httpgetter.h"
+#include "searchaddress.h"
 #include "metainfobuilder.h"
 #include "pluginlibrary.h"
 #include "pluginrun.h"

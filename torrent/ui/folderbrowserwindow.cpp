@@ -31,9 +31,9 @@ constexpr QSize kInitialSize(820, 460);
 } // namespace
 
 FolderBrowserWindow::FolderBrowserWindow(const QString &startFolder, QWidget *parent)
-    : QDialog(parent), m_model(new BrowserRowsModel(this)),
-      m_location(new QLineEdit(this)), m_chooseFolder(new QToolButton(this)),
-      m_export(new QToolButton(this)), m_list(new QTreeView(this)), m_menu(new QMenu(this))
+    : QDialog(parent), m_model(new BrowserRowsModel(this)), m_location(new QLineEdit(this)),
+      m_chooseFolder(new QToolButton(this)), m_export(new QToolButton(this)),
+      m_list(new QTreeView(this)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("folderBrowser"));
     setFont(programFont());

@@ -9,7 +9,7 @@
 #include "torrentcopy.h"
 #include "torrentfilename.h"
 #include "torrentfilesmodel.h"
-#include "trackerstatuscheck.h"
+#include "trackerstatusbutton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,9 +27,6 @@ namespace zembrax::torrent {
 
 namespace {
 
-const QString kUnknownStatusPicture = QStringLiteral("question.bmp");
-const QString kOnlinePicture = QStringLiteral("green_light.bmp");
-const QString kOfflinePicture = QStringLiteral("red_light.bmp");
 const QString kTorrentSuffix = QStringLiteral(".torrent");
 constexpr QSize kMinimumSize{563, 353};
 constexpr int kFileColumnWidths[TorrentFilesModel::ColumnCount] = {250, 100, 120};
@@ -100,7 +97,6 @@ TorrentDetailsWindow::TorrentDetailsWindow(const TorrentWindowContext &context, 
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    showStatusPicture(kUnknownStatusPicture);
     retranslate();
     resize(kMinimumSize);
 }
@@ -108,7 +104,7 @@ TorrentDetailsWindow::TorrentDetailsWindow(const TorrentWindowContext &context, 
 TorrentDetailsWindow::~TorrentDetailsWindow()
 {
     // A check that goes with the window never reports its end, so its progress text would stay.
-    if (m_seedsPeersCheck || m_statusCheck)
+    if (m_seedsPeersCheck || m_trackerStatus->isChecking())
         emit statusText(QString());
 }
 
@@ -143,13 +139,12 @@ void TorrentDetailsWindow::buildMainTab(QWidget *page)
     m_trackers = new QComboBox(page);
     m_trackers->setObjectName(QStringLiteral("trackerList"));
     m_trackers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_trackerStatus = new QToolButton(page);
-    m_trackerStatus->setObjectName(QStringLiteral("trackerStatus"));
-    m_trackerStatus->setToolTip(kTrackerStatusHint);
-    m_trackerStatus->setAutoRaise(true);
-    m_trackerStatus->setIconSize(QSize(16, 16));
-    connect(m_trackerStatus, &QToolButton::clicked, this,
-            &TorrentDetailsWindow::checkTrackerStatus);
+    m_trackerStatus = new TrackerStatusButton(
+        m_context.programFolder,
+        [this] { return m_trackers->currentIndex() < 0 ? QString() : m_trackers->currentText(); },
+        page);
+    connect(m_trackerStatus, &TrackerStatusButton::statusText, this,
+            &TorrentDetailsWindow::statusText);
     auto *trackerRow = new QHBoxLayout;
     trackerRow->addWidget(m_trackers, 1);
     trackerRow->addWidget(m_trackerStatus);
@@ -281,31 +276,6 @@ void TorrentDetailsWindow::onSeedsPeers(const SeedsPeersOutcome &outcome)
     } else if (!outcome.message.isEmpty()) {
         ShowMessageWindow(outcome.message, this);
     }
-}
-
-void TorrentDetailsWindow::checkTrackerStatus()
-{
-    if (m_trackers->currentIndex() < 0)
-        return;
-    delete m_statusCheck;
-    m_statusCheck = new TrackerStatusCheck(m_trackers->currentText(), this);
-    connect(m_statusCheck, &TrackerStatusCheck::statusText, this,
-            &TorrentDetailsWindow::statusText);
-    connect(m_statusCheck, &TrackerStatusCheck::finished, this,
-            &TorrentDetailsWindow::onTrackerStatus);
-}
-
-void TorrentDetailsWindow::onTrackerStatus(const TrackerStatusOutcome &outcome)
-{
-    m_statusCheck->deleteLater();
-    m_statusCheck = nullptr;
-    showStatusPicture(outcome.online ? kOnlinePicture : kOfflinePicture);
-}
-
-void TorrentDetailsWindow::showStatusPicture(const QString &fileName)
-{
-    m_trackerStatus->setIcon(QIcon(m_context.programFolder + u'/' + fileName));
-    m_trackerStatus->setProperty("picture", fileName);
 }
 
 TorrentDetailsWindow *openTorrentDetails(const QString &path, const TorrentWindowContext &context,

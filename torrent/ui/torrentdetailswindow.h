@@ -5,6 +5,7 @@
 #pragma once
 
 #include "torrentdetails.h"
+#include "torrentwindowcontext.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,17 +28,8 @@ namespace zembrax::torrent {
 
 class SeedsPeersCheck;
 class TorrentFilesModel;
-class TrackerStatusCheck;
+class TrackerStatusButton;
 struct SeedsPeersOutcome;
-struct TrackerStatusOutcome;
-
-// What the window needs of the program that opens it.
-struct TorrentWindowContext
-{
-    QString programFolder; // where the pictures of the tracker status lie
-    // The program's network manager, which knows the proxy; the scrape makes its own without.
-    QNetworkAccessManager *network = nullptr;
-};
 
 class TorrentDetailsWindow final : public QDialog
 {
@@ -67,9 +59,6 @@ private:
     void saveCopy(const QString &chosen);
     void checkSeedsPeers();
     void onSeedsPeers(const SeedsPeersOutcome &outcome);
-    void checkTrackerStatus();
-    void onTrackerStatus(const TrackerStatusOutcome &outcome);
-    void showStatusPicture(const QString &fileName);
 
     TorrentWindowContext m_context;
     QByteArray m_bytes;
@@ -91,7 +80,7 @@ private:
     QLineEdit *m_hash;
     QLineEdit *m_date;
     QComboBox *m_trackers;
-    QToolButton *m_trackerStatus;
+    TrackerStatusButton *m_trackerStatus;
     QLineEdit *m_seeds;
     QLineEdit *m_peers;
     QLineEdit *m_pieceLength;
@@ -102,7 +91,6 @@ private:
     QPushButton *m_close;
 
     QPointer<SeedsPeersCheck> m_seedsPeersCheck;
-    QPointer<TrackerStatusCheck> m_statusCheck;
 };
 
 // Opens a details window on the file at path with the given modality (modal for the program's

@@ -233,7 +233,7 @@ private slots:
         const QByteArray bytes = singleFileTorrent("http://tracker.test/announce");
         writeFile(path, bytes);
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::ApplicationModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::ApplicationModal, nullptr);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), window.data());
@@ -276,7 +276,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("album.torrent"));
         writeFile(path, multiFileTorrent());
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::NonModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::NonModal, nullptr);
         QVERIFY(window);
         QVERIFY(!window->isModal());
         QCOMPARE(field(window, "nameField"), QStringLiteral("album"));
@@ -297,7 +297,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.torrent"));
         writeFile(path, "d8:announce3:abce");
-        QCOMPARE(openTorrentDetails(path, {dir.path(), nullptr}, Qt::ApplicationModal, nullptr),
+        QCOMPARE(openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::ApplicationModal, nullptr),
                  nullptr);
         QTRY_COMPARE(messageShown(),
                      QStringLiteral("To nie jest prawidłowy plik torrent. Być może strona z "
@@ -313,7 +313,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("page.torrent"));
         writeFile(path, "<html>404</html>");
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::NonModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::NonModal, nullptr);
         QVERIFY(window);
         QCOMPARE(field(window, "nameField"), QString());
         QCOMPARE(trackerList(window), QStringList());
@@ -333,7 +333,7 @@ private slots:
         const QByteArray first = singleFileTorrent("http://first.test/announce");
         writeFile(path, first);
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::ApplicationModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::ApplicationModal, nullptr);
         QVERIFY(window);
         // The shared file changes and goes while the window is open: the copy is still the
         // torrent shown.
@@ -378,7 +378,7 @@ private slots:
         QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/green_light.bmp"),
                     dir.filePath(QStringLiteral("green_light.bmp")));
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::NonModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::NonModal, nullptr);
         QVERIFY(window);
         QSignalSpy status(window.data(), &TorrentDetailsWindow::statusText);
 
@@ -415,7 +415,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("unknown.torrent"));
         writeFile(path, singleFileTorrent(tracker.announceUrl().toUtf8()));
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::NonModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::NonModal, nullptr);
         QTest::mouseClick(child<QLabel>(window, "seedsLabel"), Qt::LeftButton);
         QTRY_COMPARE(messageShown(), QStringLiteral("Plik nie istnieje na trackerze!"));
         messageWindow()->close();
@@ -433,7 +433,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("stuck.torrent"));
         writeFile(path, singleFileTorrent(announce));
         QPointer<TorrentDetailsWindow> window =
-            openTorrentDetails(path, {dir.path(), nullptr}, Qt::NonModal, nullptr);
+            openTorrentDetails(path, {dir.path(), nullptr, {}}, Qt::NonModal, nullptr);
         QStringList texts;
         connect(window.data(), &TorrentDetailsWindow::statusText, this,
                 [&texts](const QString &text) { texts.append(text); });

@@ -1,6 +1,7 @@
 // One asynchronous HTTP GET: a named, tagged request that reports its body or its failure.
 // Connection errors, the time-out, a page over the size limit and an empty body count as
-// failures; a body counts as an answer whatever the HTTP status. The time-out covers the whole
+// failures; a body counts as an answer whatever the HTTP status, unless the request says that an
+// error status fails. The time-out covers the whole
 // request, so a site that trickles its page cannot hold a search open; the size limit stops a
 // site that streams without end before it fills the memory.
 #pragma once
@@ -38,6 +39,9 @@ public:
     [[nodiscard]] const QUrl &address() const { return m_address; }
     // Replaces kUserAgent for the requests that follow.
     void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+    // An HTTP status of 400 or above fails: an error page is no list, notice or file. A search
+    // site's page goes to its plug-in whatever its status.
+    void setErrorStatusFails(bool fails) { m_errorStatusFails = fails; }
 
     void start(const QUrl &address, std::chrono::milliseconds timeout);
     // Ends the transfer; neither signal comes afterwards.
@@ -56,13 +60,9 @@ private:
     int m_tag;
     QUrl m_address;
     QByteArray m_userAgent = kUserAgent;
+    bool m_errorStatusFails = false;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
 };
-
-// The address of a search: SearchURL with every placeholder (A-Z folded) replaced by the phrase
-// as typed. Characters that cannot stand in a URL are percent-encoded as UTF-8; nothing else
-// changes.
-[[nodiscard]] QUrl searchAddress(const QString &searchUrl, const QString &phrase);
 
 } // namespace zembrax
