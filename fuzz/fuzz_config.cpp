@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         again.transparency.enabled != first.transparency.enabled ||
         again.transparency.opacity != first.transparency.opacity ||
         again.chat.port != first.chat.port || again.requestTimeout != first.requestTimeout ||
-        again.window.maximized != first.window.maximized ||
-        filtersAgain.method != filters.method || filtersAgain.categories != filters.categories)
+        again.window.maximized != first.window.maximized || filtersAgain.method != filters.method ||
+        filtersAgain.categories != filters.categories)
         std::abort();
     return 0;
 }
