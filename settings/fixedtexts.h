@@ -77,6 +77,25 @@ inline const QString kTrackerListRead =
     QStringLiteral("Lista trackerów została pomyślnie wczytana.");
 inline const QString kTrackerListFailed = QStringLiteral("Nie można pobrać listy trackerów.");
 
+// The torrent creation wizard's pages and dialogs, and its progress window.
+inline const QString kWizardFilesHeading = QStringLiteral("Wybór plików");
+inline const QString kWizardFilesInfo =
+    QStringLiteral("Wybierz plik(i), które chcesz dodać do pliku .torrent");
+inline const QString kWizardOptionsHeading =
+    QStringLiteral("Wybór trackera oraz pozostała konfiguracja");
+inline const QString kWizardOptionsInfo = QStringLiteral(
+    "Tutaj możesz wybrać trackera, z którym ma się łączyć plik .torrent, oraz możesz ustawić "
+    "pozostałe opcje takie jak wybranie wielkości części pliku, czy napisanie komentarza. ");
+inline const QString kWizardEndHeading = QStringLiteral("Zakończenie");
+inline const QString kWizardEndInfo =
+    QStringLiteral("Właśnie utworzyłeś swój nowy plik .torrent. Możesz go wystawić na dowolną "
+                   "stronę z torrentami.");
+inline const QString kWizardAnyFileFilter = QStringLiteral("Wszystkie pliki (*)");
+inline const QString kWizardTorrentFilter = QStringLiteral("torrent files (*.torrent)");
+inline const QString kProgressCaption = QStringLiteral("Postęp");
+inline const QString kProgressHashing = QStringLiteral("Hashowanie :");
+inline const QString kProgressOverall = QStringLiteral("Ogólny postęp :");
+
 // The torrent folder browser.
 inline const QString kFolderBrowserLocation = QStringLiteral("Aktualny katalog :");
 inline const QString kFolderBrowserExport = QStringLiteral("Eksportuj do pliku CSV");

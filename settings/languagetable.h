@@ -221,5 +221,6 @@
     X(new_please_name, "Proszę podać nazwę pliku lub katalogu") \
     X(new_hashing, "Hashowanie : ") \
     X(new_select_file, "Musisz wybrać plik lub folder, który chcesz dodać do pliku .torrent") \
-    X(btn_create, "Utwórz")
+    X(btn_create, "Utwórz") \
+    X(new_read_error, "Nie można odczytać pliku %s")
 // clang-format on

@@ -31,6 +31,12 @@ public:
     {
         return file(QStringLiteral("szukane.fnd"));
     }
+    // The trackers new torrents were made with, and the alternative trackers' list.
+    [[nodiscard]] QString trackerListFile() const { return file(QStringLiteral("announce.txt")); }
+    [[nodiscard]] QString alternativeTrackersFile() const
+    {
+        return file(QStringLiteral("bckanno.txt"));
+    }
     // Where a .torrent opened from a result waits for its viewer; gone when the program ends.
     [[nodiscard]] QString tempTorrentFile() const { return file(QStringLiteral("~temp.torrent")); }
 

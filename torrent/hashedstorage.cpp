@@ -119,6 +119,7 @@ struct THashedStorage::Job
     std::vector<Part> parts;
     State state = State::Queued;
     std::string error;
+    std::string errorPath;
 
     // Digests the job's pieces into `digests`. `stop` is asked after every read; `pieceDone` is
     // told each finished piece.
@@ -140,8 +141,10 @@ struct THashedStorage::Job
                 }
                 const auto n = static_cast<std::size_t>(std::min<std::int64_t>(
                     {need, current.length - inPart, static_cast<std::int64_t>(bufferSize)}));
-                if (!reader.read(current.path, current.offset + inPart, buffer, n, error))
+                if (!reader.read(current.path, current.offset + inPart, buffer, n, error)) {
+                    errorPath = current.path;
                     return State::Failed;
+                }
                 sha.Transform(buffer, n);
                 need -= static_cast<std::int64_t>(n);
                 inPart += static_cast<std::int64_t>(n);
@@ -171,6 +174,7 @@ public:
         job.parts.clear();
         job.bytes = 0;
         job.error.clear();
+        job.errorPath.clear();
         job.state = Job::State::Queued;
         job.firstPiece = m_nextPiece;
         while (job.bytes < m_jobBytes) {
@@ -238,6 +242,7 @@ private:
     {
         m_owner.m_outcome = Outcome::Failed;
         m_owner.m_errorText = std::move(message);
+        m_owner.m_errorPath = m_path;
         return false;
     }
 
@@ -418,6 +423,7 @@ void THashedStorage::HashFiles()
     m_pieces.clear();
     m_pieceCount = 0;
     m_errorText.clear();
+    m_errorPath.clear();
     m_outcome = Outcome::Complete;
     StatusChanged("start");
     if (m_pieceLength <= 0 || m_pieceLength > std::int64_t{1} << 30) {
@@ -458,6 +464,7 @@ void THashedStorage::hashOnThisThread(Planner &planner)
         if (state == Job::State::Failed) {
             m_outcome = Outcome::Failed;
             m_errorText = job.error;
+            m_errorPath = job.errorPath;
             break;
         }
         if (state == Job::State::Stopped) {
@@ -483,6 +490,7 @@ void THashedStorage::hashOnThreads(Planner &planner, int threads)
                 if (job->state == Job::State::Failed) {
                     m_outcome = Outcome::Failed;
                     m_errorText = job->error;
+                    m_errorPath = job->errorPath;
                     return false;
                 }
                 if (job->state != Job::State::Done)

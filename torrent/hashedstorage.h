@@ -56,6 +56,8 @@ public:
     [[nodiscard]] Outcome outcome() const { return m_outcome; }
     // Why the hashing failed, naming the file; empty otherwise.
     [[nodiscard]] const std::string &errorText() const { return m_errorText; }
+    // The file on disk that could not be read; empty when none.
+    [[nodiscard]] const std::string &errorPath() const { return m_errorPath; }
 
     // The number of pieces that files of these lengths make.
     [[nodiscard]] static std::int64_t expectedPieceCount(const std::vector<TTorrentSubFile> &files,
@@ -89,6 +91,7 @@ private:
     std::int64_t m_pieceCount = 0;
     Outcome m_outcome = Outcome::NotRun;
     std::string m_errorText;
+    std::string m_errorPath;
 };
 
 } // namespace zembrax::torrent

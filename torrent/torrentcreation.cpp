@@ -118,8 +118,10 @@ bool TorrentCreation::scanEntries(std::vector<TTorrentSubFile> &list, const std:
                                   const std::string &relativePath)
 {
     std::vector<std::string> names;
-    if (!listFolder(folder, names, m_error))
+    if (!listFolder(folder, names, m_error)) {
+        m_errorPath = folder;
         return false;
+    }
     for (const std::string &name : names) {
         const std::string full = folder + '/' + name;
         const PathKind kind = KindOf(full);
@@ -181,6 +183,7 @@ CreationResult TorrentCreation::MakeTorrent(TTorrentFile &model, std::vector<TTo
     }
     if (storage.outcome() != THashedStorage::Outcome::Complete) {
         result.Error = storage.errorText();
+        result.UnreadablePath = storage.errorPath();
         return result;
     }
     if (!writeFileReplacing(outputPath, model.Encoded(storage.Pieces()), result.Error))
@@ -197,7 +200,7 @@ CreationResult TorrentCreation::MakeSingleFileTorrent(const std::string &path,
     };
     if (::stat(path.c_str(), &info) != 0)
         return {CreationStatus::Failed, outputPath,
-                "Cannot open \"" + path + "\": " + std::strerror(errno)};
+                "Cannot open \"" + path + "\": " + std::strerror(errno), path};
     const std::string name = LastComponent(path);
     std::vector<TTorrentSubFile> list{{name, {}, path, info.st_size, 0}};
     m_runningTotal = info.st_size;
@@ -212,7 +215,7 @@ CreationResult TorrentCreation::MakeFolderTorrent(const std::string &folder,
     std::vector<TTorrentSubFile> list;
     m_runningTotal = 0;
     if (!ScanFolder(list, folder, {}))
-        return {CreationStatus::Failed, outputPath, m_error};
+        return {CreationStatus::Failed, outputPath, m_error, m_errorPath};
     TTorrentFile model;
     model.Init(m_settings.Tracker, LastComponent(folder), m_settings.Comment, {}, 0, true);
     return MakeTorrent(model, std::move(list), folder, outputPath);
@@ -224,14 +227,14 @@ std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::str
     std::vector<CreationResult> results;
     std::vector<std::string> names;
     if (!listFolder(folder, names, m_error)) {
-        results.push_back({CreationStatus::Failed, outputFolder, m_error});
+        results.push_back({CreationStatus::Failed, outputFolder, m_error, folder});
         return results;
     }
     for (const std::string &name : names) {
         const std::string entry = folder + '/' + name;
         const std::string output = outputFolder + '/' + name + ".torrent";
         if (isAborted()) {
-            results.push_back({CreationStatus::Aborted, output, {}});
+            results.push_back({CreationStatus::Aborted, output, {}, {}});
             continue;
         }
         switch (KindOf(entry)) {
@@ -244,6 +247,8 @@ std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::str
         default:
             break;
         }
+        if (!results.empty() && results.back().Status == CreationStatus::Failed)
+            break;
     }
     return results;
 }

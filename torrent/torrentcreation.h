@@ -57,6 +57,8 @@ struct CreationResult
     std::string OutputPath;
     // For Failed: what went wrong, naming the file.
     std::string Error;
+    // For Failed: the source file or folder that could not be read; empty when writing failed.
+    std::string UnreadablePath;
 };
 
 enum class PathKind { Missing, File, Folder, Other };
@@ -95,12 +97,14 @@ public:
                                                    const std::string &outputPath);
     // One torrent per entry of `folder` (files and folders, in byte order of their names),
     // each written to outputFolder/<entry>.torrent. After an abort every remaining entry ends
-    // as aborted.
+    // as aborted; after a failure the run stops, keeping the torrents already written.
     [[nodiscard]] std::vector<CreationResult> MakeTorrentsPerEntry(const std::string &folder,
                                                                    const std::string &outputFolder);
 
     [[nodiscard]] std::int64_t runningTotal() const { return m_runningTotal; }
     [[nodiscard]] const std::string &error() const { return m_error; }
+    // The folder that could not be listed, when ScanFolder failed.
+    [[nodiscard]] const std::string &errorPath() const { return m_errorPath; }
 
     // The comment box's lines, each followed by CR LF; no lines give an empty comment.
     [[nodiscard]] static std::string CommentFromLines(const std::vector<std::string> &lines);
@@ -119,6 +123,7 @@ private:
     std::atomic<bool> m_abort{false};
     std::int64_t m_runningTotal = 0;
     std::string m_error;
+    std::string m_errorPath;
     // The folders being scanned, outermost first, as (device, inode).
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_scanning;
 };

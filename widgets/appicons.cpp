@@ -97,4 +97,26 @@ QPixmap logoPixmap(int height)
     return drawTile(height, -1);
 }
 
+QPixmap wizardPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0, kTileTop);
+    band.setColorAt(1, kTileBottom);
+    p.fillRect(pixmap.rect(), band);
+    // Faint rings behind the logo, as of a search spreading out.
+    const QPointF centre(size.width() / 2.0, size.width() * 0.6);
+    p.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= 4; ++ring) {
+        p.setPen(QPen(QColor(255, 255, 255, 70 - ring * 14), 2));
+        const qreal radius = size.width() * (0.3 + ring * 0.16);
+        p.drawEllipse(centre, radius, radius);
+    }
+    const int logo = size.width() / 2;
+    p.drawPixmap(QPointF(centre.x() - logo / 2.0, centre.y() - logo / 2.0), drawTile(logo, -1));
+    return pixmap;
+}
+
 } // namespace zembrax

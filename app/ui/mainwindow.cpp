@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "alternativetrackerswindow.h"
 #include "appicons.h"
+#include "creationwizard.h"
 #include "enginestatusdock.h"
 #include "filedialogs.h"
 #include "folderbrowserwindow.h"
@@ -91,6 +93,8 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
 
+    // The alternative trackers' list lives as long as the program: each new wizard uses it.
+    m_alternatives = new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), this);
     m_options = new SearchOptionsDialog(m_program.filters(), this);
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
@@ -147,7 +151,9 @@ void MainWindow::buildMenus()
 
     // Items whose windows come later are there, disabled, until they do.
     QMenu *file = menu(Text::menu_file);
-    addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N), false);
+    QAction *newTorrent =
+        addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newTorrent, &QAction::triggered, this, &MainWindow::showCreationWizard);
     QAction *openTorrent =
         addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(openTorrent, &QAction::triggered, this, &MainWindow::chooseTorrentFile);
@@ -481,6 +487,14 @@ void MainWindow::chooseTorrentFile()
 void MainWindow::openTorrentFile(const QString &path)
 {
     showTorrentDetails(m_program, path, Qt::NonModal, this);
+}
+
+void MainWindow::showCreationWizard()
+{
+    auto *wizard =
+        new torrent::CreationWizard(torrentWindowContext(m_program), *m_alternatives, this);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->open();
 }
 
 void MainWindow::showFolderBrowser()

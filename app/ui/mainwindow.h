@@ -23,6 +23,10 @@ class QTimer;
 
 namespace zembrax {
 
+namespace torrent {
+class AlternativeTrackersWindow;
+}
+
 class EngineStatusDock;
 class Program;
 class ResultsArea;
@@ -55,6 +59,10 @@ public:
     [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
     [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
     [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
+    [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers() const
+    {
+        return m_alternatives;
+    }
 
     // Brings the window back, also from the tray or when minimised.
     void showFromTray();
@@ -95,9 +103,10 @@ private:
     void openWebPage(const QString &page);
     void toggleFromTray();
     void showAbout();
-    void chooseTorrentFile(); // "Otwórz istniejący plik .torrent"
-    void showFolderBrowser(); // "Przeglądarka plików torrent"
-    void chooseListFile();    // "Zapisz aktualną listę do pliku"
+    void showCreationWizard(); // "Utwórz nowy plik .torrent"
+    void chooseTorrentFile();  // "Otwórz istniejący plik .torrent"
+    void showFolderBrowser();  // "Przeglądarka plików torrent"
+    void chooseListFile();     // "Zapisz aktualną listę do pliku"
     void saveActiveList(const QString &path);
     void chooseListToLoad(); // "Wczytaj listę z pliku"
     void loadList(const QString &path);
@@ -121,6 +130,7 @@ private:
     EngineStatusDock *m_dock = nullptr;
     StatusPanels *m_status = nullptr;
     TrayIcon *m_tray = nullptr;
+    torrent::AlternativeTrackersWindow *m_alternatives = nullptr;
     SearchOptionsDialog *m_options = nullptr;
     SearchCategoriesDialog *m_categories = nullptr;
     SettingsDialog *m_settings = nullptr;

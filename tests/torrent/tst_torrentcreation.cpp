@@ -38,6 +38,7 @@ class Interference final : public CreationObserver
 public:
     TorrentCreation *creation = nullptr;
     QString removeOnStart;
+    int removeAtTorrent = 1; // which torrent's start removes the file, counting from 1
     bool abortOnFirstPiece = false;
     int torrents = 0;
     int pieces = 0;
@@ -45,7 +46,7 @@ public:
     void torrentStarted(const std::string &, std::int64_t, std::int64_t) override
     {
         ++torrents;
-        if (!removeOnStart.isEmpty())
+        if (!removeOnStart.isEmpty() && torrents == removeAtTorrent)
             QFile::remove(removeOnStart);
     }
     void pieceHashed() override
@@ -76,6 +77,7 @@ private slots:
     void emptyLastFileMakesNoExtraPiece();
     void perEntryMakesOneTorrentPerEntry();
     void failedHashingWritesNothing();
+    void failureEndsPerEntryRun();
     void abortWritesNothingAndEndsTheRest();
 };
 
@@ -349,8 +351,32 @@ void TestTorrentCreation::failedHashingWritesNothing()
     QVERIFY(result.Status == CreationStatus::Failed);
     QVERIFY2(result.Error.find(dir.filePath("d/b.bin").toStdString()) != std::string::npos,
              result.Error.c_str());
+    QCOMPARE(result.UnreadablePath, dir.filePath("d/b.bin").toStdString());
     QCOMPARE(readBytes(output), QByteArray("previous"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"d.torrent"});
+}
+
+void TestTorrentCreation::failureEndsPerEntryRun()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("in/a.txt"), "a");
+    writeBytes(dir.filePath("in/b/x.txt"), "x");
+    writeBytes(dir.filePath("in/b/y.txt"), "y");
+    writeBytes(dir.filePath("in/c.txt"), "c");
+    QVERIFY(QDir().mkpath(dir.filePath("out")));
+    CreationSettings settings;
+    settings.Tracker = "http://t/announce";
+    Interference observer;
+    observer.removeOnStart = dir.filePath("in/b/y.txt");
+    observer.removeAtTorrent = 2;
+    TorrentCreation creation(settings, &observer);
+    const std::vector<CreationResult> results = creation.MakeTorrentsPerEntry(
+        dir.filePath("in").toStdString(), dir.filePath("out").toStdString());
+    QCOMPARE(results.size(), size_t(2));
+    QVERIFY(results[0].Status == CreationStatus::Written);
+    QVERIFY(results[1].Status == CreationStatus::Failed);
+    QCOMPARE(results[1].UnreadablePath, dir.filePath("in/b/y.txt").toStdString());
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files), QStringList{"a.txt.torrent"});
 }
 
 void TestTorrentCreation::abortWritesNothingAndEndsTheRest()

@@ -1,6 +1,11 @@
 // The torrent folder browser opened from the main window and driven with the mouse: walking into
-// folders and torrents, its context menu, the CSV export and a folder that is gone.
+// folders and torrents, its context menu, the CSV export and a folder that is gone; and a torrent
+// made with the creation wizard from the main window's menu, then found in the browser.
+#include "alternativetrackerswindow.h"
 #include "bencodetext.h"
+#include "creationprogresswindow.h"
+#include "creationwizard.h"
+#include "creationwizardpages.h"
 #include "folderbrowserwindow.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
@@ -9,9 +14,14 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -160,6 +170,51 @@ private slots:
         QCOMPARE(written.readAll(),
                  QByteArray("Nazwa pliku;Oryginalna nazwa;Rozmiar;Plik\xF3w;Hash;"
                             "Block Size;Tracker\r\ntorrent;dir;;;;;\r\n"));
+    }
+
+    void aTorrentMadeWithTheWizardIsListed()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("share/inner")));
+        for (const char *name : {"share/one.txt", "share/inner/two.txt"}) {
+            QFile file(data.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name) > 0);
+        }
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        chooseMenuItem(fixture, QStringLiteral("Utwórz nowy plik .torrent"));
+        QPointer<torrent::CreationWizard> wizard;
+        QTRY_VERIFY(
+            (wizard = qobject_cast<torrent::CreationWizard *>(QApplication::activeModalWidget())));
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard->pages().path(), data.filePath(QStringLiteral("share")));
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard->pages().tracker()->lineEdit(),
+                         QStringLiteral("http://tracker.test/announce"));
+        // The alternatives are the main window's list, which outlives the wizard.
+        QTest::mouseClick(wizard->pages().showListButton(), Qt::LeftButton);
+        torrent::AlternativeTrackersWindow *alternatives = fixture.window().alternativeTrackers();
+        QTRY_VERIFY(alternatives->isVisible());
+        QTest::keyClicks(alternatives->entry(), QStringLiteral("http://backup.test/announce"));
+        QTest::mouseClick(alternatives->addButton(), Qt::LeftButton);
+        alternatives->close();
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        chooseFile(fixture.folder().path() + QStringLiteral("/share.torrent"),
+                   QDialogButtonBox::Save);
+        QTRY_VERIFY(!wizard->isCreating());
+        QTest::mouseClick(wizard->progressWindow()->button(), Qt::LeftButton);
+        QTest::mouseClick(wizard->nextButton(), Qt::LeftButton);
+        QTRY_VERIFY(wizard.isNull());
+        QCOMPARE(alternatives->list()->count(), 1);
+
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        const int row = rowOf(window->list(), QStringLiteral("share"));
+        QVERIFY(row >= 0);
+        // Two files, one tracker besides the main one.
+        QCOMPARE(window->list()->model()->index(row, 2).data().toString(), QStringLiteral("2"));
+        doubleClick(window->list(), QStringLiteral("share"));
+        QCOMPARE(shownCaptions(window->list()), QStringList({"..", "inner", "one.txt"}));
     }
 
     void aFolderGoneSaysSo()

@@ -813,7 +813,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("new torrent")
             << "Plik"
-            << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << false;
+            << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << true;
         QTest::newRow("open torrent")
             << "Plik"
             << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << true;

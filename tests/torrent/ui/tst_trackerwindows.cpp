@@ -1,6 +1,8 @@
-// The tracker directory and the alternative trackers, driven with the mouse, against the list
-// that the stand-in maker's server serves.
+// The tracker directory and the alternative trackers (also as the creation wizard opens them),
+// driven with the mouse, against the list that the stand-in maker's server serves.
 #include "alternativetrackerswindow.h"
+#include "creationwizard.h"
+#include "creationwizardpages.h"
 #include "serverprocesses.h"
 #include "trackerdirectorywindow.h"
 #include "trackerstatusbutton.h"
@@ -170,6 +172,23 @@ private slots:
         clickRow(directory->list(), 1, true);
         QTRY_COMPARE(window.entry()->text(), QStringLiteral("http://a.example.de/announce"));
         QCOMPARE(window.trackers().size(), 2);
+    }
+
+    void theWizardTakesTheDirectorysChoice()
+    {
+        AlternativeTrackersWindow alternatives(context());
+        CreationWizard wizard(context(), alternatives);
+        wizard.show();
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard.pages().path(), QStringLiteral("/"));
+        QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(wizard.pages().getListButton(), Qt::LeftButton);
+        TrackerDirectoryWindow *directory = nullptr;
+        QTRY_VERIFY((directory = wizard.findChild<TrackerDirectoryWindow *>()) &&
+                    directory->list()->count() > 0);
+        clickRow(directory->list(), 1, true);
+        QTRY_COMPARE(wizard.pages().tracker()->currentText(),
+                     QStringLiteral("http://a.example.de/announce"));
     }
 };
 
