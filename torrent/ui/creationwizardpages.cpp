@@ -21,7 +21,8 @@ namespace zembrax::torrent {
 
 namespace {
 
-constexpr QSize kWelcomePicture(164, 314);
+// Taller than the page: the label shows the top of it, however high the page is laid out.
+constexpr QSize kWelcomePicture(164, 480);
 constexpr int kDefaultPieceSize = 1; // "256kb"
 
 QFont titleFont(const QFont &base, int pointSize)
@@ -93,6 +94,8 @@ QWidget *WizardPages::welcomePage()
     auto *picture = new QLabel(page);
     picture->setPixmap(wizardPicture(kWelcomePicture));
     picture->setAlignment(Qt::AlignTop);
+    picture->setFixedWidth(kWelcomePicture.width());
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     m_welcome = new QLabel(page);
     m_welcome->setFont(titleFont(font(), 14));
     m_welcome->setWordWrap(true);

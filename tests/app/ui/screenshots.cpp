@@ -1,9 +1,14 @@
 // Takes the screenshots of docs/screenshots: the main window with results, the row hint, the two
-// filter dialogs, the folder browser, every page of the settings, against the same loopback sites
-// as the tests, and the torrent details window with live counts from a real opentracker. Run under
-// a real X server:
+// filter dialogs, the folder browser, every page of the settings, the creation wizard with its
+// progress and the tracker directory, against the same loopback sites as the tests, and the
+// torrent details window with live counts from a real opentracker. Run under a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
+#include "alternativetrackerswindow.h"
 #include "bencodetext.h"
+#include "creationprogresswindow.h"
+#include "creationrun.h"
+#include "creationwizard.h"
+#include "creationwizardpages.h"
 #include "folderbrowserwindow.h"
 #include "hoverhintwindow.h"
 #include "programfont.h"
@@ -14,16 +19,24 @@
 #include "settingsdialog.h"
 #include "serverprocesses.h"
 #include "splashwindow.h"
+#include "torrentdetailsopener.h"
 #include "torrentdetailswindow.h"
+#include "trackerdirectorywindow.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QHeaderView>
 #include <QScreen>
@@ -34,12 +47,25 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <atomic>
+
 using namespace zembrax;
 using namespace zembrax::testing;
 
 namespace {
 
 QString g_folder;
+
+// The maker's list of public trackers, for the tracker directory.
+constexpr const char *kMakerHost = "maker.test";
+const char kTrackerList[] = "http://tracker.kinoteka.pl:2710/announce|1|Kinoteka\r\n"
+                            "http://bt.muzyka-ludowa.pl/announce.php|0|Muzyka ludowa\r\n"
+                            "http://tracker.openfiles.org/announce|0|\r\n"
+                            "http://announce.linuxmirror.de:6969/announce|0|Linux-Spiegel\r\n"
+                            "http://tracker.archiwum.cz/announce|1|Archiv\r\n"
+                            "http://torrents.bibliotheque.fr/announce|x|\r\n"
+                            "http://tracker.publicdomain.net:8080/announce|0|\r\n"
+                            "http://seed.kultura.sk/announce|1|Kultúra\r\n";
 
 void saveScreen(const QString &name, const QRect &area)
 {
@@ -139,6 +165,96 @@ void takeFolderBrowser(WindowFixture &fixture)
     saveScreen(QStringLiteral("folder-browser-torrent.png"), around(&browser));
 }
 
+// The creation wizard page by page on a folder of recordings, the progress window half-way
+// through the hashing, and the end page.
+void takeCreationWizard(WindowFixture &fixture)
+{
+    QTemporaryDir data;
+    const QString album = data.filePath(QStringLiteral("Koncert w Operze"));
+    QDir().mkpath(album + QStringLiteral("/CD1"));
+    for (const char *name : {"CD1/01 - Otwarcie.flac", "CD1/02 - Wiatr.flac", "okladka.jpg"}) {
+        QFile file(album + u'/' + QString::fromUtf8(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", name);
+        file.write(QByteArray(12 << 20, 'z'));
+    }
+    QFile remembered(fixture.folder().path() + QStringLiteral("/announce.txt"));
+    if (!remembered.open(QIODevice::WriteOnly))
+        qFatal("cannot write announce.txt");
+    remembered.write("http://tracker.kinoteka.pl:2710/announce\r\n"
+                     "http://bt.muzyka-ludowa.pl/announce.php\r\n");
+    remembered.close();
+    fixture.window().alternativeTrackers()->setTrackers(
+        {QStringLiteral("http://tracker.openfiles.org/announce"),
+         QStringLiteral("http://tracker.publicdomain.net:8080/announce")});
+
+    torrent::CreationWizard wizard(torrentWindowContext(fixture.program()),
+                                   *fixture.window().alternativeTrackers(), &fixture.window());
+    wizard.show();
+    if (!QTest::qWaitForWindowExposed(&wizard))
+        qFatal("the wizard was not shown");
+    wizard.move(fixture.window().frameGeometry().center() - wizard.rect().center());
+    saveScreen(QStringLiteral("wizard-welcome.png"), around(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    wizard.pages().path()->setText(album);
+    saveScreen(QStringLiteral("wizard-files.png"), around(&wizard));
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    wizard.pages().tracker()->setCurrentIndex(0);
+    wizard.pages().includeAlternatives()->setChecked(true);
+    wizard.pages().comment()->setPlainText(
+        QStringLiteral("Nagranie z próby generalnej.\nFLAC, 44,1 kHz."));
+    saveScreen(QStringLiteral("wizard-options.png"), around(&wizard));
+
+    // The worker waits half-way until the progress window has been taken.
+    std::atomic<bool> held{false};
+    std::atomic<bool> taken{false};
+    QObject::connect(&wizard, &torrent::CreationWizard::creationStarting, &wizard,
+                     [&](torrent::CreationRun *run) {
+                         auto pieces = std::make_shared<int>(0);
+                         QObject::connect(
+                             run, &torrent::CreationRun::pieceHashed, run,
+                             [&, run, pieces] {
+                                 if (++*pieces != 80)
+                                     return;
+                                 held = true;
+                                 while (!taken && !run->isAborted())
+                                     QThread::msleep(5);
+                             },
+                             Qt::DirectConnection);
+                     });
+    QTest::mouseClick(wizard.nextButton(), Qt::LeftButton);
+    chooseFile(fixture.folder().path() + QStringLiteral("/koncert-w-operze.torrent"),
+               QDialogButtonBox::Save);
+    if (!QTest::qWaitFor([&] { return held.load(); }, 10000))
+        qFatal("the hashing did not start");
+    torrent::CreationProgressWindow *progress = wizard.progressWindow();
+    QTest::qWait(300);
+    saveScreen(QStringLiteral("wizard-progress.png"), around(progress).united(around(&wizard)));
+    taken = true;
+    if (!QTest::qWaitFor([&] { return !wizard.isCreating(); }, 20000))
+        qFatal("the hashing did not end");
+    QTest::mouseClick(progress->button(), Qt::LeftButton);
+    saveScreen(QStringLiteral("wizard-end.png"), around(&wizard));
+    wizard.accept();
+}
+
+// The maker's tracker list alphabetically and by country, one tracker checked.
+void takeTrackerDirectory(WindowFixture &fixture)
+{
+    torrent::TrackerDirectoryWindow directory(torrentWindowContext(fixture.program()),
+                                              &fixture.window());
+    directory.show();
+    if (!QTest::qWaitForWindowExposed(&directory) ||
+        !QTest::qWaitFor([&] { return directory.list()->count() > 0; }, 10000))
+        qFatal("the tracker directory was not filled");
+    directory.move(fixture.window().frameGeometry().center() - directory.rect().center());
+    directory.list()->setCurrentRow(1);
+    saveScreen(QStringLiteral("tracker-directory.png"), around(&directory));
+    directory.viewChoice()->setCurrentIndex(2);
+    directory.list()->setCurrentRow(3);
+    saveScreen(QStringLiteral("tracker-directory-countries.png"), around(&directory));
+}
+
 // Every page of the settings dialog, the engines page with one site where the user is logged in
 // and one where not; then the language page after switching to English, and back.
 void takeSettings(WindowFixture &fixture)
@@ -193,10 +309,11 @@ int main(int argc, char *argv[])
     site.setPage("member.test",
                  {"<html><body>Witaj! <a href=\"logout.php\">Wyloguj</a></body></html>"});
     site.setPage("guest.test", {"<html><body><a href=\"login.php\">Zaloguj</a></body></html>"});
+    site.setPage(kMakerHost, {kTrackerList, "text/plain"});
     // The two sites with accounts are listed but not asked.
     WindowFixture fixture({{"alpha", "beta", "guest", "member"},
                            {"engine03.so"},
-                           {},
+                           QByteArray("[Serwer]\r\nAdres=http://") + kMakerHost + "/\r\n",
                            "guest.so^^||^^0\r\nmember.so^^||^^0\r\n"});
     MainWindow &window = fixture.window();
     window.move(10, 10);
@@ -236,6 +353,8 @@ int main(int argc, char *argv[])
         dialog->exec();
     }
     takeDetailsWindow(fixture);
+    takeCreationWizard(fixture);
+    takeTrackerDirectory(fixture);
     takeFolderBrowser(fixture);
     takeSettings(fixture);
     return 0;
