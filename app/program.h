@@ -1,11 +1,14 @@
 // The program: what one run of Zembrax owns and works on, for the main window and zembrax-cli
 // alike. It is created first and outlives every window, which only ever holds a reference to
-// it: the program folder, the configuration, the engine list, the filters, the search session
-// and the one network access manager, set up for the system proxy.
+// it: the program folder, the configuration, the engine list, the filters, the search session,
+// the maker's online services and the one network access manager, set up for the system proxy.
 #pragma once
 
 #include "enginelist.h"
 #include "enginelogincheck.h"
+#include "feedfetcher.h"
+#include "hintservice.h"
+#include "noticefetcher.h"
 #include "programconfig.h"
 #include "programfolder.h"
 #include "searchfilters.h"
@@ -37,6 +40,11 @@ public:
     [[nodiscard]] const SearchFilters &filters() const { return m_filters; }
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
+    [[nodiscard]] HintService &hints() { return m_hints; }
+    [[nodiscard]] NoticeFetcher &notices() { return m_notices; }
+    [[nodiscard]] FeedFetcher &feeds() { return m_feeds; }
+    // Every feed of the settings fetched anew.
+    void fetchFeeds() { m_feeds.fetchAll(m_config.rssFeeds, m_config.requestTimeout); }
 
     // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
     // then engines.fnd applied), the configuration, the interface language.
@@ -81,6 +89,9 @@ private:
     // After the network manager, whose replies their requests hold.
     std::unique_ptr<SearchSession> m_session;
     EngineLoginCheck m_loginCheck;
+    HintService m_hints;
+    NoticeFetcher m_notices;
+    FeedFetcher m_feeds;
     bool m_loginChecks = false;
 };
 

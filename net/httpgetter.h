@@ -28,7 +28,7 @@ class HttpGetter final : public QObject
     Q_DISABLE_COPY_MOVE(HttpGetter)
 
 public:
-    // The largest page a request accepts, declared or received.
+    // The largest page a request accepts, declared or received, unless set lower.
     static constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
 
     HttpGetter(QNetworkAccessManager &network, const QString &name, int tag,
@@ -42,8 +42,11 @@ public:
     // An HTTP status of 400 or above fails: an error page is no list, notice or file. A search
     // site's page goes to its plug-in whatever its status.
     void setErrorStatusFails(bool fails) { m_errorStatusFails = fails; }
+    // Small answers (a notice, a feed) need no more than this.
+    void setMaxBodyBytes(qint64 bytes) { m_maxBodyBytes = bytes; }
 
     void start(const QUrl &address, std::chrono::milliseconds timeout);
+    [[nodiscard]] bool isRunning() const { return !m_reply.isNull(); }
     // Ends the transfer; neither signal comes afterwards.
     void cancel();
 
@@ -54,13 +57,14 @@ signals:
 private:
     void onFinished();
     void fail(const QString &reason);
-    [[nodiscard]] bool overLimit(qint64 bytes) const { return bytes > kMaxBodyBytes; }
+    [[nodiscard]] bool overLimit(qint64 bytes) const { return bytes > m_maxBodyBytes; }
 
     QNetworkAccessManager &m_network;
     int m_tag;
     QUrl m_address;
     QByteArray m_userAgent = kUserAgent;
     bool m_errorStatusFails = false;
+    qint64 m_maxBodyBytes = kMaxBodyBytes;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
 };

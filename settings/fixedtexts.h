@@ -27,6 +27,8 @@ inline const QString kPageChat = QStringLiteral("Rozmowa");
 inline const QString kMenuActiveEngines = QStringLiteral("Aktywne wyszukiwarki");
 inline const QString kMenuTorrentBrowser = QStringLiteral("Przeglądarka plików torrent");
 inline const QString kMenuRss = QStringLiteral("RSS");
+inline const QString kHintPanelCaption = QStringLiteral("Podpowiedź szukanego hasła");
+inline const QString kNoticeCaption = QStringLiteral("Wiadomość dla użytkowników programu ZBX");
 inline const QString kUsersOnline = QStringLiteral("Użytkowników on - line : 0");
 
 inline const QString kButtonOk = QStringLiteral("OK");

@@ -31,6 +31,9 @@ public:
     {
         return file(QStringLiteral("szukane.fnd"));
     }
+    // The phrases already sent to the maker's server, and the notice shown last.
+    [[nodiscard]] QString sentPhrasesFile() const { return file(QStringLiteral("wyrazy.dat")); }
+    [[nodiscard]] QString shownNoticeFile() const { return file(QStringLiteral("info.nfo")); }
     // The trackers new torrents were made with, and the alternative trackers' list.
     [[nodiscard]] QString trackerListFile() const { return file(QStringLiteral("announce.txt")); }
     [[nodiscard]] QString alternativeTrackersFile() const

@@ -173,4 +173,21 @@ QString decodeUtf8OrCp1250(QByteArrayView bytes)
     return decoder.hasError() ? decodeCp1250(bytes) : text;
 }
 
+QStringList splitTextLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start).toString());
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
+    return lines;
+}
+
 } // namespace zembrax

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace zembrax {
@@ -27,5 +28,9 @@ namespace zembrax {
 // Text that the program shows from metainfo or plug-ins: UTF-8 where the bytes are valid UTF-8,
 // else Windows-1250.
 [[nodiscard]] QString decodeUtf8OrCp1250(QByteArrayView bytes);
+
+// The lines of a text, ended by CR LF, CR or LF; a final line end adds no empty line, and an
+// empty text has none.
+[[nodiscard]] QStringList splitTextLines(QStringView text);
 
 } // namespace zembrax

@@ -1,5 +1,8 @@
 #include "makerserver.h"
 
+#include "noticefixtures.h"
+#include "rssfeeds.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,8 +55,9 @@ int toInt(const std::optional<std::string> &text, int fallback)
 
 } // namespace
 
-MakerServer::MakerServer(const std::string &dataFolder, const std::string &trackerAnnounce)
-    : m_dataFolder(dataFolder), m_trackerAnnounce(trackerAnnounce),
+MakerServer::MakerServer(const std::string &dataFolder, const std::string &trackerAnnounce,
+                         const Catalogue &catalogue)
+    : m_dataFolder(dataFolder), m_trackerAnnounce(trackerAnnounce), m_catalogue(catalogue),
       m_phrases((std::filesystem::path(dataFolder) / "phrases.sqlite").string())
 {
 }
@@ -61,15 +65,24 @@ MakerServer::MakerServer(const std::string &dataFolder, const std::string &track
 std::optional<Answer> MakerServer::answer(const RequestTarget &target)
 {
     const std::string path = target.path.substr(1);
-    if (target.host == kWebHost)
+    if (target.host == kRssHost)
+        return rssFeedAnswer(m_catalogue, target);
+    if (target.host == kWebHost) {
+        // A file in the data folder replaces the built-in image of the same name.
+        if (const auto image = defaultWebImage(path); image && !hasFile("www/" + path))
+            return Answer{200, std::string(*image), "image/png"};
         return file("www/" + path);
+    }
     if (target.host != kHost)
         return std::nullopt;
     if (path == "wyrazy.php" || path == "wyraz.php")
         return hints(target);
-    if (path == "trackers.txt" &&
-        !std::filesystem::exists(std::filesystem::path(m_dataFolder) / path))
+    // Without files of their own in the data folder, the notice and the tracker list are the
+    // built-in ones; tests write the files to control what the program gets.
+    if (path == "trackers.txt" && !hasFile(path))
         return trackerList();
+    if (path == "htmlinfo.nfo" && !hasFile(path))
+        return Answer{200, defaultNotice(), "text/html; charset=windows-1250"};
     if (path == "config.cfg" || path == "beta/config.cfg" || path == "htmlinfo.nfo" ||
         path == "trackers.txt")
         return file(path);
@@ -101,6 +114,11 @@ Answer MakerServer::trackerList() const
     for (const char *line : kPublicTrackers)
         body += std::string(line) + "\r\n";
     return Answer{200, body};
+}
+
+bool MakerServer::hasFile(const std::string &relativePath) const
+{
+    return std::filesystem::exists(std::filesystem::path(m_dataFolder) / relativePath);
 }
 
 Answer MakerServer::file(const std::string &relativePath) const

@@ -1,7 +1,8 @@
-// The maker's server of the program (update lists, notice, tracker list, phrase hints) and its
-// web site, served from the data folder.
+// The maker's server of the program (update lists, notice, tracker list, phrase hints), its web
+// site, served from the data folder, and its RSS feeds of the catalogue.
 #pragma once
 
+#include "catalogue.h"
 #include "phrasestore.h"
 #include "requesttarget.h"
 
@@ -22,8 +23,11 @@ class MakerServer final
 public:
     static constexpr char kHost[] = "zembrax.test";
     static constexpr char kWebHost[] = "www.zembrax.test";
+    static constexpr char kRssHost[] = "rss.zembrax.test";
 
-    MakerServer(const std::string &dataFolder, const std::string &trackerAnnounce);
+    // The feeds list catalogue entries; catalogue must outlive the server.
+    MakerServer(const std::string &dataFolder, const std::string &trackerAnnounce,
+                const Catalogue &catalogue);
 
     // The answer for a request to one of its hosts; nullopt for other hosts.
     [[nodiscard]] std::optional<Answer> answer(const RequestTarget &target);
@@ -32,9 +36,11 @@ private:
     [[nodiscard]] Answer hints(const RequestTarget &target);
     [[nodiscard]] Answer trackerList() const;
     [[nodiscard]] Answer file(const std::string &relativePath) const;
+    [[nodiscard]] bool hasFile(const std::string &relativePath) const;
 
     std::string m_dataFolder;
     std::string m_trackerAnnounce;
+    const Catalogue &m_catalogue;
     PhraseStore m_phrases;
 };
 

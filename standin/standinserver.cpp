@@ -18,7 +18,7 @@ constexpr std::size_t kWorkers = 64;
 
 StandinServer::StandinServer(StandinOptions options)
     : m_options(std::move(options)), m_sites(makeSites()),
-      m_maker(m_options.dataFolder, m_options.trackerAnnounce),
+      m_maker(m_options.dataFolder, m_options.trackerAnnounce, m_catalogue),
       m_server(std::make_unique<httplib::Server>())
 {
     // The program asks all 37 sites at once, one connection to the proxy per site, and each

@@ -11,13 +11,18 @@
 #include "fixedtexts.h"
 #include "historyfile.h"
 #include "historywindow.h"
+#include "hintpanel.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
+#include "noticeimages.h"
+#include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "rssfeed.h"
+#include "rssmenu.h"
 #include "searchbox.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
@@ -53,6 +58,8 @@ constexpr int kUpkeepMs = 100;
 constexpr int kStatusListMs = 1000;
 // A window maximised before it has settled on the screen keeps its normal size.
 constexpr int kMaximiseDelayMs = 100;
+// The notice follows the first show by a second, leaving the start-up to the window.
+constexpr int kNoticeDelayMs = 1000;
 
 } // namespace
 
@@ -113,6 +120,7 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     connect(m_statusListTimer, &QTimer::timeout, this, &MainWindow::refreshEngineStatus);
 
     connectSession();
+    connectOnlineServices();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_program, &Program::settingsChanged, this, &MainWindow::applySettings);
     connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
@@ -201,8 +209,9 @@ void MainWindow::buildMenus()
     settingsItem->setObjectName(QStringLiteral("actionSettings"));
     connect(settingsItem, &QAction::triggered, this, [this] { m_settings->open(); });
 
-    QMenu *rss = m_menuBar->addMenu(kMenuRss);
-    rss->menuAction()->setEnabled(false);
+    m_rss = new RssMenu(m_menuBar->addMenu(kMenuRss));
+    m_rss->menu()->setObjectName(QStringLiteral("menuRss"));
+    connect(m_rss, &RssMenu::itemChosen, this, &MainWindow::openFeedItem);
 
     QMenu *help = menu(Text::menu_help);
     QAction *topics = addItem(help, Text::menu_topics, QKeySequence(Qt::Key_F1));
@@ -324,6 +333,8 @@ void MainWindow::firstShow()
     m_statusListTimer->start();
     refreshEngineStatus();
     m_results->setStripFollowsWidth(true);
+    m_program.fetchFeeds();
+    QTimer::singleShot(kNoticeDelayMs, this, [this] { m_program.notices().fetch(); });
     m_firstShow = false;
 }
 
@@ -362,6 +373,8 @@ void MainWindow::searchClicked()
     if (boxText.isEmpty())
         return;
     const QString phrase = phraseFromBox(boxText);
+    m_program.hints().rememberPhrase(phrase);
+    m_hintPanel->hide();
     m_searchBox->setText(phrase);
     m_session.startSearch(phrase, SearchSession::Mode::Live);
     m_searchBox->clear();
@@ -563,19 +576,76 @@ void MainWindow::showHistory()
 void MainWindow::openLinkAgain(const QString &address)
 {
     (void)AddLinkHistory(m_program.folder(), address);
+    showDownloadedTorrent(FileDownload::webAddress(address), true);
+}
+
+void MainWindow::openFeedItem(const QString &link)
+{
+    switch (feedLinkAction(link)) {
+    case FeedLinkAction::DownloadTorrent:
+        showDownloadedTorrent(FileDownload::webAddress(link), false);
+        break;
+    case FeedLinkAction::OpenInBrowser:
+        QDesktopServices::openUrl(QUrl(link));
+        break;
+    case FeedLinkAction::Nothing:
+        break;
+    }
+}
+
+void MainWindow::showDownloadedTorrent(const QUrl &address, bool systemMessage)
+{
     auto *download = new FileDownload(m_program.network(), this);
     connect(download, &FileDownload::statusText, &m_program, &Program::showStatus);
-    connect(download, &FileDownload::finished, this, [this, download](FileDownload::Result result) {
-        download->deleteLater();
-        if (result == FileDownload::Result::Done) {
-            showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
-        } else if (const QString message = FileDownload::failureMessage(result);
-                   !message.isEmpty()) {
-            ShowSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
-        }
-    });
-    download->start(FileDownload::webAddress(address), m_program.folder().tempTorrentFile(),
+    connect(download, &FileDownload::finished, this,
+            [this, download, systemMessage](FileDownload::Result result) {
+                download->deleteLater();
+                const QString message = FileDownload::failureMessage(result);
+                if (result == FileDownload::Result::Done)
+                    showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
+                else if (message.isEmpty())
+                    return;
+                else if (systemMessage)
+                    ShowSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
+                else
+                    ShowMessageWindow(message, this);
+            });
+    download->start(address, m_program.folder().tempTorrentFile(),
                     m_program.config().requestTimeout);
+}
+
+void MainWindow::connectOnlineServices()
+{
+    m_hintPanel = new HintPanel(m_searchBox, this);
+    HintService &hints = m_program.hints();
+    connect(m_searchBox, &QLineEdit::textChanged, &hints, &HintService::requestHints);
+    connect(&hints, &HintService::hintsArrived, m_hintPanel, &HintPanel::showHints);
+    connect(m_hintPanel, &HintPanel::hintPicked, this, [this](const QString &hint) {
+        m_searchBox->setText(hint);
+        searchClicked();
+    });
+
+    connect(&m_program.feeds(), &FeedFetcher::feedArrived, m_rss, &RssMenu::addFeed);
+    connect(m_settings, &SettingsDialog::feedsChanged, this, [this] {
+        m_rss->clear();
+        m_program.fetchFeeds();
+    });
+
+    connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
+    connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
+            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
+}
+
+void MainWindow::showNotice(const QString &html)
+{
+    auto *window = new NoticeWindow(html, m_program.folder().path(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+    const ProgramConfig &config = m_program.config();
+    auto *images = new NoticeImages(m_program.network(), config.webSite, m_program.folder().path(),
+                                    config.requestTimeout, window);
+    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reload);
+    images->fetch(window->imageSources());
 }
 
 } // namespace zembrax

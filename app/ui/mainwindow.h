@@ -28,6 +28,8 @@ class AlternativeTrackersWindow;
 }
 
 class EngineStatusDock;
+class HintPanel;
+class RssMenu;
 class Program;
 class ResultsArea;
 class SearchSession;
@@ -59,6 +61,8 @@ public:
     [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
     [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
     [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
+    [[nodiscard]] HintPanel *hintPanel() const { return m_hintPanel; }
+    [[nodiscard]] RssMenu *rssMenu() const { return m_rss; }
     [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers() const
     {
         return m_alternatives;
@@ -112,6 +116,11 @@ private:
     void loadList(const QString &path);
     void showHistory(); // "Historia wyszukiwania"
     void openLinkAgain(const QString &address);
+    void openFeedItem(const QString &link);
+    // Downloads a .torrent into "~temp.torrent" and shows it, or says why it could not.
+    void showDownloadedTorrent(const QUrl &address, bool systemMessage);
+    void connectOnlineServices();
+    void showNotice(const QString &html);
 
     Program &m_program;
     SearchSession &m_session;
@@ -123,6 +132,8 @@ private:
     QAction *m_activeEngines = nullptr;
     QLabel *m_findLabel = nullptr;
     SearchBox *m_searchBox = nullptr;
+    HintPanel *m_hintPanel = nullptr;
+    RssMenu *m_rss = nullptr;
     QPushButton *m_find = nullptr;
     QPushButton *m_stop = nullptr;
     ResultsArea *m_results = nullptr;

@@ -221,7 +221,21 @@ private slots:
         config.close();
         QCOMPARE(get(m_standin.port(), "http://zembrax.test/config.cfg").body,
                  QByteArray("[zembrax]\r\nmd5=0123\r\n[informacje]\r\n"));
-        QCOMPARE(get(m_standin.port(), "http://zembrax.test/htmlinfo.nfo").status, 404);
+        // Without a notice of the data folder's own, the built-in one with its two pictures.
+        const Reply notice = get(m_standin.port(), "http://zembrax.test/htmlinfo.nfo");
+        QCOMPARE(notice.status, 200);
+        for (const char *picture : {"media/logo.png", "media/nowosci.png"}) {
+            QVERIFY(notice.body.contains(picture));
+            QVERIFY(get(m_standin.port(), "http://www.zembrax.test/" + QByteArray(picture))
+                        .body.startsWith("\x89PNG"));
+        }
+        QFile own(m_standin.dataFolder() + QStringLiteral("/htmlinfo.nfo"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("<p>Nowa wersja</p>\r\n");
+        own.close();
+        QCOMPARE(get(m_standin.port(), "http://zembrax.test/htmlinfo.nfo").body,
+                 QByteArray("<p>Nowa wersja</p>\r\n"));
+        QVERIFY(own.remove());
         QVERIFY(rawRequest("GET http://www.zembrax.test/../phrases.sqlite HTTP/1.1\r\n")
                     .startsWith("HTTP/1.1 404"));
         QVERIFY(rawRequest("GET http://zembrax.test/beta/../config.cfg HTTP/1.1\r\n")

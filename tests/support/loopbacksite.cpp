@@ -22,6 +22,15 @@ std::string hostOf(const httplib::Request &request)
     return host.substr(0, host.find(':'));
 }
 
+// The target's path without its query: "/a/b" of "http://host/a/b?q" or "/a/b?q".
+std::string pathOf(const std::string &target)
+{
+    std::size_t begin = 0;
+    if (const auto scheme = target.find("://"); scheme != std::string::npos && target[0] != '/')
+        begin = std::min(target.find('/', scheme + 3), target.size());
+    return target.substr(begin, target.find('?', begin) - begin);
+}
+
 constexpr std::size_t kFillerChunk = 64 * 1024;
 
 bool writeFiller(httplib::DataSink &sink, std::size_t count)
@@ -76,8 +85,10 @@ LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back({host, request.target, request.get_header_value("User-Agent")});
-            if (const auto it = m_pages.find(host); it != m_pages.end())
+            if (const auto it = m_pages.find(host + pathOf(request.target)); it != m_pages.end())
                 page = it->second;
+            else if (const auto whole = m_pages.find(host); whole != m_pages.end())
+                page = whole->second;
         }
         std::this_thread::sleep_for(page.delay);
         response.status = page.status;

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] int port() const { return m_port; }
     [[nodiscard]] std::string proxyUrl() const;
 
-    // Hosts without a page answer 404 with a short body.
+    // The page of every path of a host ("maker.test"), or of one path ("maker.test/a.txt"),
+    // which goes first. Hosts without a page answer 404 with a short body.
     void setPage(const std::string &host, SitePage page);
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     void clearRequests();

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <sqlite3.h>
+
 namespace zembrax::testing {
 
 namespace {
@@ -120,6 +122,27 @@ bool StandinProcess::start(const QString &trackerAnnounce, const QStringList &ex
 QString StandinProcess::proxyUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+int StandinProcess::timesPhraseSent(const QString &phrase) const
+{
+    // Read-only beside the running stand-in, which writes each phrase at once.
+    sqlite3 *db = nullptr;
+    int asked = 0;
+    const QByteArray store = (m_dataFolder + QStringLiteral("/phrases.sqlite")).toUtf8();
+    if (sqlite3_open_v2(store.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *query = nullptr;
+        const QByteArray bytes = phrase.toUtf8();
+        if (sqlite3_prepare_v2(db, "SELECT asked FROM phrases WHERE phrase = ?1", -1, &query,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(query, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) ==
+                SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            asked = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return asked;
 }
 
 bool TrackerProcess::start(const QList<QByteArray> &infoHashes, bool catalogue)

@@ -54,6 +54,9 @@ public:
                const QString &dataFolder = {});
     [[nodiscard]] QString proxyUrl() const;
     [[nodiscard]] const QString &dataFolder() const { return m_dataFolder; }
+    // How often the hint service was sent the phrase (wyraz.php), by its phrase store; 0 for
+    // never.
+    [[nodiscard]] int timesPhraseSent(const QString &phrase) const;
 
 private:
     QString m_dataFolder;

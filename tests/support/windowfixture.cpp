@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "programconfig.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "searchbox.h"
@@ -41,6 +42,17 @@ LoopbackSite &loopbackSite()
         return created;
     }();
     return *site;
+}
+
+std::vector<RecordedRequest> siteRequests()
+{
+    const std::string makerHost = QUrl(kDefaultServerAddress).host().toStdString();
+    const std::string webHost = QUrl(kDefaultWebSite).host().toStdString();
+    std::vector<RecordedRequest> requests = loopbackSite().requests();
+    std::erase_if(requests, [&](const RecordedRequest &request) {
+        return request.host == makerHost || request.host == webHost;
+    });
+    return requests;
 }
 
 void setStandardPages()

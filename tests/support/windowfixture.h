@@ -36,6 +36,11 @@ struct FolderSetup
 // network layer reads them then.
 LoopbackSite &loopbackSite();
 
+// The requests the loopback site received for the search sites and downloads, without those of
+// the maker's online services (hints, phrases, the notice), which typing and the first show send
+// as well.
+[[nodiscard]] std::vector<RecordedRequest> siteRequests();
+
 // Sets the pages the plug-ins of these tests read: line pages for the test plug-ins, the saved
 // result page for engine03.
 void setStandardPages();

@@ -10,10 +10,14 @@
 #include "creationwizard.h"
 #include "creationwizardpages.h"
 #include "folderbrowserwindow.h"
+#include "hintpanel.h"
 #include "hoverhintwindow.h"
+#include "noticewindow.h"
 #include "programfont.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "rssmenu.h"
+#include "searchbox.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
 #include "settingsdialog.h"
@@ -25,6 +29,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -32,6 +37,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +49,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -287,6 +295,109 @@ void takeSettings(WindowFixture &fixture)
     dialog->close();
 }
 
+// The maker's notice, its picture and feed, served by the loopback site; the notice was shown
+// before, so that it waits for its own screenshot.
+QByteArray noticePage()
+{
+    return "<html><body><center><img src=\"media/banner.png\"></center>\r\n"
+           "<p><b>Witamy w nowej wersji programu Zembrax!</b></p>\r\n"
+           "<p>W tej wersji: podpowiedzi wyszukiwanych s\xB3\xF3w, kana\xB3y RSS w menu i "
+           "kreator nowych plik\xF3w .torrent.</p>\r\n"
+           "<ul><li>37 wyszukiwarek,</li><li>lista tracker\xF3w z naszego serwera,</li>"
+           "<li>szybsze liczenie skr\xF3t\xF3w.</li></ul>\r\n"
+           "<p>Uwagi prosimy przesy\xB3"
+           "a\xE6 przez <a href=\"http://www.zembrax.test/\">nasz\xB9 stron\xEA</a>.</p>"
+           "</body></html>\r\n";
+}
+
+void serveOnlineServices(LoopbackSite &site)
+{
+    site.setPage(std::string(kMakerHost) + "/htmlinfo.nfo",
+                 {noticePage().toStdString(), "text/html; charset=windows-1250"});
+    site.setPage(std::string(kMakerHost) + "/wyrazy.php",
+                 {"linux mint 9<BR>linux kernel 2.6<BR>linux ubuntu 10.04<BR>linux dvd<BR>"
+                  "linux format magazyn<BR>linuxmint iso<BR>",
+                  "text/html; charset=utf-8"});
+
+    QImage banner(360, 64, QImage::Format_RGB32);
+    {
+        QPainter painter(&banner);
+        QLinearGradient shade(0, 0, 360, 0);
+        shade.setColorAt(0, QColor(20, 60, 140));
+        shade.setColorAt(1, QColor(90, 150, 220));
+        painter.fillRect(banner.rect(), shade);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Sans"), 22, QFont::Bold));
+        painter.drawText(banner.rect(), Qt::AlignCenter, QStringLiteral("Zembrax 2026"));
+    }
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    banner.save(&pngBuffer, "PNG");
+    site.setPage("pictures.test", {png.toStdString(), "image/png"});
+
+    QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>Nowości &amp; hity</title><link>http://feeds.test/</link>\n";
+    for (const char *title :
+         {"Ubuntu 10.04 LTS Desktop i386", "Debian 5.0.4 netinst", "Linux Mint 9 Isadora DVD",
+          "Fedora 13 Live KDE", "openSUSE 11.2 DVD", "Slackware 13.1 install"})
+        feed += "<item><title>" + QByteArray(title) + "</title><link>http://feeds.test/" +
+                QByteArray(title).replace(' ', '_') + ".torrent</link></item>\n";
+    feed += "</channel></rss>\n";
+    site.setPage("feeds.test", {feed.toStdString(), "application/rss+xml"});
+}
+
+// The hint panel while typing, the RSS menu with its feed opened, and the notice with its
+// picture.
+void takeOnlineServices(WindowFixture &fixture)
+{
+    MainWindow &window = fixture.window();
+    // Without a window manager, nothing gives the window back the focus the dialogs took.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the main window could not be activated");
+    QTest::mouseClick(window.searchBox(), Qt::LeftButton);
+    window.searchBox()->insert(QStringLiteral("linu"));
+    HintPanel *panel = window.hintPanel();
+    if (!QTest::qWaitFor([panel] { return panel->isVisible(); }, 5000))
+        qFatal("the hint panel did not show");
+    panel->list()->setCurrentRow(1);
+    saveScreen(QStringLiteral("hint-panel.png"), around(&window));
+    QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    window.searchBox()->clear();
+
+    QMenu *rss = window.rssMenu()->menu();
+    if (!QTest::qWaitFor([rss] { return !rss->actions().isEmpty(); }, 5000))
+        qFatal("the feed did not arrive");
+    const QRect bar = window.menus()->actionGeometry(rss->menuAction());
+    rss->popup(window.menus()->mapToGlobal(bar.bottomLeft()));
+    QMenu *submenu = rss->actions().first()->menu();
+    rss->setActiveAction(rss->actions().first());
+    submenu->popup(rss->geometry().topRight());
+    submenu->setActiveAction(submenu->actions().at(2));
+    saveScreen(QStringLiteral("rss-menu.png"), around(&window).united(submenu->frameGeometry()));
+    submenu->hide();
+    rss->hide();
+
+    QFile::remove(fixture.folder().path() + QStringLiteral("/info.nfo"));
+    fixture.program().notices().fetch();
+    NoticeWindow *notice = nullptr;
+    if (!QTest::qWaitFor(
+            [&notice] {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if ((notice = qobject_cast<NoticeWindow *>(widget)) && notice->isVisible())
+                        return true;
+                }
+                return false;
+            },
+            5000))
+        qFatal("the notice did not show");
+    QTest::qWait(500); // its picture
+    notice->move(window.frameGeometry().center() - notice->rect().center());
+    saveScreen(QStringLiteral("notice.png"), around(notice));
+    notice->accept();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -309,12 +420,18 @@ int main(int argc, char *argv[])
     site.setPage("member.test",
                  {"<html><body>Witaj! <a href=\"logout.php\">Wyloguj</a></body></html>"});
     site.setPage("guest.test", {"<html><body><a href=\"login.php\">Zaloguj</a></body></html>"});
-    site.setPage(kMakerHost, {kTrackerList, "text/plain"});
+    site.setPage(std::string(kMakerHost) + "/trackers.txt", {kTrackerList, "text/plain"});
+    serveOnlineServices(site);
     // The two sites with accounts are listed but not asked.
     WindowFixture fixture({{"alpha", "beta", "guest", "member"},
                            {"engine03.so"},
-                           QByteArray("[Serwer]\r\nAdres=http://") + kMakerHost + "/\r\n",
+                           QByteArray("[Serwer]\r\nAdres=http://") + kMakerHost +
+                               "/\r\nStrona=http://pictures.test/\r\n",
                            "guest.so^^||^^0\r\nmember.so^^||^^0\r\n"});
+    if (!fixture.folder().writeFile(QStringLiteral("info.nfo"), noticePage()) ||
+        !fixture.folder().writeFile(QStringLiteral("rssfeeds.txt"),
+                                    "http://feeds.test/nowosci.xml\r\n"))
+        qFatal("the program folder could not be prepared");
     MainWindow &window = fixture.window();
     window.move(10, 10);
     window.resize(1060, 620);
@@ -357,5 +474,6 @@ int main(int argc, char *argv[])
     takeTrackerDirectory(fixture);
     takeFolderBrowser(fixture);
     takeSettings(fixture);
+    takeOnlineServices(fixture);
     return 0;
 }

@@ -226,7 +226,7 @@ private slots:
                               "Programy", "2008-04-24", "1,234", "56"}));
 
         std::vector<std::string> targets;
-        for (const RecordedRequest &request : loopbackSite().requests())
+        for (const RecordedRequest &request : siteRequests())
             targets.push_back(request.target);
         std::sort(targets.begin(), targets.end());
         QCOMPARE(targets,
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(first));
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("other")));
-        const std::size_t sent = loopbackSite().requests().size();
+        const std::size_t sent = siteRequests().size();
         QCOMPARE(fixture.activeButton(), 1);
 
         fixture.search(again);
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(fixture.activeButton(), 0);
         QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), first);
         QTest::qWait(300);
-        QCOMPARE(loopbackSite().requests().size(), sent);
+        QCOMPARE(siteRequests().size(), sent);
     }
 
     void stopLeavesTheWorkingRowAndReportsTheStop()
@@ -433,7 +433,7 @@ private slots:
         QTRY_COMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  0 / 0"));
         QCOMPARE(fixture.panel(StatusPanel::ResultCount), QStringLiteral("Liczba wyników :  0"));
         QTest::qWait(200);
-        QCOMPARE(loopbackSite().requests().size(), 0u);
+        QCOMPARE(siteRequests().size(), 0u);
 
         const QAbstractItemModel *engines = fixture.window().engineDock()->list()->model();
         QCOMPARE(engines->index(1, 1).data().toString(), QStringLiteral("Nie używana"));

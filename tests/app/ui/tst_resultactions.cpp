@@ -209,7 +209,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(filesIn(dir.path()), QStringList{"moj.torrent.torrent"});
         QCOMPARE(messageShown(), QString());
-        QCOMPARE(loopbackSite().requests().size(), size_t(0));
+        QCOMPARE(siteRequests().size(), size_t(0));
         QCOMPARE(historyLines(fixture.program()),
                  QStringList{historyLine(QStringLiteral("http://files-a.test/a"), 2)});
     }

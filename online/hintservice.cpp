@@ -1,0 +1,84 @@
+#include "hintservice.h"
+
+#include "asciicase.h"
+#include "httpgetter.h"
+#include "languagetexts.h"
+#include "programconfig.h"
+#include "textcodec.h"
+
+namespace zembrax {
+
+namespace {
+
+QUrl serverPage(const QString &server, const QString &page, const QByteArray &query)
+{
+    QUrl address(server + page);
+    address.setQuery(QString::fromLatin1(query));
+    return address;
+}
+
+} // namespace
+
+HintService::HintService(QNetworkAccessManager &network, const ProgramConfig &config,
+                         const QString &phraseFile, QObject *parent)
+    : QObject(parent), m_config(config), m_phrases(phraseFile), m_network(network),
+      m_hints(new HttpGetter(network, QStringLiteral("hints"), 0, this))
+{
+    m_hints->setUserAgent(kUserAgent);
+    m_hints->setErrorStatusFails(true);
+    connect(m_hints, &HttpGetter::answered, this,
+            [this](const QByteArray &body, const QByteArray &contentType) {
+                const QString answer = decodeCharset(body, declaredCharset(contentType, body));
+                emit hintsArrived(splitHints(answer));
+            });
+}
+
+bool HintService::isRequesting() const
+{
+    return m_hints->isRunning();
+}
+
+void HintService::requestHints(const QString &typed)
+{
+    if (typed.isEmpty() || typed == text(Text::def_search_str2) || !m_config.useHints)
+        return;
+    if (m_hints->isRunning())
+        return;
+    m_hints->start(hintAddress(m_config.serverAddress, typed, m_config.hintCount),
+                   m_config.requestTimeout);
+}
+
+void HintService::rememberPhrase(const QString &phrase)
+{
+    if (m_phrases.contains(phrase))
+        return;
+    // Sent whether or not hints are on, each phrase by a request of its own; its answer and its
+    // failure do not matter.
+    auto *sender = new HttpGetter(m_network, QStringLiteral("phrase"), 0, this);
+    sender->setUserAgent(kUserAgent);
+    connect(sender, &HttpGetter::answered, sender, &QObject::deleteLater);
+    connect(sender, &HttpGetter::failed, sender, &QObject::deleteLater);
+    sender->start(phraseAddress(m_config.serverAddress, phrase), m_config.requestTimeout);
+    (void)m_phrases.append(phrase);
+}
+
+QUrl HintService::hintAddress(const QString &server, const QString &typed, const QString &count)
+{
+    // "%25" is the "%" that makes the server match phrases beginning with the text.
+    return serverPage(server, QStringLiteral("wyrazy.php"),
+                      "wyraz=" + QUrl::toPercentEncoding(typed) +
+                          "%25&start=0&stop=" + QUrl::toPercentEncoding(count));
+}
+
+QUrl HintService::phraseAddress(const QString &server, const QString &phrase)
+{
+    return serverPage(server, QStringLiteral("wyraz.php"),
+                      "wyraz=" + QUrl::toPercentEncoding(phrase));
+}
+
+QStringList HintService::splitHints(const QString &answer)
+{
+    return splitTextLines(replaceIgnoringCase(answer, u"<BR>", u"\n"));
+}
+
+} // namespace zembrax

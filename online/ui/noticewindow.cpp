@@ -1,0 +1,104 @@
+#include "noticewindow.h"
+
+#include "fixedtexts.h"
+#include "noticeimages.h"
+#include "programfont.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace zembrax {
+
+namespace {
+
+constexpr QSize kClientSize(487, 375);
+
+// Resolves pictures below "media/" against the program folder, and nothing else.
+class NoticeView final : public QTextBrowser
+{
+public:
+    NoticeView(QString programFolder, QWidget *parent)
+        : QTextBrowser(parent), m_programFolder(std::move(programFolder))
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QString path = noticeImagePath(name.toString());
+        if (type != QTextDocument::ImageResource || path.isEmpty())
+            return {};
+        const QImage image(QDir(m_programFolder).filePath(path));
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
+
+private:
+    QString m_programFolder;
+};
+
+} // namespace
+
+NoticeWindow::NoticeWindow(QString html, const QString &programFolder, QWidget *parent)
+    : QDialog(parent), m_html(std::move(html)), m_view(new NoticeView(programFolder, this)),
+      m_ok(new QPushButton(kButtonOk, this))
+{
+    setObjectName(QStringLiteral("noticeWindow"));
+    setWindowTitle(kNoticeCaption);
+    setFont(programFont());
+    setFixedSize(kClientSize);
+    m_view->setObjectName(QStringLiteral("notice"));
+    m_view->setOpenLinks(false);
+    QFont page(QStringLiteral("Tahoma"), 10);
+    page.setStyleHint(QFont::SansSerif);
+    m_view->document()->setDefaultFont(page);
+    m_view->document()->setDefaultStyleSheet(
+        QStringLiteral("body { color: black; } pre, code, tt { font-family: 'Courier New', "
+                       "monospace; }"));
+    m_ok->setDefault(true);
+
+    auto *strip = new QHBoxLayout;
+    strip->setContentsMargins(8, 6, 8, 8);
+    strip->addStretch(1);
+    strip->addWidget(m_ok);
+    strip->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(strip);
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_view, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
+        const QString scheme = link.scheme().toLower();
+        if (scheme == u"http" || scheme == u"https")
+            QDesktopServices::openUrl(link);
+    });
+    reload();
+}
+
+QStringList NoticeWindow::imageSources() const
+{
+    QStringList sources;
+    const QTextDocument *page = m_view->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                sources.append(format.toImageFormat().name());
+        }
+    }
+    return sources;
+}
+
+void NoticeWindow::reload()
+{
+    m_view->setHtml(m_html);
+}
+
+} // namespace zembrax

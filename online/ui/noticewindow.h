@@ -1,0 +1,37 @@
+// "Wiadomość dla użytkowników programu ZBX": the maker's notice as a page. It shows HTML without
+// scripts and loads nothing from the network itself: its pictures are the files below "media/"
+// of the program folder, and the page is laid out again as each one arrives. Web links open in
+// the browser; other links do nothing.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace zembrax {
+
+class NoticeWindow final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NoticeWindow)
+
+public:
+    NoticeWindow(QString html, const QString &programFolder, QWidget *parent = nullptr);
+
+    // The page's picture sources, in page order.
+    [[nodiscard]] QStringList imageSources() const;
+    // Lays the page out again with the pictures there are by now.
+    void reload();
+
+    [[nodiscard]] QTextBrowser *view() const { return m_view; }
+    [[nodiscard]] QPushButton *okButton() const { return m_ok; }
+
+private:
+    QString m_html;
+    QTextBrowser *m_view;
+    QPushButton *m_ok;
+};
+
+} // namespace zembrax

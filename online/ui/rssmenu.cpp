@@ -1,0 +1,57 @@
+#include "rssmenu.h"
+
+#include "rssfeed.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+
+namespace zembrax {
+
+namespace {
+
+// A menu takes "&" as the mark of a shortcut letter; the feed's own "&" shows as it is.
+QString menuCaption(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QIcon feedItemIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("application-x-bittorrent"),
+                            QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon));
+}
+
+} // namespace
+
+RssMenu::RssMenu(QMenu *menu) : QObject(menu), m_menu(menu)
+{
+    m_menu->setToolTipsVisible(true);
+}
+
+void RssMenu::clear()
+{
+    // The submenus belong to the menu as children; clearing it only takes their entries away.
+    const QList<QMenu *> submenus = m_menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    m_menu->clear();
+    qDeleteAll(submenus);
+}
+
+void RssMenu::addFeed(const Feed &feed)
+{
+    QMenu *submenu = m_menu->addMenu(menuCaption(feed.caption()));
+    submenu->setToolTipsVisible(true);
+    submenu->menuAction()->setToolTip(feed.link);
+    submenu->menuAction()->setStatusTip(feed.link);
+    const QIcon icon = feedItemIcon();
+    for (const FeedItem &item : feed.items) {
+        QAction *action = submenu->addAction(icon, menuCaption(item.title));
+        action->setToolTip(item.link);
+        action->setStatusTip(item.link);
+        const QString link = item.link;
+        connect(action, &QAction::triggered, this, [this, link] { emit itemChosen(link); });
+    }
+}
+
+} // namespace zembrax

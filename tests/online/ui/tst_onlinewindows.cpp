@@ -1,0 +1,352 @@
+// The online services as the user meets them in the main window, against the real stand-in: the
+// hint panel while typing, the phrases a search sends, the notice window with its pictures, and
+// the RSS menu with what its items do.
+#include "hintpanel.h"
+#include "noticewindow.h"
+#include "rssmenu.h"
+#include "searchbox.h"
+#include "serverprocesses.h"
+#include "settingsdialog.h"
+#include "rsspage.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+using namespace zembrax;
+using namespace zembrax::testing;
+
+namespace {
+
+// The maker's server answers this late, so that what the user does meanwhile can be tested.
+constexpr int kServerDelayMs = 300;
+// A notice of this test's own on the server, already shown in every program folder unless a
+// test wants the notice window.
+const QByteArray kQuietNotice = "<p>Nic nowego</p>\r\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+NoticeWindow *shownNotice()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *notice = qobject_cast<NoticeWindow *>(widget); notice && notice->isVisible())
+            return notice;
+    }
+    return nullptr;
+}
+
+QStringList captions(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestOnlineWindows final : public QObject
+{
+    Q_OBJECT
+
+    // A window over a folder of one test plug-in whose notice was shown before.
+    std::unique_ptr<WindowFixture> makeWindow(const QByteArray &configIni = {},
+                                              bool noticeShown = true)
+    {
+        auto fixture = std::make_unique<WindowFixture>(FolderSetup{{"alpha"}, {}, configIni, {}});
+        if (noticeShown)
+            (void)fixture->folder().writeFile(QStringLiteral("info.nfo"), kQuietNotice);
+        return fixture;
+    }
+
+    QString serverFile(const QString &name) const
+    {
+        return QDir(m_standin.dataFolder()).filePath(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        loopbackSite(); // the fixture's proxy, replaced here by the stand-in's
+        setStandardPages();
+        QVERIFY2(m_standin.start({}, {"--slow", "zembrax.test=" + QString::number(kServerDelayMs)},
+                                 m_data.path()),
+                 qPrintable(m_standin.error()));
+        qputenv("http_proxy", m_standin.proxyUrl().toUtf8());
+        QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    void cleanup() { closeOtherWindows(); }
+
+    // The panel shows the answer to the first of quick changes, lies under the search box and
+    // follows its width; Down and Enter pick a hint, which is searched for and sent no more.
+    void hintsWhileTyping()
+    {
+        auto fixture = makeWindow();
+        QVERIFY(fixture->show());
+        fixture->search(QStringLiteral("zbxpanel one "));
+        fixture->search(QStringLiteral("ZBXPANEL ONE"));
+        fixture->search(QStringLiteral("zbxpanel two"));
+        QTRY_COMPARE(m_standin.timesPhraseSent("zbxpanel two"), 1);
+        QCOMPARE(m_standin.timesPhraseSent("zbxpanel one"), 1);
+        QCOMPARE(readFile(fixture->folder().path() + QStringLiteral("/wyrazy.dat")),
+                 QByteArray("zbxpanel one\r\nzbxpanel two\r\n"));
+
+        SearchBox *box = fixture->window().searchBox();
+        HintPanel *panel = fixture->window().hintPanel();
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->insert(QStringLiteral("zbxpanel"));
+        QTest::keyClicks(box, QStringLiteral(" t")); // asked while "zbxpanel" is on its way
+        QTRY_VERIFY(panel->isVisible());
+        QStringList hints = listed(panel->list());
+        hints.sort();
+        QCOMPARE(hints, QStringList({"zbxpanel one", "zbxpanel two"}));
+        QCOMPARE(box->text(), QStringLiteral("zbxpanel t"));
+
+        const QPoint under = box->mapTo(&fixture->window(), QPoint(1, box->height()));
+        QCOMPARE(panel->geometry().topLeft(), under);
+        QCOMPARE(panel->width(), box->width() - 2);
+        fixture->window().resize(fixture->window().width() + 120, fixture->window().height());
+        QTRY_COMPARE(panel->width(), box->width() - 2);
+
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(panel->list()->hasFocus());
+        const QString picked = panel->list()->currentItem()->text();
+        QSignalSpy searched(&fixture->program().session(), &SearchSession::phraseSearched);
+        QTest::keyClick(panel->list(), Qt::Key_Return);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.first().first().toString(), picked);
+        QTest::qWait(kServerDelayMs * 2);
+        QCOMPARE(m_standin.timesPhraseSent(picked), 1);
+    }
+
+    // A double click picks too; the close mark only hides the panel.
+    void hintsByMouse()
+    {
+        auto fixture = makeWindow();
+        QVERIFY(fixture->show());
+        fixture->search(QStringLiteral("zbxmouse"));
+        SearchBox *box = fixture->window().searchBox();
+        HintPanel *panel = fixture->window().hintPanel();
+        QTRY_COMPARE(m_standin.timesPhraseSent("zbxmouse"), 1);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("zbxm"));
+        QTRY_VERIFY(panel->isVisible());
+        QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QSignalSpy searched(&fixture->program().session(), &SearchSession::phraseSearched);
+
+        QTest::keyClick(box, Qt::Key_O);
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(listed(panel->list()), QStringList{"zbxmouse"});
+        const QRect row = panel->list()->visualItemRect(panel->list()->item(0));
+        QTest::mouseClick(panel->list()->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(panel->isVisible()); // one click only chooses
+        QTest::mouseDClick(panel->list()->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.first().first().toString(), QStringLiteral("zbxmouse"));
+    }
+
+    // An answer that arrives after the search box lost the focus is dropped.
+    void focusLostBeforeTheAnswer()
+    {
+        auto fixture = makeWindow();
+        QVERIFY(fixture->show());
+        SearchBox *box = fixture->window().searchBox();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("zbx"));
+        fixture->window().findButton()->setFocus();
+        QVERIFY(!box->hasFocus());
+        QTest::qWait(kServerDelayMs * 2);
+        QVERIFY(!fixture->window().hintPanel()->isVisible());
+    }
+
+    // Hints off: typing asks nothing, but a first search still sends its phrase.
+    void hintsOff()
+    {
+        auto fixture = makeWindow("[Search]\r\nUseTip=0\r\n");
+        QVERIFY(fixture->show());
+        fixture->search(QStringLiteral("zbxquiet"));
+        QTRY_COMPARE(m_standin.timesPhraseSent("zbxquiet"), 1);
+        SearchBox *box = fixture->window().searchBox();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("zbxq"));
+        QTest::qWait(kServerDelayMs * 2);
+        QVERIFY(!fixture->window().hintPanel()->isVisible());
+    }
+
+    // A new notice: its window a second after the start, its pictures fetched into "media/" and
+    // shown as they come, a web link to the browser. Shown once.
+    void theNoticeWindow()
+    {
+        QVERIFY(QFile::remove(serverFile("htmlinfo.nfo"))); // the built-in notice with pictures
+        auto fixture = makeWindow({}, false);
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        QVERIFY(fixture->show());
+        NoticeWindow *notice = nullptr;
+        QVERIFY(QTest::qWaitFor([&notice] { return (notice = shownNotice()) != nullptr; }, 5000));
+        QCOMPARE(notice->windowTitle(), QStringLiteral("Wiadomość dla użytkowników programu ZBX"));
+        QCOMPARE(notice->okButton()->text(), QStringLiteral("OK"));
+        QVERIFY(notice->okButton()->isDefault());
+        QCOMPARE(notice->imageSources(), QStringList({"media/logo.png", "media/nowosci.png"}));
+        QVERIFY(notice->view()->toPlainText().contains(QStringLiteral("Życzymy udanych")));
+
+        const QString folder = fixture->folder().path();
+        QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/media/nowosci.png")));
+        const auto pictureShown = [notice](const QString &source) {
+            const QVariant image =
+                notice->view()->document()->resource(QTextDocument::ImageResource, QUrl(source));
+            return image.value<QImage>().width() > 1;
+        };
+        QTRY_VERIFY(pictureShown(QStringLiteral("media/logo.png")));
+        QTRY_VERIFY(pictureShown(QStringLiteral("media/nowosci.png")));
+
+        QTextCursor link = notice->view()->document()->find(QStringLiteral("www.zembrax.test"));
+        QVERIFY(!link.isNull());
+        link.setPosition(link.selectionStart() + 2);
+        QTest::mouseClick(notice->view()->viewport(), Qt::LeftButton, {},
+                          notice->view()->cursorRect(link).center());
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.zembrax.test/"))});
+        QVERIFY(notice->isVisible());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+        QTest::mouseClick(notice->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shownNotice());
+        QVERIFY(readFile(folder + QStringLiteral("/info.nfo")).contains("media/logo.png"));
+        fixture->program().notices().fetch();
+        QTRY_VERIFY(!fixture->program().notices().isFetching());
+        QTest::qWait(100);
+        QVERIFY(!shownNotice());
+        QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    void aNoticeThatCannotBeFetched()
+    {
+        auto fixture = makeWindow("[Serwer]\r\nAdres=http://zembrax.test/missing/\r\n", false);
+        QVERIFY(fixture->show());
+        QTRY_COMPARE_WITH_TIMEOUT(fixture->panel(StatusPanel::Message),
+                                  QStringLiteral("Błąd przy próbie pobrania informacji ..."), 5000);
+        QVERIFY(!shownNotice());
+        QVERIFY(!QFile::exists(fixture->folder().path() + QStringLiteral("/info.nfo")));
+    }
+
+    // One submenu per answering feed with captions as the feed wrote them; a ".TORRENT" item
+    // opens the details window, a page goes to the browser, another link does nothing; "Zamknij"
+    // of the settings lists the feeds anew.
+    void theRssMenu()
+    {
+        QVERIFY(writeFile(serverFile("www/own.xml"),
+                          "<rss><channel><title>Own &amp; more</title>"
+                          "<item><title>A &amp; B</title><link>magnet:?xt=urn:btih:00</link></item>"
+                          "<item><title>Page</title><link>http://www.zembrax.test/p</link></item>"
+                          "</channel></rss>"));
+        QVERIFY(writeFile(serverFile("www/empty.xml"), "<rss><channel><title>Pusty</title>"
+                                                       "</channel></rss>"));
+        auto fixture = makeWindow();
+        QVERIFY(fixture->folder().writeFile(
+            QStringLiteral("rssfeeds.txt"),
+            "http://www.zembrax.test/own.xml\r\nhttp://rss.zembrax.test/missing.xml\r\n\r\n"
+            "http://rss.zembrax.test/polskie.xml\r\nhttp://www.zembrax.test/empty.xml\r\n"));
+        QVERIFY(fixture->show());
+        QMenu *rss = fixture->window().rssMenu()->menu();
+        QTRY_COMPARE(rss->actions().size(), 3);
+        QTest::qWait(200);
+        QStringList feeds = captions(rss);
+        feeds.sort();
+        QCOMPARE(feeds, QStringList({"Copyright © Polskie Torrenty", "Own &&amp; more", "Pusty"}));
+
+        QMenu *own = nullptr;
+        QMenu *polish = nullptr;
+        for (QAction *feed : rss->actions()) {
+            if (feed->text() == u"Pusty")
+                QVERIFY(feed->menu()->actions().isEmpty());
+            else
+                (feed->text().startsWith(u"Own") ? own : polish) = feed->menu();
+        }
+        // The channel has no link of its own: the first in the whole answer is its first entry's.
+        QCOMPARE(own->menuAction()->toolTip(), QStringLiteral("magnet:?xt=urn:btih:00"));
+        QCOMPARE(captions(own), QStringList({"A &&amp; B", "Page"}));
+        QCOMPARE(polish->menuAction()->toolTip(), QStringLiteral("http://engine25.zembrax.test/"));
+        QCOMPARE(polish->actions().size(), 8);
+
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("magnet"), &browser, "open");
+        own->actions().at(0)->trigger();
+        own->actions().at(1)->trigger();
+        QAction *details = nullptr;
+        QAction *capitals = nullptr;
+        for (QAction *item : polish->actions()) {
+            if (item->toolTip().contains(QStringLiteral("/details/")))
+                details = item;
+            if (item->toolTip().endsWith(QStringLiteral(".TORRENT")))
+                capitals = item;
+        }
+        QVERIFY(details && capitals);
+        details->trigger();
+        QCOMPARE(browser.opened, QList<QUrl>({QUrl(QStringLiteral("http://www.zembrax.test/p")),
+                                              QUrl(details->toolTip())}));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("magnet"));
+
+        capitals->trigger();
+        QTRY_VERIFY(shownDetailsWindow());
+        QVERIFY(QFile::exists(fixture->folder().path() + QStringLiteral("/~temp.torrent")));
+
+        // "Zamknij" with one feed left: the menu empties and fills again.
+        SettingsDialog *settings = fixture->window().settingsDialog();
+        chooseMenuItem(*fixture, QStringLiteral("Ustawienia"));
+        QTRY_VERIFY(settings->isVisible());
+        auto *page = static_cast<RssPage *>(settings->page(SettingsDialog::Rss));
+        page->feeds()->setPlainText(QStringLiteral("http://www.zembrax.test/own.xml"));
+        QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
+        QCOMPARE(rss->actions().size(), 0);
+        QTRY_COMPARE(captions(rss), QStringList{"Own &&amp; more"});
+        QTest::qWait(kServerDelayMs);
+        QCOMPARE(rss->actions().size(), 1);
+    }
+
+private:
+    QTemporaryDir m_data;
+    StandinProcess m_standin;
+};
+
+QTEST_MAIN(TestOnlineWindows)
+#include "tst_onlinewindows.moc"
