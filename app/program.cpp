@@ -16,7 +16,8 @@ Program::Program(const QString &folderPath, QObject *parent)
       m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network)),
       m_loginCheck(m_folder, m_engines, m_network),
       m_hints(m_network, m_config, m_folder.sentPhrasesFile()),
-      m_notices(m_network, m_config, m_folder.shownNoticeFile()), m_feeds(m_network)
+      m_notices(m_network, m_config, m_folder.shownNoticeFile()), m_feeds(m_network),
+      m_chatRoom(m_chatClient, m_config.chat)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Every search counts, from the window or the command line; a history that cannot be

@@ -1,13 +1,16 @@
 // The program: what one run of Zembrax owns and works on, for the main window and zembrax-cli
 // alike. It is created first and outlives every window, which only ever holds a reference to
 // it: the program folder, the configuration, the engine list, the filters, the search session,
-// the maker's online services and the one network access manager, set up for the system proxy.
+// the maker's online services, the chat room and the one network access manager, set up for the
+// system proxy.
 #pragma once
 
+#include "chatroom.h"
 #include "enginelist.h"
 #include "enginelogincheck.h"
 #include "feedfetcher.h"
 #include "hintservice.h"
+#include "ircclient.h"
 #include "noticefetcher.h"
 #include "programconfig.h"
 #include "programfolder.h"
@@ -43,6 +46,7 @@ public:
     [[nodiscard]] HintService &hints() { return m_hints; }
     [[nodiscard]] NoticeFetcher &notices() { return m_notices; }
     [[nodiscard]] FeedFetcher &feeds() { return m_feeds; }
+    [[nodiscard]] ChatRoom &chatRoom() { return m_chatRoom; }
     // Every feed of the settings fetched anew.
     void fetchFeeds() { m_feeds.fetchAll(m_config.rssFeeds, m_config.requestTimeout); }
 
@@ -92,6 +96,8 @@ private:
     HintService m_hints;
     NoticeFetcher m_notices;
     FeedFetcher m_feeds;
+    IrcClient m_chatClient;
+    ChatRoom m_chatRoom;
     bool m_loginChecks = false;
 };
 

@@ -10,6 +10,8 @@
 #include "filedownload.h"
 #include "fixedtexts.h"
 #include "historyfile.h"
+#include "chatroompage.h"
+#include "chattexts.h"
 #include "historywindow.h"
 #include "hintpanel.h"
 #include "languagetexts.h"
@@ -18,6 +20,7 @@
 #include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
+#include "questionwindow.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -89,9 +92,8 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_pages->setTabPosition(QTabWidget::South);
     m_pages->setDocumentMode(true);
     m_pages->addTab(m_results, kPageSearch);
-    // The chat page comes with the chat.
-    m_pages->addTab(new QWidget(m_pages), kPageChat);
-    m_pages->setTabEnabled(1, false);
+    m_chatPage = new ChatRoomPage(m_program.chatRoom(), m_pages);
+    m_pages->addTab(m_chatPage, kPageChat);
     setCentralWidget(m_pages);
 
     m_dock = new EngineStatusDock(m_engineStatus, this);
@@ -121,6 +123,7 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
     connectSession();
     connectOnlineServices();
+    connectChat();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_program, &Program::settingsChanged, this, &MainWindow::applySettings);
     connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
@@ -232,11 +235,11 @@ void MainWindow::buildMenus()
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 
     // The chat keeps the count of users on line at the menu bar's right.
-    auto *online =
-        new QLabel(QStringLiteral("    ") + kUsersOnline + QStringLiteral("  "), m_menuBar);
-    online->setObjectName(QStringLiteral("usersOnline"));
-    online->setEnabled(false);
-    m_menuBar->setCornerWidget(online, Qt::TopRightCorner);
+    m_usersOnline = new QLabel(m_menuBar);
+    m_usersOnline->setObjectName(QStringLiteral("usersOnline"));
+    m_usersOnline->setEnabled(false);
+    showUsersOnline(m_program.chatRoom().counterText());
+    m_menuBar->setCornerWidget(m_usersOnline, Qt::TopRightCorner);
 }
 
 QWidget *MainWindow::buildSearchPanel()
@@ -335,6 +338,8 @@ void MainWindow::firstShow()
     m_results->setStripFollowsWidth(true);
     m_program.fetchFeeds();
     QTimer::singleShot(kNoticeDelayMs, this, [this] { m_program.notices().fetch(); });
+    if (m_program.config().chat.enabled)
+        m_program.chatRoom().connectChat(true);
     m_firstShow = false;
 }
 
@@ -634,6 +639,37 @@ void MainWindow::connectOnlineServices()
     connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
     connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
             [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
+}
+
+void MainWindow::connectChat()
+{
+    ChatRoom &room = m_program.chatRoom();
+    connect(&room, &ChatRoom::counterChanged, this, &MainWindow::showUsersOnline);
+    // Ticked in the settings: the names the client has already; cleared: the chat ends.
+    connect(m_settings, &SettingsDialog::chatServiceToggled, this, [this](bool on) {
+        if (on)
+            m_program.chatRoom().connectChat(false);
+        else
+            m_program.chatRoom().disconnectChat();
+    });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page != m_pages->indexOf(m_chatPage) || m_program.config().chat.enabled)
+            return;
+        // The page stays as it was unless the user turns the chat on.
+        m_pages->setCurrentWidget(m_results);
+        AskYesNo(chat::kServiceOffQuestion, chat::kQuestionCaption, this, this, [this](int answer) {
+            if (answer != kAnswerYes)
+                return;
+            m_program.config().chat.enabled = true;
+            m_program.chatRoom().connectChat(true);
+            m_pages->setCurrentWidget(m_chatPage);
+        });
+    });
+}
+
+void MainWindow::showUsersOnline(const QString &counter)
+{
+    m_usersOnline->setText(QStringLiteral("    ") + counter + QStringLiteral("  "));
 }
 
 void MainWindow::showNotice(const QString &html)

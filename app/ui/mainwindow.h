@@ -28,6 +28,7 @@ class AlternativeTrackersWindow;
 }
 
 class EngineStatusDock;
+class ChatRoomPage;
 class HintPanel;
 class RssMenu;
 class Program;
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
     [[nodiscard]] HintPanel *hintPanel() const { return m_hintPanel; }
     [[nodiscard]] RssMenu *rssMenu() const { return m_rss; }
+    [[nodiscard]] ChatRoomPage *chatPage() const { return m_chatPage; }
+    [[nodiscard]] QTabWidget *pages() const { return m_pages; }
     [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers() const
     {
         return m_alternatives;
@@ -121,6 +124,8 @@ private:
     void showDownloadedTorrent(const QUrl &address, bool systemMessage);
     void connectOnlineServices();
     void showNotice(const QString &html);
+    void connectChat();
+    void showUsersOnline(const QString &counter);
 
     Program &m_program;
     SearchSession &m_session;
@@ -134,6 +139,8 @@ private:
     SearchBox *m_searchBox = nullptr;
     HintPanel *m_hintPanel = nullptr;
     RssMenu *m_rss = nullptr;
+    ChatRoomPage *m_chatPage = nullptr;
+    QLabel *m_usersOnline = nullptr;
     QPushButton *m_find = nullptr;
     QPushButton *m_stop = nullptr;
     ResultsArea *m_results = nullptr;

@@ -257,11 +257,13 @@ private slots:
         QTest::newRow("a line more")
             << notice << std::optional<QStringList>(notice.mid(0, 2)) << true;
         QTest::newRow("a letter's case")
-            << notice << std::optional<QStringList>(QStringList{"<P>Nowa wersja</p>", "", "<p>żółw</p>"})
+            << notice
+            << std::optional<QStringList>(QStringList{"<P>Nowa wersja</p>", "", "<p>żółw</p>"})
             << true;
         // Saved in Windows-1250, a character it lacks comes back as "?": still the same notice.
         QTest::newRow("characters Windows-1250 lacks")
-            << QStringList{"€ and ☺"} << std::optional<QStringList>(QStringList{"€ and ?"}) << false;
+            << QStringList{"€ and ☺"} << std::optional<QStringList>(QStringList{"€ and ?"})
+            << false;
         QTest::newRow("empty saved, empty answer")
             << QStringList() << std::optional<QStringList>(QStringList()) << false;
     }

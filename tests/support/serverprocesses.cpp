@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -77,7 +78,8 @@ bool ServerProcess::launch(const QString &program, const QStringList &arguments,
                     .arg(QString::fromLocal8Bit(m_process.readAll())));
 }
 
-bool ServerProcess::writeConfig(const QString &templateName, const QString &target, quint16 port)
+bool ServerProcess::writeConfig(const QString &templateName, const QString &target, quint16 port,
+                                const QList<std::pair<QByteArray, QByteArray>> &more)
 {
     QFile in(kConfigs + templateName);
     QFile out(target);
@@ -86,6 +88,8 @@ bool ServerProcess::writeConfig(const QString &templateName, const QString &targ
                     in.fileName());
     QByteArray config = in.readAll();
     config.replace("@PORT@", QByteArray::number(port)).replace("@DIR@", m_dir.path().toUtf8());
+    for (const auto &[placeholder, value] : more)
+        config.replace(placeholder, value);
     return out.write(config) == config.size();
 }
 
@@ -206,7 +210,9 @@ bool ChatServerProcess::start()
 {
     const quint16 port = freeLoopbackPort();
     const QString config = m_dir.filePath(QStringLiteral("ngircd.conf"));
-    if (!writeConfig(QStringLiteral("ngircd.conf.in"), config, port))
+    m_operatorPassword = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    if (!writeConfig(QStringLiteral("ngircd.conf.in"), config, port,
+                     {{"@OPERPASS@", m_operatorPassword}}))
         return false;
     return launch(QStringLiteral("/usr/sbin/ngircd"), {"-n", "-f", config}, port);
 }

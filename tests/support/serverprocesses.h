@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace zembrax::testing {
 
@@ -35,8 +36,10 @@ public:
 protected:
     // Starts program and waits until it accepts on port.
     bool launch(const QString &program, const QStringList &arguments, quint16 port);
-    // Writes a configuration template of the repository with @PORT@ and @DIR@ filled in.
-    bool writeConfig(const QString &templateName, const QString &target, quint16 port);
+    // Writes a configuration template of the repository with @PORT@, @DIR@ and the more
+    // placeholders filled in.
+    bool writeConfig(const QString &templateName, const QString &target, quint16 port,
+                     const QList<std::pair<QByteArray, QByteArray>> &more = {});
     bool fail(const QString &message);
 
     QProcess m_process;
@@ -78,7 +81,14 @@ public:
 class ChatServerProcess final : public ServerProcess
 {
 public:
+    static constexpr char kOperatorName[] = "zembrax-peer";
+
     bool start();
+    // The operator's password of this run (OPER zembrax-peer PASSWORD).
+    [[nodiscard]] const QByteArray &operatorPassword() const { return m_operatorPassword; }
+
+private:
+    QByteArray m_operatorPassword;
 };
 
 } // namespace zembrax::testing

@@ -11,7 +11,9 @@
 #include "creationwizardpages.h"
 #include "folderbrowserwindow.h"
 #include "hintpanel.h"
+#include "chatroompage.h"
 #include "hoverhintwindow.h"
+#include "ircpeer.h"
 #include "noticewindow.h"
 #include "programfont.h"
 #include "resultsarea.h"
@@ -398,6 +400,46 @@ void takeOnlineServices(WindowFixture &fixture)
     notice->accept();
 }
 
+// The chat page on an evening in the local ngircd: two others in the channel, a greeting, a
+// mention, a join and a nickname change, and the user's own line.
+void takeChatPage(WindowFixture &fixture)
+{
+    ChatServerProcess server;
+    if (!server.start())
+        qFatal("%s", qPrintable(server.error()));
+    IrcPeer ola(server);
+    IrcPeer marek(server);
+    if (!ola.logIn("Ola", true) || !ola.joinChannel() || !marek.logIn("Marek") ||
+        !marek.joinChannel())
+        qFatal("the chat peers could not join");
+    ChatSettings &chat = fixture.program().config().chat;
+    chat.port = server.port();
+    chat.nick = QStringLiteral("Kuba");
+    chat.altNick = QStringLiteral("Kuba_");
+    chat.enabled = true;
+    MainWindow &window = fixture.window();
+    window.pages()->setCurrentWidget(window.chatPage());
+    fixture.program().chatRoom().connectChat(true);
+    if (!ola.waitFor(QStringLiteral(":Kuba!")))
+        qFatal("the chat did not connect");
+    ola.send("PRIVMSG #zembrax :Cześć Kuba! Widziałeś nowe torrenty w RSS?");
+    marek.send("PRIVMSG #zembrax :Ja szukam czegoś o Linuksie <ISO> & DVD");
+    IrcPeer ania(server);
+    if (!ania.logIn("Ania") || !ania.joinChannel())
+        qFatal("the third peer could not join");
+    ania.send("PRIVMSG #zembrax :Hej wszystkim :)");
+    marek.send("NICK Marek_PL");
+    QTest::qWait(500);
+    ChatRoomPage *page = window.chatPage();
+    page->input()->setText(QStringLiteral("Hej! Polecam lokalny tracker z katalogu."));
+    page->sendButton()->click();
+    QTest::qWait(500);
+    page->input()->setText(QStringLiteral("Ania, widzisz nowe pliki w przegl"));
+    saveScreen(QStringLiteral("chat.png"), around(&window));
+    fixture.program().chatRoom().disconnectChat();
+    window.pages()->setCurrentIndex(0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -475,5 +517,6 @@ int main(int argc, char *argv[])
     takeFolderBrowser(fixture);
     takeSettings(fixture);
     takeOnlineServices(fixture);
+    takeChatPage(fixture);
     return 0;
 }

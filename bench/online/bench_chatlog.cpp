@@ -1,0 +1,85 @@
+// The chat log on the offscreen platform, shown. Figures:
+// - AppendLine/N: one talk line appended to a log of N lines and the window brought up to date
+//   (layout and paint), as the page does for every line that arrives.
+// - RenderWholeLog/N: the peer, the log set again whole for one more line, as a log that
+//   re-renders itself for every line would.
+#include "chatroom.h"
+#include "chatroompage.h"
+#include "ircclient.h"
+#include "programconfig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace zembrax;
+
+namespace {
+
+QString lineNumber(int n)
+{
+    return ChatRoom::talkLine(QStringLiteral("<FONT COLOR=Yellow>gość%1</FONT>").arg(n % 37),
+                              QStringLiteral("wiadomość numer %1 &lt;b&gt; z kanału").arg(n));
+}
+
+struct ShownLog
+{
+    IrcClient client;
+    ChatSettings settings;
+    ChatRoom room{client, settings};
+    ChatRoomPage page{room};
+
+    explicit ShownLog(int lines)
+    {
+        page.resize(800, 500);
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            qFatal("the chat page was not shown");
+        for (int n = 0; n < lines; ++n)
+            page.appendLine(lineNumber(n));
+        QApplication::processEvents();
+    }
+};
+
+void BM_AppendLine(benchmark::State &state)
+{
+    ShownLog log(static_cast<int>(state.range(0)));
+    int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        log.page.appendLine(lineNumber(n++));
+        QApplication::processEvents();
+    }
+    state.counters["lines"] = n;
+}
+BENCHMARK(BM_AppendLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RenderWholeLog(benchmark::State &state)
+{
+    ShownLog log(0);
+    QString whole;
+    int n = 0;
+    for (; n < state.range(0); ++n)
+        whole += lineNumber(n);
+    for (auto _ : state) {
+        whole += lineNumber(n++);
+        log.page.log()->setHtml(whole);
+        log.page.log()->moveCursor(QTextCursor::End);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RenderWholeLog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,184 @@
+// The "Rozmowa" page of the main window against a real ngircd, driven as a person would: the
+// question when the chat is off, the log, the input with Enter and Tab, the counter in the menu
+// bar, and the chat service box of the settings.
+#include "chatroompage.h"
+#include "ircpeer.h"
+#include "settingsdialog.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+using namespace zembrax;
+using namespace zembrax::testing;
+
+namespace {
+
+QByteArray chatConfig(quint16 port, const char *nick, bool on)
+{
+    return "[Czat]\r\nSerwer=127.0.0.1\r\nPort=" + QByteArray::number(port) + "\r\nNick=" + nick +
+           "\r\nAltNick=" + nick + "_\r\nCzat=" + (on ? "1" : "0") + "\r\n";
+}
+
+void clickTab(QTabWidget *pages, int index)
+{
+    QTabBar *bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void answer(const QString &button)
+{
+    QVERIFY(QTest::qWaitFor([] {
+        return QApplication::activeModalWidget() &&
+               QApplication::activeModalWidget()->objectName() == u"questionWindow";
+    }));
+    QWidget *question = QApplication::activeModalWidget();
+    QVERIFY(question->findChildren<QLabel *>().size() > 0);
+    for (QPushButton *candidate : question->findChildren<QPushButton *>()) {
+        if (candidate->text() == button) {
+            QTest::mouseClick(candidate, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no button " + button));
+}
+
+QString counter(WindowFixture &fixture)
+{
+    return fixture.window().findChild<QLabel *>(QStringLiteral("usersOnline"))->text().trimmed();
+}
+
+} // namespace
+
+class TestChatPage final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.error())); }
+    void cleanup() { closeOtherWindows(); }
+
+    // The chat is off: the page asks; "Nie" keeps the results, "Tak" turns the chat on,
+    // connects and shows the room.
+    void thePageAsksWhenTheChatIsOff()
+    {
+        IrcPeer peer(m_server);
+        QVERIFY(peer.logIn("zfriend"));
+        QVERIFY(peer.joinChannel());
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zasked", false), {}});
+        QVERIFY(fixture.show());
+        QTabWidget *pages = fixture.window().pages();
+        QCOMPARE(pages->tabText(1), QStringLiteral("Rozmowa"));
+        QCOMPARE(counter(fixture), QStringLiteral("Użytkowników on - line : 0"));
+
+        clickTab(pages, 1);
+        answer(QStringLiteral("Nie"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!fixture.program().config().chat.enabled);
+        QTest::qWait(200);
+        QCOMPARE(peer.received.filter(QStringLiteral("zasked")).size(), 0);
+
+        clickTab(pages, 1);
+        answer(QStringLiteral("Tak"));
+        QTRY_COMPARE(pages->currentIndex(), 1);
+        QVERIFY(fixture.program().config().chat.enabled);
+        QVERIFY(peer.waitFor(QStringLiteral(":zasked!")));
+        QTRY_COMPARE(counter(fixture), QStringLiteral("Użytkowników on - line : 1"));
+
+        // With the chat on, the page shows at once.
+        clickTab(pages, 0);
+        clickTab(pages, 1);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The chat on at start: the room fills; Enter sends what was typed, shown as typed; Tab
+    // completes a nickname and keeps the focus in the input.
+    void talkingOnThePage()
+    {
+        IrcPeer peer(m_server);
+        QVERIFY(peer.logIn("zmarta"));
+        QVERIFY(peer.joinChannel());
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "ztyper", true), {}});
+        QVERIFY(fixture.show());
+        ChatRoomPage *page = fixture.window().chatPage();
+        fixture.window().pages()->setCurrentWidget(page);
+        QTextBrowser *log = page->log();
+        QVERIFY(log->toPlainText().startsWith(
+            QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....\nWpisz /help w dowolnej chwili, aby "
+                           "zobaczyć dostępne komendy.\n-----------\n")));
+        QCOMPARE(log->document()->defaultFont().family(), QStringLiteral("Courier New"));
+        QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("Użytkownicy na kanale : ")));
+        QTRY_COMPARE(counter(fixture), QStringLiteral("Użytkowników on - line : 1"));
+        QCOMPARE(page->sendButton()->text(), QStringLiteral("Wyślij"));
+
+        QLineEdit *input = page->input();
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClicks(input, QStringLiteral("hej zma"));
+        QTest::keyClick(input, Qt::Key_Tab);
+        QCOMPARE(input->text(), QStringLiteral("hej zmarta "));
+        QVERIFY(input->hasFocus());
+        QCOMPARE(input->cursorPosition(), input->text().size());
+        QTest::keyClicks(input, QStringLiteral("<b>a</b> & b"));
+        QTest::keyClick(input, Qt::Key_Return);
+        QCOMPARE(input->text(), QString());
+        QVERIFY(peer.waitFor(QStringLiteral("PRIVMSG #zembrax :hej zmarta <b>a</b> & b")));
+        QVERIFY(log->toPlainText().contains(QStringLiteral("<ztyper> hej zmarta <b>a</b> & b")));
+
+        peer.send("PRIVMSG #zembrax :<i>ztyper</i> &amp;");
+        QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("<zmarta> <i>ztyper</i> &amp;")));
+        // The view follows the end.
+        QTRY_COMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+    }
+
+    // The service box of the settings: cleared, the chat ends and a message stays typed;
+    // ticked, it connects again with the names the client has.
+    void theServiceBoxConnectsAndDisconnects()
+    {
+        IrcPeer peer(m_server);
+        QVERIFY(peer.logIn("zwitness"));
+        QVERIFY(peer.joinChannel());
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zboxed", true), {}});
+        QVERIFY(fixture.show());
+        QVERIFY(peer.waitFor(QStringLiteral(":zboxed!")));
+
+        SettingsDialog *settings = fixture.window().settingsDialog();
+        chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
+        QTRY_VERIFY(settings->isVisible());
+        auto *service = settings->findChild<QCheckBox *>(QStringLiteral("chatService"));
+        QVERIFY(service->isChecked());
+        settings->tree()->setCurrentItem(
+            settings->tree()
+                ->findItems(QStringLiteral("Rozmowa"), Qt::MatchExactly | Qt::MatchRecursive)
+                .first());
+        const QPoint box(6, service->height() / 2); // the box itself, not the space beside it
+        QTest::mouseClick(service, Qt::LeftButton, {}, box);
+        QVERIFY(peer.waitFor(QStringLiteral(":zboxed!~zembrax@127.0.0.1 QUIT")));
+        QVERIFY(!fixture.program().config().chat.enabled);
+
+        ChatRoomPage *page = fixture.window().chatPage();
+        page->input()->setText(QStringLiteral("nikt tego nie wyśle"));
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        QCOMPARE(page->input()->text(), QStringLiteral("nikt tego nie wyśle"));
+
+        QTest::mouseClick(service, Qt::LeftButton, {}, box);
+        QVERIFY(peer.waitFor(QStringLiteral(":zboxed!~zembrax@127.0.0.1 JOIN")));
+        QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
+    }
+
+private:
+    ChatServerProcess m_server;
+};
+
+QTEST_MAIN(TestChatPage)
+#include "tst_chatpage.moc"
