@@ -73,7 +73,9 @@ QString ChatRoom::bracketedMembers(const QStringList &nicks) const
 
 void ChatRoom::connectChat(bool takeNames)
 {
-    if (takeNames) {
+    // A client that never had a name takes the settings' ones, whoever asks: the server refuses
+    // an empty nickname.
+    if (takeNames || m_client.nickname().isEmpty()) {
         m_client.changeNickname(m_settings.nick);
         m_client.setAltNickname(m_settings.altNick);
     }

@@ -28,8 +28,8 @@ public:
     [[nodiscard]] const QString &counterText() const { return m_counter; }
     [[nodiscard]] IrcClient &client() { return m_client; }
 
-    // Connects to the server of the settings; with takeNames, the nicknames of the settings go to
-    // the client first.
+    // Connects to the server of the settings; with takeNames (or a client without a name yet),
+    // the nicknames of the settings go to the client first.
     void connectChat(bool takeNames);
     void disconnectChat();
 

@@ -176,6 +176,28 @@ private slots:
         QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
     }
 
+    // Ticked in the settings before the chat ever connected: the settings' names are taken.
+    void theServiceBoxBeforeAnyConnection()
+    {
+        IrcPeer peer(m_server);
+        QVERIFY(peer.logIn("zseer"));
+        QVERIFY(peer.joinChannel());
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zlate", false), {}});
+        QVERIFY(fixture.show());
+        SettingsDialog *settings = fixture.window().settingsDialog();
+        chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
+        QTRY_VERIFY(settings->isVisible());
+        settings->tree()->setCurrentItem(
+            settings->tree()
+                ->findItems(QStringLiteral("Rozmowa"), Qt::MatchExactly | Qt::MatchRecursive)
+                .first());
+        auto *service = settings->findChild<QCheckBox *>(QStringLiteral("chatService"));
+        QVERIFY(!service->isChecked());
+        QTest::mouseClick(service, Qt::LeftButton, {}, QPoint(6, service->height() / 2));
+        QVERIFY(peer.waitFor(QStringLiteral(":zlate!~zembrax@127.0.0.1 JOIN")));
+        QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
+    }
+
 private:
     ChatServerProcess m_server;
 };
