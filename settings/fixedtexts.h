@@ -29,7 +29,6 @@ inline const QString kMenuTorrentBrowser = QStringLiteral("Przeglądarka plików
 inline const QString kMenuRss = QStringLiteral("RSS");
 inline const QString kHintPanelCaption = QStringLiteral("Podpowiedź szukanego hasła");
 inline const QString kNoticeCaption = QStringLiteral("Wiadomość dla użytkowników programu ZBX");
-inline const QString kUsersOnline = QStringLiteral("Użytkowników on - line : 0");
 
 inline const QString kButtonOk = QStringLiteral("OK");
 inline const QString kButtonYes = QStringLiteral("Tak");
