@@ -46,8 +46,7 @@ IrcClient::~IrcClient()
 
 bool IrcClient::isConnected() const
 {
-    const QAbstractSocket::SocketState state = m_socket->state();
-    return state != QAbstractSocket::UnconnectedState && state != QAbstractSocket::ClosingState;
+    return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 void IrcClient::setAltNickname(const QString &nick)

@@ -30,7 +30,7 @@ public:
     // The nickname the client uses (or tries); line breaks and NUL are taken out.
     [[nodiscard]] const QString &nickname() const { return m_nick; }
     [[nodiscard]] const QString &altNickname() const { return m_altNick; }
-    // Connected, or the connection being opened.
+    // The connection stands (not while it is being opened or closed).
     [[nodiscard]] bool isConnected() const;
 
     void setAltNickname(const QString &nick);

@@ -324,13 +324,15 @@ private slots:
         }));
     }
 
-    // Nothing listens: connecting fails quietly.
+    // Nothing listens: connecting fails quietly; until then nothing can be sent.
     void noServer()
     {
         Room room(zembrax::testing::freeLoopbackPort(), QStringLiteral("znone"),
                   QStringLiteral("znone_"));
         QSignalSpy connected(&room.client, &IrcClient::connected);
         room.room.connectChat(true);
+        // Still connecting: a message is not sent and stays typed.
+        QVERIFY(!room.room.submit(QStringLiteral("za wcześnie")));
         QTRY_VERIFY(!room.client.isConnected());
         QCOMPARE(connected.size(), 0);
         QVERIFY(room.log.isEmpty());
