@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype header = input.indexOf('\n');
     const QByteArray contentType = header < 0 ? QByteArray() : input.left(header);
     const QByteArray body = header < 0 ? input : input.mid(header + 1);
-    const QString answer = decodeCharset(body, declaredCharset(contentType, body));
+    const QString answer = decodePage(body, contentType);
 
     for (const QString &hint : HintService::splitHints(answer)) {
         if (hint.contains(u'\r') || hint.contains(u'\n'))

@@ -35,16 +35,24 @@ QString ChatRoom::escaped(const QString &text)
     return out;
 }
 
+namespace {
+
+// A log line begins with the local time of day, 24-hour.
+QString clockTime()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
+
 QString ChatRoom::systemLine(const QString &text)
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + kSystemMark + text +
-           kLineEnd;
+    return clockTime() + kSystemMark + text + kLineEnd;
 }
 
 QString ChatRoom::talkLine(const QString &speaker, const QString &text)
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + kTalkOpen + speaker +
-           kTalkClose + text + kLineEnd;
+    return clockTime() + kTalkOpen + speaker + kTalkClose + text + kLineEnd;
 }
 
 void ChatRoom::addSystemLine(const QString &text)

@@ -28,8 +28,7 @@ HintService::HintService(QNetworkAccessManager &network, const ProgramConfig &co
     m_hints->setErrorStatusFails(true);
     connect(m_hints, &HttpGetter::answered, this,
             [this](const QByteArray &body, const QByteArray &contentType) {
-                const QString answer = decodeCharset(body, declaredCharset(contentType, body));
-                emit hintsArrived(splitHints(answer));
+                emit hintsArrived(splitHints(decodePage(body, contentType)));
             });
 }
 

@@ -54,7 +54,7 @@ bool NoticeFetcher::isNewNotice(const QStringList &lines, const std::optional<QS
 
 void NoticeFetcher::handleAnswer(const QByteArray &body, const QByteArray &contentType)
 {
-    const QString html = decodeCharset(body, declaredCharset(contentType, body));
+    const QString html = decodePage(body, contentType);
     const QStringList lines = splitTextLines(html);
     if (!isNewNotice(lines, readCp1250Lines(m_savedNotice)))
         return;

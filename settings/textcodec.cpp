@@ -166,6 +166,11 @@ QByteArray declaredCharset(const QByteArray &contentTypeHeader, QByteArrayView p
     return {};
 }
 
+QString decodePage(QByteArrayView page, const QByteArray &contentTypeHeader)
+{
+    return decodeCharset(page, declaredCharset(contentTypeHeader, page));
+}
+
 QString decodeUtf8OrCp1250(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -25,6 +25,9 @@ namespace zembrax {
 // <meta http-equiv="Content-Type"> in the page's head; empty when neither says.
 [[nodiscard]] QByteArray declaredCharset(const QByteArray &contentTypeHeader, QByteArrayView page);
 
+// A page of a server as text, by the charset it declares (Windows-1250 when it declares none).
+[[nodiscard]] QString decodePage(QByteArrayView page, const QByteArray &contentTypeHeader);
+
 // Text that the program shows from metainfo or plug-ins: UTF-8 where the bytes are valid UTF-8,
 // else Windows-1250.
 [[nodiscard]] QString decodeUtf8OrCp1250(QByteArrayView bytes);
