@@ -3,6 +3,7 @@
 #include "historyfile.h"
 #include "languagetexts.h"
 #include "searchsession.h"
+#include "updatesignature.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ Program::Program(const QString &folderPath, QObject *parent)
       m_loginCheck(m_folder, m_engines, m_network),
       m_hints(m_network, m_config, m_folder.sentPhrasesFile()),
       m_notices(m_network, m_config, m_folder.shownNoticeFile()), m_feeds(m_network),
-      m_chatRoom(m_chatClient, m_config.chat)
+      m_chatRoom(m_chatClient, m_config.chat),
+      m_updateCheck(m_network, m_folder, builtInUpdateKey()), m_updateSchedule(m_config.update)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Every search counts, from the window or the command line; a history that cannot be
@@ -25,6 +27,12 @@ Program::Program(const QString &folderPath, QObject *parent)
     connect(m_session.get(), &SearchSession::phraseSearched, this,
             [this](const QString &phrase) { (void)AddSearchHistory(m_folder, phrase); });
     connect(&m_loginCheck, &EngineLoginCheck::loginSeen, this, &Program::engineChanged);
+    connect(&m_updateSchedule, &UpdateSchedule::checkDue, this, [this] { checkForUpdates(true); });
+}
+
+HousekeepingResult Program::housekeep()
+{
+    return StartupHousekeeping(m_folder, [this] { (void)MigrateOldHistory(m_folder); });
 }
 
 Program::~Program() = default;

@@ -10,11 +10,14 @@
 #include "enginelogincheck.h"
 #include "feedfetcher.h"
 #include "hintservice.h"
+#include "housekeeping.h"
 #include "ircclient.h"
 #include "noticefetcher.h"
 #include "programconfig.h"
 #include "programfolder.h"
 #include "searchfilters.h"
+#include "updatecheck.h"
+#include "updateschedule.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -47,6 +50,17 @@ public:
     [[nodiscard]] NoticeFetcher &notices() { return m_notices; }
     [[nodiscard]] FeedFetcher &feeds() { return m_feeds; }
     [[nodiscard]] ChatRoom &chatRoom() { return m_chatRoom; }
+    [[nodiscard]] UpdateCheck &updateCheck() { return m_updateCheck; }
+    [[nodiscard]] UpdateSchedule &updateSchedule() { return m_updateSchedule; }
+    // One update check against the maker's server; silent for an automatic one.
+    void checkForUpdates(bool silent)
+    {
+        m_updateCheck.check(silent, QUrl(m_config.serverAddress), m_config.requestTimeout);
+    }
+
+    // What the windowed program does before anything else: it finishes a past update and tidies
+    // the program folder. HandedToApply: the program must end at once, saving nothing.
+    [[nodiscard]] HousekeepingResult housekeep();
     // Every feed of the settings fetched anew.
     void fetchFeeds() { m_feeds.fetchAll(m_config.rssFeeds, m_config.requestTimeout); }
 
@@ -98,6 +112,8 @@ private:
     FeedFetcher m_feeds;
     IrcClient m_chatClient;
     ChatRoom m_chatRoom;
+    UpdateCheck m_updateCheck;
+    UpdateSchedule m_updateSchedule;
     bool m_loginChecks = false;
 };
 

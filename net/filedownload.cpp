@@ -54,6 +54,7 @@ void FileDownload::start(const QUrl &address, const QString &path,
     cancel();
     m_path = path;
     m_received = 0;
+    m_announced = -1;
     m_answered = false;
     emit statusText(kDownloadRunning);
     m_file = std::make_unique<QSaveFile>(path);
@@ -67,7 +68,7 @@ void FileDownload::start(const QUrl &address, const QString &path,
         return;
     }
     QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     request.setRawHeader("Accept", "*/*");
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &FileDownload::onMetaData);
@@ -109,7 +110,9 @@ void FileDownload::onMetaData()
         return; // a redirect: its target answers next
     m_answered = true;
     const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (status >= 400 || (declared.isValid() && declared.toLongLong() > kMaxBytes))
+    if (declared.isValid())
+        m_announced = declared.toLongLong();
+    if (status >= 400 || m_announced > kMaxBytes)
         end(Result::TransferFailed);
 }
 
@@ -123,7 +126,11 @@ bool FileDownload::writeAvailable()
 {
     const QByteArray bytes = m_reply->readAll();
     m_received += bytes.size();
-    return m_received <= kMaxBytes && m_file->write(bytes) == bytes.size();
+    if (m_received > kMaxBytes || m_file->write(bytes) != bytes.size())
+        return false;
+    if (!bytes.isEmpty())
+        emit progress(m_received, m_announced);
+    return true;
 }
 
 void FileDownload::onFinished()

@@ -46,6 +46,8 @@ public:
     ~FileDownload() override;
 
     [[nodiscard]] const QString &path() const { return m_path; }
+    // Replaces kUserAgent for the downloads that follow.
+    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
 
     // Fetches address into the file at path. finished comes once, never from within start.
     void start(const QUrl &address, const QString &path, std::chrono::milliseconds timeout);
@@ -62,6 +64,8 @@ public:
 signals:
     // The message panel: "Pobieranie pliku ..." at the start, then "" or the error.
     void statusText(const QString &text);
+    // Bytes received so far, and the size the server announced (-1 when it announced none).
+    void progress(qint64 received, qint64 total);
     void finished(zembrax::FileDownload::Result result);
 
 private:
@@ -75,6 +79,8 @@ private:
 
     QNetworkAccessManager &m_network;
     QString m_path;
+    QByteArray m_userAgent = kUserAgent;
+    qint64 m_announced = -1;
     std::unique_ptr<QSaveFile> m_file;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;

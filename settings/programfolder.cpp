@@ -9,4 +9,17 @@ ProgramFolder ProgramFolder::ofExecutable()
     return ProgramFolder(QCoreApplication::applicationDirPath());
 }
 
+std::optional<QString> programFolderArgument(const QStringList &arguments)
+{
+    std::optional<QString> folder;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--dir" && i + 1 < arguments.size())
+            folder = arguments[++i];
+        else if (argument.startsWith(QStringLiteral("--dir=")))
+            folder = argument.mid(6);
+    }
+    return folder;
+}
+
 } // namespace zembrax

@@ -3,8 +3,14 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace zembrax {
+
+// The platform's suffix of program files (none here), for the programs of the update.
+inline constexpr char kExecutableSuffix[] = "";
 
 class ProgramFolder final
 {
@@ -43,8 +49,26 @@ public:
     // Where a .torrent opened from a result waits for its viewer; gone when the program ends.
     [[nodiscard]] QString tempTorrentFile() const { return file(QStringLiteral("~temp.torrent")); }
 
+    // The update: the list as last fetched, the versions the user declined, the folder the
+    // updater fills and the programs that take part.
+    [[nodiscard]] QString updateListFile() const { return file(QStringLiteral("config.cfg")); }
+    [[nodiscard]] QString declinedUpdatesFile() const { return file(QStringLiteral("update.not")); }
+    [[nodiscard]] QString updateFolder() const { return file(QStringLiteral("update")); }
+    [[nodiscard]] QString program(const QString &name) const
+    {
+        return file(name + QLatin1String(kExecutableSuffix));
+    }
+    // Each program holds its lock file while it runs, so that the update waits for it to end.
+    [[nodiscard]] QString lockFile(const QString &programName) const
+    {
+        return file(programName + QStringLiteral(".lock"));
+    }
+
 private:
     QDir m_dir;
 };
+
+// The folder given by "--dir FOLDER" or "--dir=FOLDER" (the last one wins).
+[[nodiscard]] std::optional<QString> programFolderArgument(const QStringList &arguments);
 
 } // namespace zembrax

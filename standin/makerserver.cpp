@@ -83,7 +83,9 @@ std::optional<Answer> MakerServer::answer(const RequestTarget &target)
         return trackerList();
     if (path == "htmlinfo.nfo" && !hasFile(path))
         return Answer{200, defaultNotice(), "text/html; charset=windows-1250"};
-    if (path == "config.cfg" || path == "beta/config.cfg" || path == "htmlinfo.nfo" ||
+    // The update lists with their signatures, and the published files.
+    if (path == "config.cfg" || path == "beta/config.cfg" || path == "config.cfg.sig" ||
+        path == "beta/config.cfg.sig" || path.starts_with("files/") || path == "htmlinfo.nfo" ||
         path == "trackers.txt")
         return file(path);
     return Answer{404, "no such page\n"};

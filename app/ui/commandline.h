@@ -3,15 +3,14 @@
 // show in the details window.
 #pragma once
 
+#include "programfolder.h" // programFolderArgument, shared with the update's programs
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace zembrax {
-
-// The folder given with --dir, if any; the last one wins.
-[[nodiscard]] std::optional<QString> programFolderArgument(const QStringList &arguments);
 
 // The first argument that is neither an option nor the folder of --dir, if any.
 [[nodiscard]] std::optional<QString> torrentFileArgument(const QStringList &arguments);

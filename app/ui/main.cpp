@@ -1,10 +1,12 @@
 // zembrax: the program. One instance per user and program folder; a splash while the windows are
 // made; then the main window until the user ends the program. "zembrax FILE.torrent" shows the
-// file in the details window, in the running instance when there is one.
+// file in the details window, in the running instance when there is one. A start that finds a
+// downloaded update hands it to "apply" and ends, which starts the program again.
 #include "commandline.h"
 #include "fixedtexts.h"
 #include "hintstyle.h"
 #include "mainwindow.h"
+#include "processlock.h"
 #include "program.h"
 #include "programfont.h"
 #include "singleinstance.h"
@@ -32,6 +34,11 @@ int main(int argc, char *argv[])
         torrentArgument ? QFileInfo(*torrentArgument).absoluteFilePath() : QString();
     SingleInstance instance(program.folder().path());
     if (!instance.claim(torrentFile))
+        return 0;
+    // Held while the program runs: an update waits for it to end before replacing files.
+    ProcessLock running;
+    (void)running.tryLock(program.folder().lockFile(kMainProgramName));
+    if (program.housekeep() == HousekeepingResult::HandedToApply)
         return 0;
 
     SplashWindow splash;

@@ -17,6 +17,7 @@
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "noticeimages.h"
+#include "updatecheckreporter.h"
 #include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
@@ -61,8 +62,9 @@ constexpr int kUpkeepMs = 100;
 constexpr int kStatusListMs = 1000;
 // A window maximised before it has settled on the screen keeps its normal size.
 constexpr int kMaximiseDelayMs = 100;
-// The notice follows the first show by a second, leaving the start-up to the window.
-constexpr int kNoticeDelayMs = 1000;
+// The update check (or, without automatic checks, the notice) follows the first show by a
+// second, leaving the start-up to the window.
+constexpr int kStartupCheckDelayMs = 1000;
 
 } // namespace
 
@@ -223,7 +225,8 @@ void MainWindow::buildMenus()
     connect(faq, &QAction::triggered, this,
             [this] { openWebPage(QStringLiteral("forum/viewtopic.php?t=4")); });
     help->addSeparator();
-    addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2), false);
+    QAction *update = addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2));
+    connect(update, &QAction::triggered, this, [this] { m_program.checkForUpdates(false); });
     help->addSeparator();
     QAction *site = addItem(help, Text::menu_www);
     connect(site, &QAction::triggered, this, [this] { openWebPage(QString()); });
@@ -337,7 +340,13 @@ void MainWindow::firstShow()
     refreshEngineStatus();
     m_results->setStripFollowsWidth(true);
     m_program.fetchFeeds();
-    QTimer::singleShot(kNoticeDelayMs, this, [this] { m_program.notices().fetch(); });
+    m_program.updateSchedule().start();
+    QTimer::singleShot(kStartupCheckDelayMs, this, [this] {
+        if (m_program.config().update.automatic)
+            m_program.checkForUpdates(true);
+        else
+            m_program.notices().fetch();
+    });
     if (m_program.config().chat.enabled)
         m_program.chatRoom().connectChat(true);
     m_firstShow = false;
@@ -635,6 +644,15 @@ void MainWindow::connectOnlineServices()
         m_rss->clear();
         m_program.fetchFeeds();
     });
+
+    auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
+    connect(updates, &UpdateCheckReporter::statusText, this,
+            [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
+    connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
+    connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
+            [this] { m_program.checkForUpdates(false); });
+    connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
+            [this] { startUpdater(m_program.folder()); });
 
     connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
     connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,

@@ -33,10 +33,15 @@ void cutRow(std::string_view row, ResultLine &line)
 
 } // namespace
 
+// The demo's update publishes a newer build of this plug-in under a version of its own.
+#ifndef ZEMBRAX_ENGINE07_VERSION
+#define ZEMBRAX_ENGINE07_VERSION "1.1"
+#endif
+
 ZEMBRAX_ENGINE_CONSTANTS(
     "engine07.zembrax.test",
     "http://search.engine07.zembrax.test/search.php?search=&_br=tr&words=#%szukany_wyraz%#", SITE,
-    "", "", ZEMBRAX_AUTHOR_1, "1.1", ZEMBRAX_ABOUT_A)
+    "", "", ZEMBRAX_AUTHOR_1, ZEMBRAX_ENGINE07_VERSION, ZEMBRAX_ABOUT_A)
 
 ZEMBRAX_EXPORT void Parse(const char *page, size_t pageLength, char **slots, int32_t highIndex)
 {

@@ -33,11 +33,8 @@ UpdatePage::UpdatePage(UpdateSettings &settings, QWidget *parent)
     m_browse->setObjectName(QStringLiteral("browseUpdates"));
     m_automatic->setObjectName(QStringLiteral("checkAutomatically"));
     m_interval->setObjectName(QStringLiteral("interval"));
-    for (QPushButton *button : {m_checkNow, m_browse}) {
+    for (QPushButton *button : {m_checkNow, m_browse})
         button->setAutoDefault(false);
-        // The update check comes with the updater.
-        button->setEnabled(false);
-    }
     m_interval->setFixedWidth(kIntervalFieldWidth);
     m_interval->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_interval));

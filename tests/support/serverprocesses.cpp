@@ -123,6 +123,27 @@ bool StandinProcess::start(const QString &trackerAnnounce, const QStringList &ex
     return true;
 }
 
+QString StandinProcess::demoSigningKey()
+{
+    return QStringLiteral(ZEMBRAX_SOURCE_DIR
+                          "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem");
+}
+
+bool StandinProcess::publishUpdate(const QList<PublishedFile> &files)
+{
+    QStringList arguments{m_dataFolder, demoSigningKey(), QStringLiteral("http://zembrax.test/")};
+    for (const PublishedFile &file : files)
+        arguments << QStringLiteral("--file") << file.section << file.path << file.changes;
+    QProcess publisher;
+    publisher.start(QStringLiteral(ZEMBRAX_BIN_DIR "/../publish/zembrax-publish-update"),
+                    arguments);
+    if (!publisher.waitForFinished(10000) || publisher.exitStatus() != QProcess::NormalExit ||
+        publisher.exitCode() != 0)
+        return fail(QStringLiteral("zembrax-publish-update failed: ") +
+                    QString::fromLocal8Bit(publisher.readAllStandardError()));
+    return true;
+}
+
 QString StandinProcess::proxyUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);

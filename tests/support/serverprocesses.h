@@ -48,9 +48,19 @@ protected:
     QString m_error;
 };
 
+// A file of an update that the stand-in's maker's server publishes.
+struct PublishedFile
+{
+    QString section;
+    QString path; // published under its own name
+    QString changes = QStringLiteral("Poprawki");
+};
+
 class StandinProcess final : public ServerProcess
 {
 public:
+    // The repository's demo key pair, which the test builds trust.
+    static QString demoSigningKey();
     // dataFolder: where its files and the phrase store live (a fresh one when empty); extra:
     // options such as "--slow", "host=ms".
     bool start(const QString &trackerAnnounce = {}, const QStringList &extra = {},
@@ -60,6 +70,9 @@ public:
     // How often the hint service was sent the phrase (wyraz.php), by its phrase store; 0 for
     // never.
     [[nodiscard]] int timesPhraseSent(const QString &phrase) const;
+    // Publishes an update of these files, its list signed with the demo key; false with error()
+    // saying why when the publisher fails.
+    bool publishUpdate(const QList<PublishedFile> &files);
 
 private:
     QString m_dataFolder;

@@ -842,7 +842,7 @@ private slots:
         QTest::newRow("faq") << "Pomoc"
                              << "Najczęściej zadawane pytania" << QKeySequence() << true;
         QTest::newRow("update") << "Pomoc"
-                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << false;
+                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << true;
         QTest::newRow("site") << "Pomoc"
                               << "Strona programu" << QKeySequence() << true;
         QTest::newRow("forum") << "Pomoc"

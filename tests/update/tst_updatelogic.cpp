@@ -1,0 +1,493 @@
+// The update's rules without a network: which listed files count as changed, the names a list
+// may use, the periodic check's interval, the start-up housekeeping and apply's moves on real
+// files, the list's signature, "update.not", and how the updater shows sizes and kinds.
+#include "applyupdate.h"
+#include "declinelist.h"
+#include "filedigest.h"
+#include "housekeeping.h"
+#include "processlock.h"
+#include "programconfig.h"
+#include "updatecomparison.h"
+#include "updatedownloads.h"
+#include "updateentry.h"
+#include "updateschedule.h"
+#include "updatesignature.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace zembrax;
+
+namespace {
+
+const QByteArray kContent = "the current version\n";
+
+QString md5Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A list section for name whose current version is kContent.
+QByteArray section(const QString &name, const QString &md5 = md5Of(kContent),
+                   const QString &downloadName = {})
+{
+    const QString file = downloadName.isEmpty() ? name : downloadName;
+    return QStringLiteral("[%1]\r\nmd5=%2\r\nurl=http://zembrax.test/files/%3\r\nsize=%4\r\n")
+        .arg(name, md5, file)
+        .arg(kContent.size())
+        .toUtf8();
+}
+
+const QByteArray kInformation = "[informacje]\r\nopis=x\r\n";
+
+QStringList names(const QList<UpdateSection> &sections)
+{
+    QStringList list;
+    for (const UpdateSection &section : sections)
+        list.append(section.name);
+    return list;
+}
+
+// A program that writes its arguments into a file beside it, standing in for a program of the
+// update that a test starts.
+bool writeRecordingProgram(const QString &path)
+{
+    return writeFile(path, "#!/bin/sh\necho \"$@\" > \"$0.ran\"\n") &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool waitForFile(const QString &path)
+{
+    return QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 5000);
+}
+
+} // namespace
+
+class TestUpdateLogic final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Which files of the list count as changed for the main program: missing or another
+    // digest, unless "update.not" declines that very version; plug-in libraries are looked for
+    // in engines/; the last section describes the list and is never compared.
+    void changedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("declined");
+        QTest::addColumn<QStringList>("changed");
+        const QString other = md5Of("an older version");
+        QTest::newRow("only the information") << kInformation << QByteArray() << QStringList();
+        QTest::newRow("nothing but the last section")
+            << section(QStringLiteral("missing.txt")) << QByteArray() << QStringList();
+        QTest::newRow("same, missing, other digest")
+            << section(QStringLiteral("same.txt")) + section(QStringLiteral("missing.txt")) +
+                   section(QStringLiteral("old.txt")) + kInformation
+            << QByteArray() << QStringList{"missing.txt", "old.txt"};
+        QTest::newRow("library in engines") << section(QStringLiteral("engine01.so")) + kInformation
+                                            << QByteArray() << QStringList();
+        QTest::newRow("library name in capitals lies in the folder")
+            << section(QStringLiteral("ENGINE01.SO")) + kInformation << QByteArray()
+            << QStringList{"ENGINE01.SO"};
+        QTest::newRow("no md5 never matches")
+            << QByteArray("[same.txt]\r\nurl=http://zembrax.test/files/same.txt\r\n") + kInformation
+            << QByteArray() << QStringList{"same.txt"};
+        QTest::newRow("declined in any case")
+            << section(QStringLiteral("missing.txt")) + kInformation
+            << ("MISSING.TXT^^||^^" + md5Of(kContent).toLatin1() + "\r\n") << QStringList();
+        QTest::newRow("declined another version")
+            << section(QStringLiteral("missing.txt")) + kInformation
+            << ("missing.txt^^||^^" + other.toLatin1() + "\r\n") << QStringList{"missing.txt"};
+        // Names a list may not use are left out, as if the list did not hold them.
+        QTest::newRow("hostile names")
+            << section(QStringLiteral("../evil.txt")) + section(QStringLiteral("a/b.txt")) +
+                   section(QStringLiteral("..")) +
+                   section(QStringLiteral("x.txt"), md5Of(""), QStringLiteral("y.txt")) +
+                   section(QStringLiteral("z.txt"), md5Of(""), QStringLiteral("z.txt__")) +
+                   QByteArray("[ftp.txt]\r\nurl=ftp://zembrax.test/ftp.txt\r\n") +
+                   section(QStringLiteral("fine.txt")) + kInformation
+            << QByteArray() << QStringList{"fine.txt"};
+        QTest::newRow("a new updater under its own section")
+            << section(QStringLiteral("aktualizator"), md5Of(""), QStringLiteral("aktualizator_")) +
+                   kInformation
+            << QByteArray() << QStringList{"aktualizator"};
+    }
+
+    void changedFiles()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, declined);
+        QFETCH(QStringList, changed);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.file(QStringLiteral("same.txt")), kContent));
+        QVERIFY(writeFile(folder.file(QStringLiteral("old.txt")), "an older version"));
+        QVERIFY(writeFile(folder.engineLibrary(QStringLiteral("engine01.so")), kContent));
+        QVERIFY(writeFile(folder.file(QStringLiteral("ENGINE01.SO")), "other"));
+        QVERIFY(writeFile(folder.declinedUpdatesFile(), declined));
+        const std::optional<DeclineList> declines = DeclineList::read(folder.declinedUpdatesFile());
+        QCOMPARE(names(zembrax::changedFiles(UpdateList::fromBytes(list), folder, declines)),
+                 changed);
+
+        // The same on the worker that the windows use.
+        BackgroundComparison comparison;
+        QSignalSpy done(&comparison, &BackgroundComparison::finished);
+        comparison.start(UpdateList::fromBytes(list), folder, declines);
+        QVERIFY(done.wait());
+        QCOMPARE(names(done.first().first().value<QList<UpdateSection>>()), changed);
+    }
+
+    void listValues()
+    {
+        const UpdateList list = UpdateList::fromBytes(
+            "[a.txt]\r\nurl=http://zembrax.test/a.txt\r\nsize=12x\r\n[b.lng]\r\n"
+            "url=https://zembrax.test/b.lng\r\nsize=1536\r\ndata=2026-12-01\r\nzmiany=Nowe "
+            "s\xb3owa\r\ncrc=abc\r\n" +
+            kInformation);
+        QCOMPARE(list.files().size(), 2);
+        const UpdateSection &a = list.files()[0];
+        QCOMPARE(a.md5, QStringLiteral("0"));
+        QCOMPARE(a.date, QStringLiteral("BRAK"));
+        QCOMPARE(a.changes, QStringLiteral("BRAK"));
+        QCOMPARE(a.crc, QStringLiteral("0"));
+        QCOMPARE(a.sizeBytes(), 0); // not a whole number
+        const std::optional<UpdateSection> b = list.file(QStringLiteral("B.LNG"));
+        QVERIFY(b);
+        QCOMPARE(b->sizeBytes(), 1536);
+        QCOMPARE(b->changes, QStringLiteral("Nowe słowa"));
+        QCOMPARE(b->crc, QStringLiteral("abc"));
+        QCOMPARE(fileMd5(QStringLiteral("/nonexistent/file")), md5Of(""));
+    }
+
+    // The periodic check: strictly more than the clamped interval; a text that is no whole
+    // number stops it.
+    void interval_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minutes"); // 0: no checks
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("5") << "5" << 5 << "5";
+        QTest::newRow("59") << "59" << 59 << "59";
+        QTest::newRow("60") << "60" << 59 << "59";
+        QTest::newRow("75") << "75" << 59 << "59";
+        QTest::newRow("1") << "1" << 1 << "1";
+        QTest::newRow("0") << "0" << 1 << "1";
+        QTest::newRow("-3") << "-3" << 1 << "1";
+        QTest::newRow("empty") << "" << 0 << "";
+        QTest::newRow("letters") << "abc" << 0 << "abc";
+    }
+
+    void interval()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minutes);
+        QFETCH(QString, stored);
+        UpdateSettings settings;
+        settings.interval = text;
+        UpdateSchedule schedule(settings);
+        QSignalSpy due(&schedule, &UpdateSchedule::checkDue);
+        schedule.start();
+        const QDateTime start = schedule.lastCheck();
+        schedule.tick(start.addSecs(minutes * 60));
+        QCOMPARE(due.count(), 0);
+        QCOMPARE(settings.interval, stored);
+        schedule.tick(start.addMSecs(minutes * 60 * 1000 + 1));
+        QCOMPARE(due.count(), minutes > 0 ? 1 : 0);
+        if (minutes == 0)
+            return;
+        // The time counts from the check; with automatic checks off it still moves on.
+        const QDateTime next = schedule.lastCheck().addMSecs(minutes * 60 * 1000 + 1);
+        settings.automatic = false;
+        schedule.tick(next);
+        QCOMPARE(due.count(), 1);
+        QCOMPARE(schedule.lastCheck(), next);
+    }
+
+    void housekeepingTidiesAndMovesLibraries()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        const QStringList obsolete = {"config.cfg", "engines.txt",   "rename.bat", "close.bmp",
+                                      "panel.bmp",  "zakladka3.bmp", "default.skn"};
+        for (const QString &name : obsolete)
+            QVERIFY(writeFile(folder.file(name), "old"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("aktualizator")), "old updater"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("aktualizator_")), "new updater"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("engine09.so")), "new plug-in"));
+        QVERIFY(writeFile(folder.engineLibrary(QStringLiteral("engine09.so")), "old plug-in"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("keep.txt")), "kept"));
+        // Folders in update/ do not count as a waiting update.
+        QVERIFY(QDir().mkpath(folder.updateFolder() + QStringLiteral("/sub")));
+        int migrations = 0;
+
+        QCOMPARE(StartupHousekeeping(folder, [&] { ++migrations; }), HousekeepingResult::Continue);
+        QCOMPARE(migrations, 1);
+        for (const QString &name : obsolete)
+            QVERIFY2(!QFile::exists(folder.file(name)), qPrintable(name));
+        QCOMPARE(readFile(folder.file(QStringLiteral("aktualizator"))), "new updater");
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("aktualizator_"))));
+        QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine09.so"))), "new plug-in");
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("engine09.so"))));
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("keep.txt"))));
+    }
+
+    // A file waiting in update/ (a hidden one too) goes to apply, and the start ends there:
+    // libraries stay where they are.
+    void housekeepingHandsWaitingUpdateToApply()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/.hidden.txt"), "x"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("engine09.so")), "new plug-in"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::HandedToApply);
+        QVERIFY(waitForFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        QCOMPARE(readFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")).trimmed(),
+                 QStringLiteral("--dir %1").arg(folder.path()).toUtf8());
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("engine09.so"))));
+    }
+
+    // apply's moves: files into the folder, libraries into engines/, the new updater under its
+    // waiting name, modes by kind; links are removed without being followed, and update/ ends
+    // empty.
+    void applyMovesUpdate()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const ProgramFolder folder(dir.path());
+        const QString update = folder.updateFolder() + u'/';
+        QVERIFY(writeFile(update + QStringLiteral("english.lng"), "language"));
+        QVERIFY(writeFile(update + QStringLiteral("engine07.so"), "plug-in"));
+        QVERIFY(writeFile(update + QStringLiteral("aktualizator_"), "updater"));
+        QVERIFY(writeFile(update + QStringLiteral("zembrax"), "program"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("english.lng")), "old language"));
+        const QString target = outside.filePath(QStringLiteral("target.txt"));
+        QVERIFY(writeFile(target, "outside"));
+        QVERIFY(QFile::link(target, update + QStringLiteral("link.txt")));
+        QVERIFY(QDir().mkpath(update + QStringLiteral("folder")));
+
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved,
+                 (QStringList{"aktualizator_", "engine07.so", "english.lng", "zembrax"}));
+        QCOMPARE(report.dropped, (QStringList{"folder", "link.txt"}));
+        QVERIFY(
+            QDir(folder.updateFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty());
+        QCOMPARE(readFile(folder.file(QStringLiteral("english.lng"))), "language");
+        QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine07.so"))), "plug-in");
+        QCOMPARE(readFile(folder.file(QStringLiteral("aktualizator_"))), "updater");
+        QCOMPARE(readFile(target), "outside");
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("link.txt"))));
+        const auto mode = [](const QString &path) {
+            return QFileInfo(path).permissions() &
+                   (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                    QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                    QFile::ExeOther);
+        };
+        const QFileDevice::Permissions program =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFileDevice::Permissions plain =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QCOMPARE(mode(folder.file(QStringLiteral("zembrax"))), program);
+        QCOMPARE(mode(folder.file(QStringLiteral("aktualizator_"))), program);
+        QCOMPARE(mode(folder.file(QStringLiteral("english.lng"))), plain);
+        QCOMPARE(mode(folder.engineLibrary(QStringLiteral("engine07.so"))), plain);
+    }
+
+    // apply waits while the program of the folder runs, and goes on once it has ended; after
+    // 30 s it gives up and leaves the update for the next start.
+    void applyWaitsForRunningProgram_data()
+    {
+        QTest::addColumn<bool>("programEnds");
+        QTest::newRow("program ends") << true;
+        QTest::newRow("program keeps running") << false;
+    }
+
+    void applyWaitsForRunningProgram()
+    {
+        QFETCH(bool, programEnds);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kMainProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        ProcessLock running;
+        QVERIFY(running.tryLock(folder.lockFile(kMainProgramName)));
+        QProcess apply;
+        apply.start(QStringLiteral(ZEMBRAX_BIN_DIR "/apply"), {"--dir", folder.path()});
+        QVERIFY(apply.waitForStarted());
+        QVERIFY(!apply.waitForFinished(1000));
+        QVERIFY(QFile::exists(folder.updateFolder() + QStringLiteral("/english.lng")));
+        if (programEnds)
+            running.unlock();
+        QVERIFY(apply.waitForFinished(40000));
+        QCOMPARE(apply.exitCode(), programEnds ? 0 : 1);
+        QCOMPARE(QFile::exists(folder.file(QStringLiteral("english.lng"))), programEnds);
+        QCOMPARE(QFile::exists(folder.updateFolder() + QStringLiteral("/english.lng")),
+                 !programEnds);
+        if (programEnds)
+            QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+        else
+            QVERIFY(!QFile::exists(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+    }
+
+    void signature()
+    {
+        QFile key(QStringLiteral(ZEMBRAX_SOURCE_DIR "/update/demokey/demo-update-public-key.pem"));
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        const QByteArray publicKey = key.readAll();
+        const QByteArray list = "[a.txt]\r\nmd5=0\r\n[informacje]\r\n";
+        QTemporaryDir dir;
+        const QString listPath = dir.filePath(QStringLiteral("config.cfg"));
+        QVERIFY(writeFile(listPath, list));
+        // Ed25519 signs in one go: the message comes from a file.
+        QProcess sign;
+        sign.start(QStringLiteral("openssl"),
+                   {"pkeyutl", "-sign", "-rawin", "-in", listPath, "-inkey",
+                    ZEMBRAX_SOURCE_DIR "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem"});
+        QVERIFY(sign.waitForFinished());
+        const QByteArray signature = sign.readAllStandardOutput();
+        QCOMPARE(signature.size(), 64);
+
+        QVERIFY(isSignedBy(list, signature, publicKey));
+        QVERIFY(!isSignedBy(list + ' ', signature, publicKey));
+        QByteArray flipped = signature;
+        flipped[10] = static_cast<char>(flipped[10] ^ 1);
+        QVERIFY(!isSignedBy(list, flipped, publicKey));
+        QVERIFY(!isSignedBy(list, signature.left(63), publicKey));
+        QVERIFY(!isSignedBy(list, {}, publicKey));
+        QVERIFY(!isSignedBy(list, signature, {}));
+        QVERIFY(!isSignedBy(list, signature, "not a key"));
+        // The test builds trust the demo key.
+        QCOMPARE(builtInUpdateKey().trimmed(), publicKey.trimmed());
+    }
+
+    void declineList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.not"));
+        QVERIFY(writeFile(path, "stary.txt^^||^^123\r\n"));
+        QVERIFY(DeclineList::append(path, {{QStringLiteral("język.lng"), QStringLiteral("abc")},
+                                           {QStringLiteral("aktualizator"), QStringLiteral("0")}}));
+        QCOMPARE(readFile(path), "stary.txt^^||^^123\r\nj\xeazyk.lng^^||^^abc\r\n"
+                                 "aktualizator^^||^^0\r\n");
+        const DeclineList list = DeclineList::read(path);
+        QVERIFY(list.isDeclined(QStringLiteral("JĘZYK.LNG"), QStringLiteral("abc")) == false);
+        QVERIFY(list.isDeclined(QStringLiteral("JęZYK.LNG"), QStringLiteral("abc")));
+        QVERIFY(!list.isDeclined(QStringLiteral("język.lng"), QStringLiteral("ABC")));
+        QVERIFY(list.isDeclined(QStringLiteral("Stary.TXT"), QStringLiteral("123")));
+    }
+
+    void formatSize_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "0 b";
+        QTest::newRow("500") << qint64(500) << "500 b";
+        QTest::newRow("1023") << qint64(1023) << "1023 b";
+        QTest::newRow("1024") << qint64(1024) << "1 kb";
+        QTest::newRow("1536") << qint64(1536) << "1,5 kb";
+        QTest::newRow("1000000") << qint64(1000000) << "976,5625 kb";
+        QTest::newRow("1 MiB") << qint64(1048576) << "1 mb";
+        QTest::newRow("rounded to four digits") << qint64(1234567) << "1,1774 mb";
+        QTest::newRow("3 GiB") << qint64(3) * 1024 * 1024 * 1024 << "3 gb";
+        QTest::newRow("no step past gb") << qint64(2048) * 1024 * 1024 * 1024 << "2048 gb";
+    }
+
+    void formatSize()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(zembrax::formatSize(bytes, QLocale(QLocale::Polish)), text);
+        QCOMPARE(zembrax::formatSize(bytes, QLocale(QLocale::English)),
+                 QString(text).replace(u',', u'.'));
+    }
+
+    void entryKinds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("remark");
+        const QString required = QStringLiteral("Plik wymagany do poprawnego działania");
+        const QString optional = QStringLiteral("Plik nie wymagany do poprawnego działania");
+        QTest::newRow("program") << "zembrax"
+                                 << "zembrax"
+                                 << "Aplikacja" << required;
+        QTest::newRow("new updater") << "aktualizator_"
+                                     << "aktualizator"
+                                     << "Aplikacja" << required;
+        QTest::newRow("apply") << "apply"
+                               << "apply"
+                               << "Aplikacja" << required;
+        QTest::newRow("text") << "czytaj.txt"
+                              << "czytaj"
+                              << "Plik informacyjny" << optional;
+        QTest::newRow("language") << "english.lng"
+                                  << "english"
+                                  << "Plik językowy" << optional;
+        QTest::newRow("plug-in") << "engine07.so"
+                                 << "engine07"
+                                 << "Wtyczka do programu"
+                                 << "Plik zalecany, lecz nie wymagany";
+        QTest::newRow("skin") << "niebieska.skn"
+                              << "niebieska"
+                              << "Skórka programu" << optional;
+        QTest::newRow("default skin") << "default.skn"
+                                      << "default"
+                                      << "Domyślna skórka programu" << required;
+        QTest::newRow("case matters") << "CZYTAJ.TXT"
+                                      << "CZYTAJ"
+                                      << ".TXT"
+                                      << "";
+        QTest::newRow("first dot for the stem") << "archiwum.tar.gz"
+                                                << "archiwum"
+                                                << ".gz"
+                                                << "";
+    }
+
+    void entryKinds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, stem);
+        QFETCH(QString, kind);
+        QFETCH(QString, remark);
+        QCOMPARE(entryStem(file), stem);
+        QCOMPARE(entryKind(file).kind, kind);
+        QCOMPARE(remarkText(entryKind(file).remark), remark);
+    }
+
+    void successText()
+    {
+        const QString text = QStringLiteral("Aktualizacja została zakończona pomyślnie");
+        QCOMPARE(UpdateDownloads::successText(1), text);
+        QCOMPARE(UpdateDownloads::successText(2), text + u'.');
+        QCOMPARE(UpdateDownloads::successText(3), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateLogic)
+#include "tst_updatelogic.moc"

@@ -1,0 +1,360 @@
+// The main program's update check and the updater's session against the stand-in's maker's
+// server, with an update published as the maker publishes one: what is found, declined, refused
+// for its signature, and downloaded into update/ only when each file is the listed one.
+#include "serverprocesses.h"
+#include "updatecheck.h"
+#include "updatersession.h"
+#include "updatesignature.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zembrax;
+using zembrax::testing::PublishedFile;
+using zembrax::testing::StandinProcess;
+
+namespace {
+
+const QString kDemo = QStringLiteral(ZEMBRAX_DEMO_UPDATE_DIR);
+const QString kBin = QStringLiteral(ZEMBRAX_BIN_DIR);
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList names(const QList<UpdateSection> &sections)
+{
+    QStringList list;
+    for (const UpdateSection &section : sections)
+        list.append(section.name);
+    return list;
+}
+
+QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestUpdateServices final : public QObject
+{
+    Q_OBJECT
+
+    QString published(const QString &name) const
+    {
+        return m_standin.dataFolder() + QStringLiteral("/files/") + name;
+    }
+
+    // The demo update: a newer engine07, a newer english.lng and a new updater.
+    bool publishDemo()
+    {
+        return m_standin.publishUpdate(
+            {{QStringLiteral("engine07.so"), kDemo + QStringLiteral("/engine07.so"),
+              QStringLiteral("Nowa wersja 1.2")},
+             {QStringLiteral("english.lng"), kDemo + QStringLiteral("/english.lng")},
+             {QStringLiteral("aktualizator"), kDemo + QStringLiteral("/aktualizator_")}});
+    }
+
+    // A list of our own making, signed with the demo key as the publisher signs.
+    bool publishList(const QByteArray &list)
+    {
+        const QString path = m_standin.dataFolder() + QStringLiteral("/config.cfg");
+        if (!writeFile(path, list))
+            return false;
+        QProcess sign;
+        sign.start(QStringLiteral("openssl"),
+                   {"pkeyutl", "-sign", "-rawin", "-in", path, "-inkey",
+                    StandinProcess::demoSigningKey(), "-out", path + QStringLiteral(".sig")});
+        const QString beta = m_standin.dataFolder() + QStringLiteral("/beta/");
+        return sign.waitForFinished() && sign.exitCode() == 0 && QDir().mkpath(beta) &&
+               writeFile(beta + QStringLiteral("config.cfg"), list) &&
+               writeFile(beta + QStringLiteral("config.cfg.sig"),
+                         readFile(path + QStringLiteral(".sig")));
+    }
+
+    std::unique_ptr<UpdateCheck> makeCheck(const QByteArray &key)
+    {
+        return std::make_unique<UpdateCheck>(*m_network, ProgramFolder(m_folder->path()), key);
+    }
+
+    void runCheck(UpdateCheck &check, bool silent)
+    {
+        check.check(silent, QUrl(QStringLiteral("http://zembrax.test/")), std::chrono::seconds(10));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_standin.start(), qPrintable(m_standin.error()));
+        qputenv("http_proxy", m_standin.proxyUrl().toUtf8());
+        qputenv("no_proxy", "127.0.0.1,localhost");
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        m_network = std::make_unique<QNetworkAccessManager>();
+        qRegisterMetaType<QList<UpdateSection>>();
+    }
+
+    void cleanupTestCase() { m_network.reset(); }
+
+    // A program folder as the build makes it, and the demo update on the server.
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        const ProgramFolder folder(m_folder->path());
+        QVERIFY(QDir().mkpath(folder.enginesFolder()));
+        QVERIFY(QFile::copy(kBin + QStringLiteral("/engines/engine07.so"),
+                            folder.engineLibrary(QStringLiteral("engine07.so"))));
+        QVERIFY(QFile::copy(kBin + QStringLiteral("/english.lng"),
+                            folder.file(QStringLiteral("english.lng"))));
+        QVERIFY(QFile::copy(kBin + QStringLiteral("/aktualizator"),
+                            folder.file(QStringLiteral("aktualizator"))));
+        QDir(m_standin.dataFolder()).removeRecursively();
+        QVERIFY2(publishDemo(), qPrintable(m_standin.error()));
+    }
+
+    void checkFindsTheUpdate()
+    {
+        const auto check = makeCheck(builtInUpdateKey());
+        QSignalSpy found(check.get(), &UpdateCheck::updatesFound);
+        runCheck(*check, true);
+        QVERIFY(check->isBusy());
+        QVERIFY(found.wait());
+        QCOMPARE(names(found.first().first().value<QList<UpdateSection>>()),
+                 (QStringList{"engine07.so", "english.lng", "aktualizator"}));
+        QVERIFY(!check->isBusy());
+        // The list stays in the program folder until the next start.
+        QCOMPARE(readFile(ProgramFolder(m_folder->path()).updateListFile()),
+                 readFile(m_standin.dataFolder() + QStringLiteral("/config.cfg")));
+    }
+
+    // The same files as the folder's, or every new version declined: nothing to offer.
+    void checkFindsNothingNew_data()
+    {
+        QTest::addColumn<bool>("declineAll");
+        QTest::newRow("same files") << false;
+        QTest::newRow("all declined") << true;
+    }
+
+    void checkFindsNothingNew()
+    {
+        QFETCH(bool, declineAll);
+        const ProgramFolder folder(m_folder->path());
+        if (declineAll) {
+            QByteArray records;
+            const auto list =
+                UpdateList::fromBytes(readFile(m_standin.dataFolder() + "/config.cfg"));
+            for (const UpdateSection &file : list.files())
+                records += file.name.toUpper().toLatin1() + "^^||^^" + file.crc.toLatin1() + "\r\n";
+            QVERIFY(writeFile(folder.declinedUpdatesFile(), records));
+        } else {
+            QVERIFY(m_standin.publishUpdate(
+                {{QStringLiteral("engine07.so"), folder.engineLibrary("engine07.so")},
+                 {QStringLiteral("english.lng"), folder.file("english.lng")}}));
+        }
+        const auto check = makeCheck(builtInUpdateKey());
+        QSignalSpy nothing(check.get(), &UpdateCheck::nothingNew);
+        runCheck(*check, false);
+        QVERIFY(nothing.wait());
+        QCOMPARE(nothing.first().first().toBool(), false);
+    }
+
+    // A list that cannot be trusted is a list that did not arrive; nothing is pending and the
+    // list is not kept.
+    void checkRefusesUntrustedList_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("no list") << "no list";
+        QTest::newRow("no signature") << "no signature";
+        QTest::newRow("list changed after signing") << "changed list";
+        QTest::newRow("signature of another list") << "other signature";
+        QTest::newRow("build without a key") << "no key";
+    }
+
+    void checkRefusesUntrustedList()
+    {
+        QFETCH(QString, damage);
+        const QString list = m_standin.dataFolder() + QStringLiteral("/config.cfg");
+        if (damage == u"no list")
+            QVERIFY(QFile::remove(list));
+        if (damage == u"no signature")
+            QVERIFY(QFile::remove(list + QStringLiteral(".sig")));
+        if (damage == u"changed list")
+            QVERIFY(writeFile(list, readFile(list).replace("engine07", "engine08")));
+        if (damage == u"other signature")
+            QVERIFY(writeFile(
+                list + QStringLiteral(".sig"),
+                readFile(m_standin.dataFolder() + "/beta/config.cfg.sig").replace(0, 1, "x")));
+        const auto check = makeCheck(damage == u"no key" ? QByteArray() : builtInUpdateKey());
+        QSignalSpy failed(check.get(), &UpdateCheck::failed);
+        QSignalSpy found(check.get(), &UpdateCheck::updatesFound);
+        runCheck(*check, false);
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.first().first().toBool(), false);
+        QCOMPARE(found.count(), 0);
+        QVERIFY(!QFile::exists(ProgramFolder(m_folder->path()).updateListFile()));
+    }
+
+    // A second request while a check runs is dropped, but the running check reports as the
+    // second asked.
+    void busyCheckTakesTheLatestFlag()
+    {
+        const auto check = makeCheck(builtInUpdateKey());
+        QSignalSpy failed(check.get(), &UpdateCheck::failed);
+        QVERIFY(QFile::remove(m_standin.dataFolder() + QStringLiteral("/config.cfg")));
+        runCheck(*check, false);
+        runCheck(*check, true);
+        QVERIFY(failed.wait());
+        QTest::qWait(300);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toBool(), true);
+    }
+
+    // The updater's whole download: each file verified and put into update/ under its name,
+    // the not chosen ones recorded in "update.not".
+    void sessionDownloadsChosenFiles_data()
+    {
+        QTest::addColumn<QList<bool>>("chosen");
+        QTest::addColumn<QStringList>("downloaded");
+        QTest::addColumn<QByteArray>("declined");
+        QTest::addColumn<QString>("text");
+        const QString done = QStringLiteral("Aktualizacja została zakończona pomyślnie");
+        QTest::newRow("three") << QList<bool>{true, true, true}
+                               << QStringList{"aktualizator_", "engine07.so", "english.lng"}
+                               << QByteArray() << done;
+        QTest::newRow("two") << QList<bool>{true, false, true}
+                             << QStringList{"aktualizator_", "engine07.so"}
+                             << QByteArray("english.lng^^||^^") << done + u'.';
+    }
+
+    void sessionDownloadsChosenFiles()
+    {
+        QFETCH(QList<bool>, chosen);
+        QFETCH(QStringList, downloaded);
+        QFETCH(QByteArray, declined);
+        QFETCH(QString, text);
+        const ProgramFolder folder(m_folder->path());
+        UpdaterSession session(*m_network, folder, builtInUpdateKey());
+        QSignalSpy offer(&session, &UpdaterSession::offer);
+        QSignalSpy started(&session, &UpdaterSession::fileStarted);
+        QSignalSpy progress(&session, &UpdaterSession::progress);
+        QSignalSpy finished(&session, &UpdaterSession::finished);
+        QVERIFY(session.start());
+        QVERIFY(offer.wait());
+        QCOMPARE(names(offer.first().first().value<QList<UpdateSection>>()),
+                 (QStringList{"engine07.so", "english.lng", "aktualizator"}));
+        QVERIFY(session.choose(chosen));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toString(), text);
+        QCOMPARE(started.count(), downloaded.size());
+        QVERIFY(!progress.isEmpty());
+        const QList<QVariant> last = progress.last();
+        QCOMPARE(last[0].toLongLong(), last[1].toLongLong());
+        QCOMPARE(folderEntries(folder.updateFolder()), downloaded);
+        for (const QString &name : downloaded)
+            QCOMPARE(readFile(folder.updateFolder() + u'/' + name), readFile(published(name)));
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("update.download"))));
+        QVERIFY(readFile(folder.declinedUpdatesFile()).startsWith(declined));
+        QCOMPARE(readFile(folder.declinedUpdatesFile()).count('\n'), declined.isEmpty() ? 0 : 1);
+    }
+
+    void sessionWithNothingChosenDownloadsNothing()
+    {
+        const ProgramFolder folder(m_folder->path());
+        UpdaterSession session(*m_network, folder, builtInUpdateKey());
+        QSignalSpy offer(&session, &UpdaterSession::offer);
+        QVERIFY(session.start());
+        QVERIFY(offer.wait());
+        QVERIFY(!session.choose({false, false, false}));
+        QCOMPARE(readFile(folder.declinedUpdatesFile()).count('\n'), 3);
+        QVERIFY(folderEntries(folder.updateFolder()).isEmpty());
+    }
+
+    // A file that fails to arrive, or arrives other than listed, stops the chain: the files
+    // verified before it stay, nothing of it is left.
+    void sessionStopsAtBadFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing on the server") << "missing";
+        QTest::newRow("other content, same size") << "content";
+        QTest::newRow("one byte more") << "size";
+    }
+
+    void sessionStopsAtBadFile()
+    {
+        QFETCH(QString, damage);
+        const QString victim = published(QStringLiteral("english.lng"));
+        QByteArray bytes = readFile(victim);
+        if (damage == u"missing")
+            QVERIFY(QFile::remove(victim));
+        if (damage == u"content")
+            QVERIFY(writeFile(victim, bytes.replace("Language", "Lenguage")));
+        if (damage == u"size")
+            QVERIFY(writeFile(victim, bytes + ' '));
+        const ProgramFolder folder(m_folder->path());
+        UpdaterSession session(*m_network, folder, builtInUpdateKey());
+        QSignalSpy offer(&session, &UpdaterSession::offer);
+        QSignalSpy failed(&session, &UpdaterSession::downloadFailed);
+        QSignalSpy finished(&session, &UpdaterSession::finished);
+        QVERIFY(session.start());
+        QVERIFY(offer.wait());
+        QVERIFY(session.choose({true, true, true}));
+        QVERIFY(failed.wait());
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(folderEntries(folder.updateFolder()), QStringList{"engine07.so"});
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("update.download"))));
+    }
+
+    // Sections whose names would reach outside the folder, or whose download is another
+    // file's, are never offered.
+    void sessionSkipsHostileSections()
+    {
+        const QByteArray url = "\r\nurl=http://zembrax.test/files/";
+        QVERIFY(publishList("[../english.lng]\r\nmd5=0" + url +
+                            "english.lng\r\n[english.lng]"
+                            "\r\nmd5=0" +
+                            url + "english.lng\r\n[ok.lng]\r\nmd5=0" + url +
+                            "english.lng\r\n[engines/engine07.so]\r\nmd5=0" + url +
+                            "engine07.so\r\n[informacje]\r\n"));
+        UpdaterSession session(*m_network, ProgramFolder(m_folder->path()), builtInUpdateKey());
+        QSignalSpy offer(&session, &UpdaterSession::offer);
+        QVERIFY(session.start());
+        QVERIFY(offer.wait());
+        QCOMPARE(names(offer.first().first().value<QList<UpdateSection>>()),
+                 QStringList{"english.lng"});
+    }
+
+    void sessionRefusesUnsignedList()
+    {
+        QVERIFY(QFile::remove(m_standin.dataFolder() + QStringLiteral("/beta/config.cfg.sig")));
+        UpdaterSession session(*m_network, ProgramFolder(m_folder->path()), builtInUpdateKey());
+        QSignalSpy failed(&session, &UpdaterSession::listFailed);
+        QVERIFY(session.start());
+        QVERIFY(failed.wait());
+    }
+
+private:
+    StandinProcess m_standin;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestUpdateServices)
+#include "tst_updateservices.moc"

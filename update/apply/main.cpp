@@ -1,0 +1,58 @@
+// apply [--dir FOLDER]: puts a downloaded update in place. It waits until zembrax and the
+// updater of the program folder have ended (at most 30 s; otherwise it ends with exit code 1 and
+// leaves the update for the next start), moves what the update folder holds into the program
+// folder and starts zembrax again.
+#include "applyupdate.h"
+#include "housekeeping.h"
+#include "processlock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace zembrax;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::chrono::milliseconds kWaitForPrograms = 30s;
+
+bool programsEnded(const ProgramFolder &folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kWaitForPrograms;
+    for (const QString &program : {kMainProgramName, kUpdaterProgramName}) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (!ProcessLock::waitUntilFree(folder.lockFile(program), std::max(left, 0ms)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const ProgramFolder folder(QDir(programFolderArgument(QCoreApplication::arguments())
+                                        .value_or(QCoreApplication::applicationDirPath()))
+                                   .absolutePath());
+    if (!programsEnded(folder)) {
+        std::fprintf(stderr, "apply: %s is still running; the update waits for its next start\n",
+                     qPrintable(kMainProgramName));
+        return 1;
+    }
+    const ApplyReport report = applyUpdate(folder);
+    for (const QString &name : report.dropped)
+        std::fprintf(stderr, "apply: %s could not be put in place and was removed\n",
+                     qPrintable(name));
+    if (!QProcess::startDetached(folder.program(kMainProgramName),
+                                 {QStringLiteral("--dir"), folder.path()}, folder.path())) {
+        std::fprintf(stderr, "apply: %s could not be started\n", qPrintable(kMainProgramName));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "housekeeping.h"
+
+#include "contract.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace zembrax {
+
+namespace {
+
+// Files of older versions: the engine list and rename script they kept, and the pictures and
+// skins of their windows.
+const QStringList kObsoleteFiles = {
+    QStringLiteral("engines.txt"),
+    QStringLiteral("rename.bat"),
+};
+const QStringList kObsoletePictures = {
+    QStringLiteral("checkbox_checked.bmp"),
+    QStringLiteral("checkbox_unchecked.bmp"),
+    QStringLiteral("close.bmp"),
+    QStringLiteral("items_checked_hover.bmp"),
+    QStringLiteral("items_hover.bmp"),
+    QStringLiteral("items_none.bmp"),
+    QStringLiteral("panel.bmp"),
+    QStringLiteral("zakladka1.bmp"),
+    QStringLiteral("zakladka2.bmp"),
+    QStringLiteral("zakladka3.bmp"),
+    QStringLiteral("windows2k.skn"),
+    QStringLiteral("default.skn"),
+};
+
+void removeFiles(const ProgramFolder &folder, const QStringList &names)
+{
+    for (const QString &name : names)
+        QFile::remove(folder.file(name));
+}
+
+bool updateIsWaiting(const ProgramFolder &folder)
+{
+    // Hidden files count; folders and special files do not.
+    return !QDir(folder.updateFolder())
+                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty();
+}
+
+void moveArrivedLibraries(const ProgramFolder &folder)
+{
+    const QString suffix = QLatin1String(contract::kLibrarySuffix);
+    const QStringList libraries =
+        QDir(folder.path()).entryList({QStringLiteral("*") + suffix}, QDir::Files);
+    if (libraries.isEmpty())
+        return;
+    QDir().mkpath(folder.enginesFolder());
+    for (const QString &library : libraries) {
+        const QString target = folder.engineLibrary(library);
+        QFile::remove(target);
+        if (!QFile::rename(folder.file(library), target)) {
+            QFile::copy(folder.file(library), target);
+            QFile::remove(folder.file(library));
+        }
+    }
+}
+
+} // namespace
+
+HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
+                                       const std::function<void()> &migrateHistory)
+{
+    const QString updater = folder.program(kUpdaterProgramName);
+    if (QFile::exists(updater + u'_')) {
+        QFile::remove(updater);
+        QFile::rename(updater + u'_', updater);
+    }
+    QFile::remove(folder.updateListFile());
+    removeFiles(folder, kObsoleteFiles);
+    if (migrateHistory)
+        migrateHistory();
+    removeFiles(folder, kObsoletePictures);
+    if (updateIsWaiting(folder)) {
+        startApply(folder);
+        return HousekeepingResult::HandedToApply;
+    }
+    moveArrivedLibraries(folder);
+    return HousekeepingResult::Continue;
+}
+
+bool startApply(const ProgramFolder &folder)
+{
+    return QProcess::startDetached(folder.program(kApplyProgramName),
+                                   {QStringLiteral("--dir"), folder.path()}, folder.path());
+}
+
+bool startUpdater(const ProgramFolder &folder, const QStringList &arguments)
+{
+    return QProcess::startDetached(folder.program(kUpdaterProgramName),
+                                   arguments + QStringList{QStringLiteral("--dir"), folder.path()},
+                                   folder.path());
+}
+
+} // namespace zembrax

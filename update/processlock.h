@@ -1,0 +1,35 @@
+// "This program of this program folder is running": each program that an update replaces holds
+// an advisory lock (flock) on its lock file while it runs, and "apply" waits until every lock is
+// free before it moves files. The system drops the lock when the process ends, however it ends,
+// so a crashed program leaves no stale lock behind.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace zembrax {
+
+class ProcessLock final
+{
+public:
+    ProcessLock() = default;
+    ~ProcessLock();
+    ProcessLock(const ProcessLock &) = delete;
+    ProcessLock &operator=(const ProcessLock &) = delete;
+
+    // Takes the lock at path (the file is made when missing); false when another process holds
+    // it or the file cannot be opened.
+    bool tryLock(const QString &path);
+    void unlock();
+    [[nodiscard]] bool isLocked() const { return m_fd >= 0; }
+
+    // Waits until no process holds the lock at path, at most timeout; false when it is still
+    // held then. A lock file that cannot be opened counts as free.
+    [[nodiscard]] static bool waitUntilFree(const QString &path, std::chrono::milliseconds timeout);
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace zembrax

@@ -1,0 +1,109 @@
+#include "updatedownloads.h"
+
+#include "filedigest.h"
+#include "filedownload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zembrax {
+
+namespace {
+
+// Where downloads wait for their check, away from the update folder that "apply" empties.
+const QString kStagingFolder = QStringLiteral("update.download");
+
+} // namespace
+
+UpdateDownloads::UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
+                                 QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)), m_downloads{new FileDownload(network, this),
+                                                                new FileDownload(network, this)}
+{
+    for (FileDownload *download : m_downloads) {
+        download->setUserAgent(kUserAgent);
+        connect(download, &FileDownload::progress, this, [this](qint64 received, qint64 total) {
+            emit progress(received, total >= 0 ? total : m_files[m_next].sizeBytes());
+        });
+        connect(download, &FileDownload::finished, this,
+                [this](FileDownload::Result result) { onFinished(static_cast<int>(result)); });
+    }
+}
+
+UpdateDownloads::~UpdateDownloads()
+{
+    cancel();
+}
+
+QString UpdateDownloads::successText(qsizetype fileCount)
+{
+    const QString text = QStringLiteral("Aktualizacja została zakończona pomyślnie");
+    return fileCount % 2 == 0 ? text + u'.' : text;
+}
+
+void UpdateDownloads::start(const QList<UpdateSection> &files, std::chrono::milliseconds timeout)
+{
+    cancel();
+    m_files = files;
+    m_next = 0;
+    m_timeout = timeout;
+    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    if (!QDir().mkpath(m_folder.file(kStagingFolder)) || !QDir().mkpath(m_folder.updateFolder())) {
+        emit failed();
+        return;
+    }
+    startNext();
+}
+
+void UpdateDownloads::cancel()
+{
+    for (FileDownload *download : m_downloads)
+        download->cancel();
+    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+}
+
+QString UpdateDownloads::stagingPath(const UpdateSection &file) const
+{
+    return m_folder.file(kStagingFolder) + u'/' + downloadName(file.url);
+}
+
+void UpdateDownloads::startNext()
+{
+    const UpdateSection &file = m_files[m_next];
+    emit fileStarted(file);
+    m_downloads[m_next % 2]->start(QUrl(file.url), stagingPath(file), m_timeout);
+}
+
+void UpdateDownloads::onFinished(int result)
+{
+    const UpdateSection &file = m_files[m_next];
+    if (static_cast<FileDownload::Result>(result) != FileDownload::Result::Done ||
+        !moveIntoUpdateFolder(file)) {
+        cancel();
+        emit failed();
+        return;
+    }
+    if (++m_next < m_files.size()) {
+        startNext();
+        return;
+    }
+    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    emit finished(m_files.size());
+}
+
+bool UpdateDownloads::moveIntoUpdateFolder(const UpdateSection &file)
+{
+    const QString staged = stagingPath(file);
+    const bool matches =
+        QFileInfo(staged).size() == file.sizeBytes() && fileMd5(staged) == file.md5;
+    const QString target = m_folder.updateFolder() + u'/' + downloadName(file.url);
+    if (!matches || (QFile::exists(target) && !QFile::remove(target)) ||
+        !QFile::rename(staged, target)) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zembrax

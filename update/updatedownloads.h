@@ -1,0 +1,65 @@
+// The updater's downloads: the chosen files, one after another, into the update folder. Each
+// file arrives under a temporary name in a folder of its own and gets its real name in the
+// update folder only once it has exactly the list's size and MD5 digest, so the update folder
+// holds nothing but verified files. A file that fails, or does not match, stops the chain; the
+// files verified before it stay. Cancelling leaves no partial file.
+#pragma once
+
+#include "programfolder.h"
+#include "updatelist.h"
+
+#include <QList>
+#include <QObject>
+
+#include <array>
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace zembrax {
+
+class FileDownload;
+
+class UpdateDownloads final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UpdateDownloads)
+
+public:
+    inline static const QByteArray kUserAgent = "UtilMind HTTPGet";
+
+    UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
+                    QObject *parent = nullptr);
+    ~UpdateDownloads() override;
+
+    void start(const QList<UpdateSection> &files, std::chrono::milliseconds timeout);
+    void cancel();
+
+    // What the user is told when all went well: with a full stop when the second of the two
+    // downloaders fetched the last file (an even number of files), as users of the updater
+    // have always seen it.
+    [[nodiscard]] static QString successText(qsizetype fileCount);
+
+signals:
+    void fileStarted(const zembrax::UpdateSection &file);
+    // Bytes of the current file received so far, and its whole size.
+    void progress(qint64 received, qint64 total);
+    void finished(qsizetype fileCount);
+    void failed();
+
+private:
+    void startNext();
+    void onFinished(int result);
+    [[nodiscard]] bool moveIntoUpdateFolder(const UpdateSection &file);
+    [[nodiscard]] QString stagingPath(const UpdateSection &file) const;
+
+    ProgramFolder m_folder;
+    // Two downloaders take turns, so that a new download never starts inside the handling of
+    // the same downloader's end.
+    std::array<FileDownload *, 2> m_downloads;
+    QList<UpdateSection> m_files;
+    qsizetype m_next = 0;
+    std::chrono::milliseconds m_timeout{};
+};
+
+} // namespace zembrax

@@ -1,0 +1,66 @@
+#include "updatelistfetch.h"
+
+#include "fileio.h"
+#include "httpgetter.h"
+#include "updatesignature.h"
+
+namespace zembrax {
+
+namespace {
+
+HttpGetter *makeGetter(QNetworkAccessManager &network, const QByteArray &userAgent, QObject *parent)
+{
+    auto *getter = new HttpGetter(network, QStringLiteral("update"), 0, parent);
+    getter->setUserAgent(userAgent);
+    getter->setErrorStatusFails(true);
+    getter->setMaxBodyBytes(UpdateListFetch::kMaxListBytes);
+    return getter;
+}
+
+} // namespace
+
+UpdateListFetch::UpdateListFetch(QNetworkAccessManager &network, ProgramFolder folder,
+                                 const QByteArray &userAgent, QByteArray trustedKey,
+                                 QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)), m_trustedKey(std::move(trustedKey)),
+      m_listGetter(makeGetter(network, userAgent, this)),
+      m_signatureGetter(makeGetter(network, userAgent, this))
+{
+    connect(m_listGetter, &HttpGetter::answered, this, &UpdateListFetch::onList);
+    connect(m_signatureGetter, &HttpGetter::answered, this, &UpdateListFetch::onSignature);
+    connect(m_listGetter, &HttpGetter::failed, this, &UpdateListFetch::failed);
+    connect(m_signatureGetter, &HttpGetter::failed, this, &UpdateListFetch::failed);
+}
+
+UpdateListFetch::~UpdateListFetch() = default;
+
+bool UpdateListFetch::isRunning() const
+{
+    return m_listGetter->isRunning() || m_signatureGetter->isRunning();
+}
+
+void UpdateListFetch::start(const QUrl &listAddress, std::chrono::milliseconds timeout)
+{
+    m_signatureAddress = QUrl(listAddress.toString() + QStringLiteral(".sig"));
+    m_timeout = timeout;
+    m_signatureGetter->cancel();
+    m_listGetter->start(listAddress, timeout);
+}
+
+void UpdateListFetch::onList(const QByteArray &body)
+{
+    m_list = body;
+    m_signatureGetter->start(m_signatureAddress, m_timeout);
+}
+
+void UpdateListFetch::onSignature(const QByteArray &signature)
+{
+    if (!isSignedBy(m_list, signature, m_trustedKey) ||
+        !writeFileAtomically(m_folder.updateListFile(), m_list)) {
+        emit failed();
+        return;
+    }
+    emit arrived(UpdateList::fromBytes(m_list));
+}
+
+} // namespace zembrax

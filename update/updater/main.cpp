@@ -1,0 +1,42 @@
+// aktualizator [-silent] [--dir FOLDER]: the updater. It fetches the update list, offers the
+// files that differ from the program folder's, downloads the chosen ones into the update folder
+// and hands them to "apply". "-silent" counts only as the first argument, and only keeps it from
+// saying that there is nothing to do.
+#include "housekeeping.h"
+#include "processlock.h"
+#include "programfont.h"
+#include "updatersession.h"
+#include "updatesignature.h"
+#include "updaterwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+
+using namespace zembrax;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kUpdaterProgramName);
+    QApplication::setFont(programFont());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    const QStringList arguments = QApplication::arguments();
+    const bool quiet = arguments.size() > 1 && arguments[1] == u"-silent";
+    const ProgramFolder folder(
+        QDir(programFolderArgument(arguments).value_or(QApplication::applicationDirPath()))
+            .absolutePath());
+    // Held while the updater runs: "apply" waits for it to end.
+    ProcessLock running;
+    (void)running.tryLock(folder.lockFile(kUpdaterProgramName));
+
+    QNetworkAccessManager network;
+    UpdaterSession session(network, folder, builtInUpdateKey());
+    UpdaterWindow window(session, quiet);
+    QObject::connect(&window, &UpdaterWindow::ended, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.start();
+    return QApplication::exec();
+}
