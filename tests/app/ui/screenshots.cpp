@@ -28,6 +28,10 @@
 #include "torrentdetailsopener.h"
 #include "torrentdetailswindow.h"
 #include "trackerdirectorywindow.h"
+#include "updatersession.h"
+#include "updatesignature.h"
+#include "updaterwindow.h"
+#include "selectionwindow.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -40,7 +44,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
 #include <QPainter>
+#include <QProcess>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -440,6 +449,88 @@ void takeChatPage(WindowFixture &fixture)
     window.pages()->setCurrentIndex(0);
 }
 
+// The updater over the demo update, served by the maker's host of the loopback site: the
+// selection with one file turned down, then the progress window as the last file arrived.
+void takeUpdater(WindowFixture &fixture)
+{
+    fixture.window().hide();
+    QTemporaryDir published;
+    QTemporaryDir programFolder;
+    const ProgramFolder folder(programFolder.path());
+    const QString demo = QStringLiteral(ZEMBRAX_DEMO_UPDATE_DIR);
+    QProcess publisher;
+    publisher.start(QStringLiteral(ZEMBRAX_BIN_DIR "/../publish/zembrax-publish-update"),
+                    {published.path(), StandinProcess::demoSigningKey(),
+                     QStringLiteral("http://") + kMakerHost + u'/', "--file", "engine07.so",
+                     demo + "/engine07.so", "Wersja 1.2: poprawione wyniki wyszukiwania", "--file",
+                     "english.lng", demo + "/english.lng", "Poprawki tłumaczenia", "--file",
+                     "aktualizator", demo + "/aktualizator_", "Nowa wersja aktualizatora"});
+    if (!publisher.waitForFinished() || publisher.exitCode() != 0 ||
+        !QDir().mkpath(folder.enginesFolder()) ||
+        !QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/engines/engine07.so"),
+                     folder.engineLibrary(QStringLiteral("engine07.so"))) ||
+        !QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
+                     folder.file(QStringLiteral("english.lng")))) {
+        qFatal("the update could not be published");
+    }
+    QFile config(folder.configFile());
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(QByteArray("[Serwer]\r\nAdres=http://") + kMakerHost + "/\r\n") < 0)
+        qFatal("the program folder could not be prepared");
+    config.close();
+    const auto serve = [&](const char *path) {
+        QFile file(published.filePath(path));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("%s was not published", path);
+        loopbackSite().setPage(std::string(kMakerHost) + '/' + path,
+                               {file.readAll().toStdString(), "application/octet-stream"});
+    };
+    for (const char *path : {"beta/config.cfg", "beta/config.cfg.sig", "files/engine07.so",
+                             "files/english.lng", "files/aktualizator_"})
+        serve(path);
+
+    QNetworkAccessManager network;
+    UpdaterSession session(network, folder, builtInUpdateKey());
+    UpdaterWindow window(session, false);
+    window.move(40, 40);
+    window.start();
+    auto *selection = window.findChild<SelectionWindow *>();
+    if (!QTest::qWaitFor([selection] { return selection->isVisible(); }, 10000))
+        qFatal("the updater offered nothing");
+    selection->move(window.frameGeometry().right() + 20, 40);
+    auto *list = selection->findChild<QAbstractItemView *>(QStringLiteral("files"));
+    const auto clickRow = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    };
+    clickRow(1);
+    const QPoint entry = list->visualRect(list->model()->index(1, 0)).center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, entry,
+                                list->viewport()->mapToGlobal(entry));
+    QCoreApplication::sendEvent(list->viewport(), &menuEvent);
+    auto *menu = selection->findChild<QMenu *>(QStringLiteral("entryMenu"));
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        qFatal("the entry menu did not open");
+    menu->actions().first()->trigger();
+    menu->hide();
+    clickRow(0);
+    saveScreen(QStringLiteral("updater-selection.png"), around(&window).united(around(selection)));
+
+    QTest::mouseClick(selection->findChild<QPushButton *>(QStringLiteral("update")),
+                      Qt::LeftButton);
+    QMessageBox *box = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                box = window.findChild<QMessageBox *>();
+                return box && box->isVisible();
+            },
+            10000))
+        qFatal("the update did not end");
+    box->move(window.frameGeometry().right() + 20, window.frameGeometry().top() + 60);
+    saveScreen(QStringLiteral("updater-progress.png"), around(&window).united(around(box)));
+    box->done(QMessageBox::Ok);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -518,5 +609,6 @@ int main(int argc, char *argv[])
     takeSettings(fixture);
     takeOnlineServices(fixture);
     takeChatPage(fixture);
+    takeUpdater(fixture);
     return 0;
 }
