@@ -27,7 +27,7 @@ Program::Program(const QString &folderPath, QObject *parent)
     connect(m_session.get(), &SearchSession::phraseSearched, this,
             [this](const QString &phrase) { (void)AddSearchHistory(m_folder, phrase); });
     connect(&m_loginCheck, &EngineLoginCheck::loginSeen, this, &Program::engineChanged);
-    connect(&m_updateSchedule, &UpdateSchedule::checkDue, this, [this] { checkForUpdates(true); });
+    connect(&m_updateSchedule, &UpdateSchedule::checkDue, this, [this] { CheckForUpdates(true); });
 }
 
 HousekeepingResult Program::housekeep()

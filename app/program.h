@@ -53,7 +53,7 @@ public:
     [[nodiscard]] UpdateCheck &updateCheck() { return m_updateCheck; }
     [[nodiscard]] UpdateSchedule &updateSchedule() { return m_updateSchedule; }
     // One update check against the maker's server; silent for an automatic one.
-    void checkForUpdates(bool silent)
+    void CheckForUpdates(bool silent)
     {
         m_updateCheck.check(silent, QUrl(m_config.serverAddress), m_config.requestTimeout);
     }

@@ -28,7 +28,7 @@ double roundedToFraction(double value)
 
 } // namespace
 
-QString formatSize(qint64 bytes, const QLocale &locale)
+QString FormatSize(qint64 bytes, const QLocale &locale)
 {
     double value = static_cast<double>(bytes);
     int step = 0;

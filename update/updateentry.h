@@ -10,7 +10,7 @@ namespace zembrax {
 // Bytes in b, kb, mb or gb (each step divides by 1024, at most three steps), with at most four
 // fraction digits in their shortest form and the locale's decimal separator: 1536 bytes read as
 // "1,5 kb" where the separator is a comma.
-[[nodiscard]] QString formatSize(qint64 bytes, const QLocale &locale = QLocale::system());
+[[nodiscard]] QString FormatSize(qint64 bytes, const QLocale &locale = QLocale::system());
 
 // The file name up to its first ".", without the trailing "_" of a new updater.
 [[nodiscard]] QString entryStem(const QString &fileName);

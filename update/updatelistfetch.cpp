@@ -39,6 +39,12 @@ bool UpdateListFetch::isRunning() const
     return m_listGetter->isRunning() || m_signatureGetter->isRunning();
 }
 
+void UpdateListFetch::cancel()
+{
+    m_listGetter->cancel();
+    m_signatureGetter->cancel();
+}
+
 void UpdateListFetch::start(const QUrl &listAddress, std::chrono::milliseconds timeout)
 {
     m_signatureAddress = QUrl(listAddress.toString() + QStringLiteral(".sig"));

@@ -34,6 +34,13 @@ bool UpdaterSession::start()
     return true;
 }
 
+void UpdaterSession::cancel()
+{
+    m_fetch.cancel();
+    m_comparison.disconnect(this);
+    m_downloads.cancel();
+}
+
 void UpdaterSession::onCompared(const QList<UpdateSection> &changed)
 {
     m_offered = changed;

@@ -37,7 +37,7 @@ public:
     // is downloaded then).
     bool choose(const QList<bool> &chosen);
     // "Zakończ": whatever runs stops, leaving no partial file.
-    void cancel() { m_downloads.cancel(); }
+    void cancel();
 
 signals:
     void listFailed();

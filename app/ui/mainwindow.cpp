@@ -226,7 +226,7 @@ void MainWindow::buildMenus()
             [this] { openWebPage(QStringLiteral("forum/viewtopic.php?t=4")); });
     help->addSeparator();
     QAction *update = addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2));
-    connect(update, &QAction::triggered, this, [this] { m_program.checkForUpdates(false); });
+    connect(update, &QAction::triggered, this, [this] { m_program.CheckForUpdates(false); });
     help->addSeparator();
     QAction *site = addItem(help, Text::menu_www);
     connect(site, &QAction::triggered, this, [this] { openWebPage(QString()); });
@@ -343,7 +343,7 @@ void MainWindow::firstShow()
     m_program.updateSchedule().start();
     QTimer::singleShot(kStartupCheckDelayMs, this, [this] {
         if (m_program.config().update.automatic)
-            m_program.checkForUpdates(true);
+            m_program.CheckForUpdates(true);
         else
             m_program.notices().fetch();
     });
@@ -650,7 +650,7 @@ void MainWindow::connectOnlineServices()
             [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
     connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
     connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
-            [this] { m_program.checkForUpdates(false); });
+            [this] { m_program.CheckForUpdates(false); });
     connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
             [this] { startUpdater(m_program.folder()); });
 

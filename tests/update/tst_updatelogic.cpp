@@ -401,7 +401,7 @@ private slots:
         QVERIFY(list.isDeclined(QStringLiteral("Stary.TXT"), QStringLiteral("123")));
     }
 
-    void formatSize_data()
+    void sizeTexts_data()
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
@@ -417,12 +417,12 @@ private slots:
         QTest::newRow("no step past gb") << qint64(2048) * 1024 * 1024 * 1024 << "2048 gb";
     }
 
-    void formatSize()
+    void sizeTexts()
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        QCOMPARE(zembrax::formatSize(bytes, QLocale(QLocale::Polish)), text);
-        QCOMPARE(zembrax::formatSize(bytes, QLocale(QLocale::English)),
+        QCOMPARE(zembrax::FormatSize(bytes, QLocale(QLocale::Polish)), text);
+        QCOMPARE(zembrax::FormatSize(bytes, QLocale(QLocale::English)),
                  QString(text).replace(u',', u'.'));
     }
 

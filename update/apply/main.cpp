@@ -41,8 +41,10 @@ int main(int argc, char *argv[])
                                         .value_or(QCoreApplication::applicationDirPath()))
                                    .absolutePath());
     if (!programsEnded(folder)) {
-        std::fprintf(stderr, "apply: %s is still running; the update waits for its next start\n",
-                     qPrintable(kMainProgramName));
+        std::fprintf(stderr,
+                     "apply: %s or %s of %s is still running; the next start applies the update\n",
+                     qPrintable(kMainProgramName), qPrintable(kUpdaterProgramName),
+                     qPrintable(folder.path()));
         return 1;
     }
     const ApplyReport report = applyUpdate(folder);

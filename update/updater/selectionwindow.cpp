@@ -46,7 +46,7 @@ QString entryMarkup(const UpdateSection &file, bool chosen, const QColor &greyed
     const QString name = downloadName(file.url);
     const EntryKind kind = entryKind(name);
     const QString stem = entryStem(name).toHtmlEscaped();
-    const QString rest = QStringLiteral(", ") + formatSize(file.sizeBytes()) +
+    const QString rest = QStringLiteral(", ") + FormatSize(file.sizeBytes()) +
                          QStringLiteral("<br>") + kind.kind.toHtmlEscaped() +
                          QStringLiteral("<br>");
     const QString remark = remarkText(kind.remark).toHtmlEscaped();
@@ -167,7 +167,7 @@ void SelectionWindow::refreshDetails()
     if (row < 0)
         return;
     const UpdateSection &file = m_files[row];
-    const QString details = kDetailSize + formatSize(file.sizeBytes()) + u'\n' + kDetailDate +
+    const QString details = kDetailSize + FormatSize(file.sizeBytes()) + u'\n' + kDetailDate +
                             file.date + u'\n' + kDetailChanges + file.changes;
     if (m_details->toPlainText() != details)
         m_details->setPlainText(details);
@@ -175,7 +175,7 @@ void SelectionWindow::refreshDetails()
     const QList<bool> flags = chosen();
     for (qsizetype i = 0; i < m_files.size(); ++i)
         sum += flags[i] ? m_files[i].sizeBytes() : 0;
-    m_sum->setText(kSum + formatSize(sum));
+    m_sum->setText(kSum + FormatSize(sum));
 }
 
 void SelectionWindow::prepareMenu()

@@ -149,7 +149,7 @@ void UpdaterWindow::showProgress(qint64 received, qint64 total)
     // Downloads stop at FileDownload::kMaxBytes, well within the bar's range.
     m_progress->setMaximum(static_cast<int>(std::max(total, received)));
     m_progress->setValue(static_cast<int>(received));
-    m_size->setText(formatSize(received) + QStringLiteral(" / ") + formatSize(total));
+    m_size->setText(FormatSize(received) + QStringLiteral(" / ") + FormatSize(total));
 }
 
 void UpdaterWindow::onFinished(const QString &successText)

@@ -88,6 +88,8 @@ class TestUpdateCheckWindow final : public QObject
         QVERIFY(m_fixture->folder().writeFile(QStringLiteral("info.nfo"), kKnownNotice));
         QVERIFY(m_fixture->show());
         QTRY_COMPARE_WITH_TIMEOUT(requestsFor("/htmlinfo.nfo"), 1, 10000);
+        // A further notice is fetched only once this one has been handled.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->program().notices().isFetching(), 10000);
     }
 
 private slots:

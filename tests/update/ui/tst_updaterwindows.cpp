@@ -22,6 +22,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -215,7 +216,7 @@ private slots:
                  QStringLiteral("<b>engine07</b>, %1<br>Wtyczka do programu<br>"
                                 "<span style=\"color:#008000\">Plik zalecany, lecz nie "
                                 "wymagany</span>")
-                     .arg(formatSize(pluginSize)));
+                     .arg(FormatSize(pluginSize)));
         QVERIFY(rowMarkup(selection, 2).startsWith(QStringLiteral("<b>aktualizator</b>")));
         QVERIFY(rowMarkup(selection, 2)
                     .contains(QStringLiteral("Aplikacja<br><span "
@@ -227,16 +228,16 @@ private slots:
         clickRow(selection, 0);
         const qint64 all = pluginSize + QFileInfo(kDemo + QStringLiteral("/english.lng")).size() +
                            QFileInfo(kDemo + QStringLiteral("/aktualizator_")).size();
-        QTRY_COMPARE(sum->text(), QStringLiteral("W sumie do ściągnięcia : ") + formatSize(all));
+        QTRY_COMPARE(sum->text(), QStringLiteral("W sumie do ściągnięcia : ") + FormatSize(all));
         QCOMPARE(details->toPlainText(),
                  QStringLiteral("Rozmiar : %1\nData : %2\nInformacje : Nowa wersja 1.2")
-                     .arg(formatSize(pluginSize),
+                     .arg(FormatSize(pluginSize),
                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
 
         QCOMPARE(toggleRow(selection, 0), QStringLiteral("Deaktywuj \"engine07\""));
         QVERIFY(!rowMarkup(selection, 0).contains(QStringLiteral("<b>")));
         QTRY_COMPARE(sum->text(),
-                     QStringLiteral("W sumie do ściągnięcia : ") + formatSize(all - pluginSize));
+                     QStringLiteral("W sumie do ściągnięcia : ") + FormatSize(all - pluginSize));
         QCOMPARE(toggleRow(selection, 0), QStringLiteral("Aktywuj \"engine07\""));
         QVERIFY(rowMarkup(selection, 0).startsWith(QStringLiteral("<b>engine07</b>")));
         QCOMPARE(selection->chosen(), (QList<bool>{true, true, true}));
@@ -304,7 +305,7 @@ private slots:
         QVERIFY(
             m_window->findChild<QLineEdit *>("fileSize")
                 ->text()
-                .endsWith(formatSize(QFileInfo(kDemo + QStringLiteral("/aktualizator_")).size())));
+                .endsWith(FormatSize(QFileInfo(kDemo + QStringLiteral("/aktualizator_")).size())));
         pressOk(box);
         QTRY_COMPARE_WITH_TIMEOUT(m_ended->count(), 1, 10000);
 
@@ -389,6 +390,27 @@ private slots:
         QVERIFY(!QFile::exists(folder().program(kApplyProgramName) + QStringLiteral(".ran")));
         const QStringList kept = QDir(folder().updateFolder()).entryList(QDir::Files);
         QCOMPARE(kept, damage == u"file" ? QStringList{"engine07.so"} : QStringList());
+    }
+
+    // The program itself: a start that finds a file in update/ hands it to apply and ends at
+    // once, moving no library and saving no setting.
+    void programStartHandsUpdateToApply()
+    {
+        const ProgramFolder dir = folder();
+        QFile::remove(dir.program(kApplyProgramName));
+        QVERIFY(writeRecordingProgram(dir.program(kApplyProgramName)));
+        QVERIFY(writeFile(dir.updateFolder() + QStringLiteral("/english.lng"), "waiting"));
+        QVERIFY(writeFile(dir.file(QStringLiteral("engine09.so")), "arrived"));
+        QProcess program;
+        program.start(kBin + QStringLiteral("/zembrax"), {QStringLiteral("--dir"), dir.path()});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString ran = dir.program(kApplyProgramName) + QStringLiteral(".ran");
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(ran).size() > 0; }, 5000));
+        QCOMPARE(readFile(ran).trimmed(), QStringLiteral("--dir %1").arg(dir.path()).toUtf8());
+        QVERIFY(QFile::exists(dir.file(QStringLiteral("engine09.so"))));
+        QVERIFY(!QFile::exists(dir.configFile()));
+        QVERIFY(!QFile::exists(dir.enabledEnginesFile()));
     }
 
     void updateFolderCannotBeMade()
