@@ -17,7 +17,6 @@
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "noticeimages.h"
-#include "updatecheckreporter.h"
 #include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
@@ -38,6 +37,7 @@
 #include "statustexts.h"
 #include "torrentdetailsopener.h"
 #include "trayicon.h"
+#include "updatecheckreporter.h"
 #include "windowbehaviour.h"
 
 #include <QCloseEvent>
