@@ -9,6 +9,8 @@ namespace zembrax::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+// Ended by Ctrl+C or SIGTERM, as a shell counts a process that SIGINT ended.
+inline constexpr int kExitInterrupted = 130;
 
 // Each command's synopsis, for its usage errors, its help and the program's list of commands.
 inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] PHRASE";

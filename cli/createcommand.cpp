@@ -2,11 +2,11 @@
 // wizard, with a progress bar on a terminal.
 #include "commandparsing.h"
 #include "commands.h"
-#include "interruptnotifier.h"
 #include "progressbar.h"
 #include "torrentfiles.h"
 
 #include "languagetexts.h"
+#include "terminationnotifier.h"
 #include "torrentcreation.h"
 
 #include <QCoreApplication>
@@ -155,10 +155,10 @@ int runCreate(const QStringList &arguments)
 
     // Made before the creation starts its threads, so that they inherit the blocked Ctrl+C and
     // leave it to this thread's event loop.
-    InterruptNotifier interrupt;
+    TerminationNotifier interrupt;
     ProgressBar progress(::isatty(STDERR_FILENO) == 1);
     TorrentCreation creation(settings, &progress);
-    QObject::connect(&interrupt, &InterruptNotifier::interrupted,
+    QObject::connect(&interrupt, &TerminationNotifier::terminationRequested,
                      [&creation] { creation.requestAbort(); });
     std::vector<CreationResult> results;
     // Creating blocks; on a thread of its own it leaves this thread's event loop free to hear

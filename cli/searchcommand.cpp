@@ -9,6 +9,7 @@
 #include "program.h"
 #include "resultlistfile.h"
 #include "searchsession.h"
+#include "terminationnotifier.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -75,6 +76,13 @@ int runSearch(const QStringList &arguments)
     if (!parsed)
         return parseExit;
 
+    // Before the program's network starts its threads, so that they leave Ctrl+C to this one.
+    TerminationNotifier termination;
+    bool interrupted = false;
+    QObject::connect(&termination, &TerminationNotifier::terminationRequested, [&interrupted] {
+        interrupted = true;
+        QCoreApplication::quit();
+    });
     Program program(parsed->folder);
     program.start();
     const EngineList &engines = program.engines();
@@ -124,6 +132,9 @@ int runSearch(const QStringList &arguments)
             out.flush();
         });
     QCoreApplication::exec();
+    // Stopped: the requests still out are dropped with the session, and no half list is saved.
+    if (interrupted)
+        return kExitInterrupted;
 
     for (const EngineEntry &engine : engines.entries()) {
         if (engine.enabled)

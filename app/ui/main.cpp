@@ -11,6 +11,7 @@
 #include "programfont.h"
 #include "singleinstance.h"
 #include "splashwindow.h"
+#include "terminationnotifier.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,6 +21,8 @@ using namespace zembrax;
 
 int main(int argc, char *argv[])
 {
+    // Before QApplication starts its threads: a logout or Ctrl+C ends the program as "Zakończ".
+    TerminationNotifier::blockSignalsOfThisProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kProgramVersion);
@@ -52,6 +55,9 @@ int main(int argc, char *argv[])
                      &MainWindow::openTorrentFile);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    TerminationNotifier termination;
+    QObject::connect(&termination, &TerminationNotifier::terminationRequested, &window,
+                     &MainWindow::exitProgram);
     // Hidden in the tray the window is no reason to end.
     QApplication::setQuitOnLastWindowClosed(false);
 

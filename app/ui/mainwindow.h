@@ -76,6 +76,8 @@ public:
     // Shows the torrent details window on a file named from outside (the command line, a later
     // start), modeless: the user may have a modal window open meanwhile.
     void openTorrentFile(const QString &path);
+    // "Zakończ": the state is saved and the program ends; also a termination signal's way out.
+    void exitProgram();
 
 signals:
     // The program should end (the window has saved its state already).
@@ -106,7 +108,6 @@ private:
     void refreshEngineStatus();
     void onSearchEnded(const QString &phrase, int resultCount);
     void saveState(); // SaveStateOnExit
-    void exitProgram();
     void openWebPage(const QString &page);
     void toggleFromTray();
     void showAbout();

@@ -3,10 +3,13 @@
 #include "enginefolder.h"
 #include "loopbacksite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using zembrax::testing::EngineFolder;
 using zembrax::testing::LoopbackSite;
@@ -57,6 +60,9 @@ private slots:
                         "Ubuntu CAM^^^1 GB^^^Alpha\n"});
         // A page without rows: the search finds nothing.
         m_site.setPage("empty.test", {"\n"});
+        // A site that answers only after the test has stopped the search.
+        m_site.setPage("slow.test",
+                       {"Late^^^1 MB^^^Slow\n", "text/html", 200, std::chrono::milliseconds(6000)});
         m_site.setPage("beta.test", {"Ubuntu \xC5\xBC^^^1,5 GB^^^Beta^^^TV^^^^^^0012\n",
                                      "text/html; charset=utf-8"});
     }
@@ -86,6 +92,48 @@ private slots:
         QCOMPARE(result.err[1], QStringLiteral("beta.so\tok\t1"));
         QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")),
                  qPrintable(result.err[2]));
+    }
+
+    // Ctrl+C, SIGTERM or a closed terminal stop a running search: nothing is saved, and the
+    // exit code says it was stopped.
+    void aStoppedSearchSavesNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void aStoppedSearchSavesNothing()
+    {
+        QFETCH(int, signal);
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("slow")));
+        const QString saved = folder.path() + QStringLiteral("/stopped.zbr");
+        m_site.clearRequests();
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("http_proxy"), QString::fromStdString(m_site.proxyUrl()));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-cli"),
+                      {"search", "--dir", folder.path(), "--save", saved, "ubuntu"});
+        const auto slowAsked = [this] {
+            for (const auto &request : m_site.requests()) {
+                if (request.host == "slow.test")
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(QTest::qWaitFor(slowAsked, 10000));
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QStringList left = QDir(folder.path()).entryList(QDir::Files);
+        QVERIFY2(!left.contains(QStringLiteral("stopped.zbr")), qPrintable(left.join(u' ')));
+        left.removeAll(QStringLiteral("history.zb"));
+        QCOMPARE(left, QStringList());
     }
 
     void aSavedSearchReadsBackWithList()

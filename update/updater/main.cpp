@@ -5,6 +5,7 @@
 #include "housekeeping.h"
 #include "processlock.h"
 #include "programfont.h"
+#include "terminationnotifier.h"
 #include "updatersession.h"
 #include "updatesignature.h"
 #include "updaterwindow.h"
@@ -18,6 +19,8 @@ using namespace zembrax;
 
 int main(int argc, char *argv[])
 {
+    // Before QApplication starts its threads: a logout or Ctrl+C ends the updater as "Zakończ".
+    TerminationNotifier::blockSignalsOfThisProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kUpdaterProgramName);
     QApplication::setFont(programFont());
@@ -37,6 +40,9 @@ int main(int argc, char *argv[])
     UpdaterWindow window(session, quiet);
     QObject::connect(&window, &UpdaterWindow::ended, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    TerminationNotifier termination;
+    QObject::connect(&termination, &TerminationNotifier::terminationRequested, &window,
+                     &QWidget::close);
     window.start();
     return QApplication::exec();
 }

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace zembrax;
 using zembrax::testing::StandinProcess;
 
@@ -411,6 +413,26 @@ private slots:
         QVERIFY(QFile::exists(dir.file(QStringLiteral("engine09.so"))));
         QVERIFY(!QFile::exists(dir.configFile()));
         QVERIFY(!QFile::exists(dir.enabledEnginesFile()));
+    }
+
+    // A signal (a logout, Ctrl+C in its terminal) ends the updater as "Zakończ" does.
+    void updaterEndsOnSignal()
+    {
+        QProcess updater;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:1"));
+        updater.setProcessEnvironment(env);
+        updater.start(kBin + QStringLiteral("/aktualizator"), {"--dir", folder().path()});
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFile::exists(folder().lockFile(kUpdaterProgramName)); }, 10000));
+        QTest::qWait(300);
+        QVERIFY(updater.state() == QProcess::Running); // waiting for "Zakończ" after the failure
+        ::kill(static_cast<pid_t>(updater.processId()), SIGTERM);
+        QVERIFY(updater.waitForFinished(10000));
+        QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(updater.exitCode(), 0);
+        QVERIFY(QDir(folder().updateFolder()).isEmpty());
     }
 
     void updateFolderCannotBeMade()

@@ -1,4 +1,4 @@
-#include "interruptnotifier.h"
+#include "terminationnotifier.h"
 
 #include <QtGlobal>
 
@@ -7,27 +7,44 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace zembrax::cli {
+namespace zembrax {
 
-InterruptNotifier::InterruptNotifier(QObject *parent) : QObject(parent)
+namespace {
+
+sigset_t terminationSignals()
 {
-    sigset_t watched;
-    sigemptyset(&watched);
-    sigaddset(&watched, SIGINT);
-    sigaddset(&watched, SIGTERM);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+} // namespace
+
+void TerminationNotifier::blockSignalsOfThisProcess()
+{
+    const sigset_t set = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+TerminationNotifier::TerminationNotifier(QObject *parent) : QObject(parent)
+{
+    const sigset_t watched = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &watched, &m_previousMask);
     m_fd = signalfd(-1, &watched, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0) {
         // Without the descriptor the signals keep their default action: the process ends.
-        qWarning("zembrax-cli: cannot watch for Ctrl+C: %s", strerror(errno));
+        qWarning("cannot watch for termination signals: %s", strerror(errno));
         pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
         return;
     }
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &InterruptNotifier::readSignals);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationNotifier::readSignals);
 }
 
-InterruptNotifier::~InterruptNotifier()
+TerminationNotifier::~TerminationNotifier()
 {
     if (m_fd < 0)
         return;
@@ -41,14 +58,14 @@ InterruptNotifier::~InterruptNotifier()
     pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
 }
 
-void InterruptNotifier::readSignals()
+void TerminationNotifier::readSignals()
 {
     signalfd_siginfo info;
     bool any = false;
     while (::read(m_fd, &info, sizeof info) == sizeof info)
         any = true;
     if (any)
-        emit interrupted();
+        emit terminationRequested();
 }
 
-} // namespace zembrax::cli
+} // namespace zembrax
