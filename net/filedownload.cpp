@@ -3,6 +3,7 @@
 #include "fixedtexts.h"
 #include "languagetexts.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -57,9 +58,7 @@ void FileDownload::start(const QUrl &address, const QString &path,
     m_announced = -1;
     m_answered = false;
     emit statusText(kDownloadRunning);
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        m_file.reset();
+    if (!m_file.open(QFile::encodeName(path).toStdString())) {
         endSoon(Result::FileNotCreated);
         return;
     }
@@ -97,10 +96,7 @@ void FileDownload::cancel()
         reply->abort();
         reply->deleteLater();
     }
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset(); // the temporary file goes with it
-    }
+    m_file.discard();
 }
 
 void FileDownload::onMetaData()
@@ -126,7 +122,8 @@ bool FileDownload::writeAvailable()
 {
     const QByteArray bytes = m_reply->readAll();
     m_received += bytes.size();
-    if (m_received > kMaxBytes || m_file->write(bytes) != bytes.size())
+    if (m_received > kMaxBytes ||
+        !m_file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
         return false;
     if (!bytes.isEmpty())
         emit progress(m_received, m_announced);
@@ -145,11 +142,10 @@ void FileDownload::onFinished()
         end(began ? Result::TransferFailed : Result::NoConnection);
         return;
     }
-    if (!writeAvailable() || !m_file->commit()) {
+    if (!writeAvailable() || !m_file.commit()) {
         end(Result::TransferFailed);
         return;
     }
-    m_file.reset();
     end(Result::Done);
 }
 

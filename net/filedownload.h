@@ -8,9 +8,10 @@
 // .torrent), and so does an answer over 64 MiB. Only http and https addresses are fetched.
 #pragma once
 
+#include "atomicfile.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -81,7 +82,7 @@ private:
     QString m_path;
     QByteArray m_userAgent = kUserAgent;
     qint64 m_announced = -1;
-    std::unique_ptr<QSaveFile> m_file;
+    AtomicFile m_file;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
     qint64 m_received = 0;

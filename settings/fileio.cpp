@@ -1,24 +1,17 @@
 #include "fileio.h"
 
+#include "atomicfile.h"
 #include "textcodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace zembrax {
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a full disk, a file size limit) shows only in what write and flush say:
-    // the commit would otherwise put a cut file in place of the old one.
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    std::string error;
+    return writeFileAtomically(QFile::encodeName(path).toStdString(),
+                               std::string_view(data.constData(), size_t(data.size())), error);
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path)

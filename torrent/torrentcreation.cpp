@@ -1,14 +1,12 @@
 #include "torrentcreation.h"
 
+#include "atomicfile.h"
 #include "hashedstorage.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,7 +184,7 @@ CreationResult TorrentCreation::MakeTorrent(TTorrentFile &model, std::vector<TTo
         result.UnreadablePath = storage.errorPath();
         return result;
     }
-    if (!writeFileReplacing(outputPath, model.Encoded(storage.Pieces()), result.Error))
+    if (!writeFileAtomically(outputPath, model.Encoded(storage.Pieces()), result.Error))
         return result;
     result.Status = CreationStatus::Written;
     return result;
@@ -291,46 +289,6 @@ std::string TorrentCreation::LastComponent(const std::string &path)
         trimmed.pop_back();
     const std::size_t slash = trimmed.rfind('/');
     return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
-}
-
-bool writeFileReplacing(const std::string &path, std::string_view bytes, std::string &error)
-{
-    std::random_device entropy;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x.part", entropy());
-        temporary = path + suffix;
-        // 0666 before the umask, as any new file gets.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        error = "Cannot write \"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    const int writeErrno = done == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
-    const bool synced = writeErrno == 0 && ::fsync(fd) == 0;
-    const int syncErrno = errno;
-    ::close(fd);
-    if (!synced || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int failure = writeErrno != 0 ? writeErrno : (!synced ? syncErrno : errno);
-        ::unlink(temporary.c_str());
-        error = "Cannot write \"" + path + "\": " + std::strerror(failure);
-        return false;
-    }
-    return true;
 }
 
 } // namespace zembrax::torrent

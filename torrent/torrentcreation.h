@@ -128,8 +128,4 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_scanning;
 };
 
-// Writes `bytes` to `path` through a temporary file in the same folder that replaces it at once.
-[[nodiscard]] bool writeFileReplacing(const std::string &path, std::string_view bytes,
-                                      std::string &error);
-
 } // namespace zembrax::torrent
