@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString name = downloadName(section.url);
         if (!isPlainFileName(section.name) || !isPlainFileName(name) ||
             sectionOfDownload(name) != section.name ||
-            !(section.url.startsWith(QStringLiteral("http://")) ||
-              section.url.startsWith(QStringLiteral("https://"))) ||
+            // A scheme is the same in any letter case ("httP://" is http).
+            !(section.url.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+              section.url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) ||
             section.sizeBytes() < 0)
             std::abort();
         if (!list.file(section.name))
