@@ -75,7 +75,7 @@ UpdaterWindow::UpdaterWindow(UpdaterSession &session, bool quiet, QWidget *paren
     connect(&m_session, &UpdaterSession::listFailed, this,
             [this] { m_status->setText(kListFailed); });
     connect(&m_session, &UpdaterSession::nothingToUpdate, this,
-            [this] { tellThenEnd(kNothingNew, false); });
+            [this] { endSayingUnlessQuiet(kNothingNew); });
     connect(&m_session, &UpdaterSession::offer, this, &UpdaterWindow::onOffer);
     connect(&m_session, &UpdaterSession::fileStarted, this, &UpdaterWindow::showFile);
     connect(&m_session, &UpdaterSession::progress, this, &UpdaterWindow::showProgress);
@@ -109,9 +109,9 @@ void UpdaterWindow::end()
     emit ended();
 }
 
-void UpdaterWindow::tellThenEnd(const QString &message, bool always)
+void UpdaterWindow::endSayingUnlessQuiet(const QString &message)
 {
-    if (m_quiet && !always) {
+    if (m_quiet) {
         end();
         return;
     }
@@ -133,7 +133,7 @@ void UpdaterWindow::onSelectionClosed(int result)
     }
     m_status->setText(kDownloading);
     if (!m_session.choose(m_selection->chosen()))
-        tellThenEnd(kNothingChosen, false);
+        endSayingUnlessQuiet(kNothingChosen);
 }
 
 void UpdaterWindow::showFile(const UpdateSection &file)

@@ -39,7 +39,8 @@ protected:
 
 private:
     void end();
-    void tellThenEnd(const QString &message, bool always);
+    // The two "nothing to do" messages, which quiet mode leaves out; the updater ends after.
+    void endSayingUnlessQuiet(const QString &message);
     void onOffer(const QList<UpdateSection> &files);
     void onSelectionClosed(int result);
     void showFile(const UpdateSection &file);
