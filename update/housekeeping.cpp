@@ -1,6 +1,7 @@
 #include "housekeeping.h"
 
 #include "contract.h"
+#include "updatelist.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,13 @@ HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
     }
     moveArrivedLibraries(folder);
     return HousekeepingResult::Continue;
+}
+
+bool isProgramFile(const QString &fileName)
+{
+    const QStringList programs = {kMainProgramName, QStringLiteral("zembrax-cli"),
+                                  kUpdaterProgramName, kApplyProgramName};
+    return programs.contains(sectionOfDownload(fileName));
 }
 
 bool startApply(const ProgramFolder &folder)

@@ -32,4 +32,8 @@ inline const QString kMainProgramName = QStringLiteral("zembrax");
 inline const QString kUpdaterProgramName = QStringLiteral("aktualizator");
 inline const QString kApplyProgramName = QStringLiteral("apply");
 
+// Whether a file of the update is one of the programs (a new updater "aktualizator_" too): they
+// are offered as applications and installed executable.
+[[nodiscard]] bool isProgramFile(const QString &fileName);
+
 } // namespace zembrax

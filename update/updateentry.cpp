@@ -17,10 +17,6 @@ constexpr int kMaxSteps = 3;
 const QStringList kUnits = {QStringLiteral("b"), QStringLiteral("kb"), QStringLiteral("mb"),
                             QStringLiteral("gb")};
 
-// The program files, which have no extension here.
-const QStringList kProgramFiles = {kMainProgramName, QStringLiteral("zembrax-cli"),
-                                   kUpdaterProgramName, kApplyProgramName};
-
 double roundedToFraction(double value)
 {
     return std::round(value * kFractionScale) / kFractionScale;
@@ -53,7 +49,7 @@ QString entryStem(const QString &fileName)
 EntryKind entryKind(const QString &fileName)
 {
     using Remark = EntryKind::Remark;
-    if (kProgramFiles.contains(sectionOfDownload(fileName)))
+    if (isProgramFile(fileName))
         return {QStringLiteral("Aplikacja"), Remark::Required};
     if (fileName == u"default.skn")
         return {QStringLiteral("Domyślna skórka programu"), Remark::Required};

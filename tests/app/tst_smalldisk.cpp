@@ -122,7 +122,8 @@ private slots:
             << QStringList{"update.not"} << Save([](const ProgramFolder &folder) {
                    return DeclineList::append(
                        folder.declinedUpdatesFile(),
-                       {{QStringLiteral("engine07.so"), QStringLiteral("0123456789abcdef0123456789abcdef")}});
+                       {{QStringLiteral("engine07.so"),
+                         QStringLiteral("0123456789abcdef0123456789abcdef")}});
                });
         QTest::newRow("new .torrent")
             << QStringList{"film.torrent"} << Save([](const ProgramFolder &folder) {

@@ -6,6 +6,7 @@
 #include "filedigest.h"
 #include "housekeeping.h"
 #include "processlock.h"
+#include "testfiles.h"
 #include "programconfig.h"
 #include "updatecomparison.h"
 #include "updatedownloads.h"
@@ -25,6 +26,7 @@
 #include <optional>
 
 using namespace zembrax;
+using namespace zembrax::testing;
 
 namespace {
 
@@ -33,19 +35,6 @@ const QByteArray kContent = "the current version\n";
 QString md5Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A list section for name whose current version is kContent.
@@ -67,14 +56,6 @@ QStringList names(const QList<UpdateSection> &sections)
     for (const UpdateSection &section : sections)
         list.append(section.name);
     return list;
-}
-
-// A program that writes its arguments into a file beside it, standing in for a program of the
-// update that a test starts.
-bool writeRecordingProgram(const QString &path)
-{
-    return writeFile(path, "#!/bin/sh\necho \"$@\" > \"$0.ran\"\n") &&
-           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 bool waitForFile(const QString &path)
@@ -363,13 +344,9 @@ private slots:
         QTemporaryDir dir;
         const QString listPath = dir.filePath(QStringLiteral("config.cfg"));
         QVERIFY(writeFile(listPath, list));
-        // Ed25519 signs in one go: the message comes from a file.
-        QProcess sign;
-        sign.start(QStringLiteral("openssl"),
-                   {"pkeyutl", "-sign", "-rawin", "-in", listPath, "-inkey",
-                    ZEMBRAX_SOURCE_DIR "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem"});
-        QVERIFY(sign.waitForFinished());
-        const QByteArray signature = sign.readAllStandardOutput();
+        const QByteArray signature = signatureOf(
+            listPath, QStringLiteral(ZEMBRAX_SOURCE_DIR
+                                     "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem"));
         QCOMPARE(signature.size(), 64);
 
         QVERIFY(isSignedBy(list, signature, publicKey));

@@ -2,6 +2,7 @@
 // server, with an update published as the maker publishes one: what is found, declined, refused
 // for its signature, and downloaded into update/ only when each file is the listed one.
 #include "serverprocesses.h"
+#include "testfiles.h"
 #include "updatecheck.h"
 #include "updatersession.h"
 #include "updatesignature.h"
@@ -20,24 +21,12 @@
 using namespace zembrax;
 using zembrax::testing::PublishedFile;
 using zembrax::testing::StandinProcess;
+using namespace zembrax::testing;
 
 namespace {
 
 const QString kDemo = QStringLiteral(ZEMBRAX_DEMO_UPDATE_DIR);
 const QString kBin = QStringLiteral(ZEMBRAX_BIN_DIR);
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList names(const QList<UpdateSection> &sections)
 {
@@ -77,17 +66,13 @@ class TestUpdateServices final : public QObject
     bool publishList(const QByteArray &list)
     {
         const QString path = m_standin.dataFolder() + QStringLiteral("/config.cfg");
+        const QString beta = m_standin.dataFolder() + QStringLiteral("/beta/");
         if (!writeFile(path, list))
             return false;
-        QProcess sign;
-        sign.start(QStringLiteral("openssl"),
-                   {"pkeyutl", "-sign", "-rawin", "-in", path, "-inkey",
-                    StandinProcess::demoSigningKey(), "-out", path + QStringLiteral(".sig")});
-        const QString beta = m_standin.dataFolder() + QStringLiteral("/beta/");
-        return sign.waitForFinished() && sign.exitCode() == 0 && QDir().mkpath(beta) &&
+        const QByteArray signature = signatureOf(path, StandinProcess::demoSigningKey());
+        return signature.size() == 64 && writeFile(path + QStringLiteral(".sig"), signature) &&
                writeFile(beta + QStringLiteral("config.cfg"), list) &&
-               writeFile(beta + QStringLiteral("config.cfg.sig"),
-                         readFile(path + QStringLiteral(".sig")));
+               writeFile(beta + QStringLiteral("config.cfg.sig"), signature);
     }
 
     std::unique_ptr<UpdateCheck> makeCheck(const QByteArray &key)

@@ -20,13 +20,6 @@ constexpr QFileDevice::Permissions kProgramMode =
 constexpr QFileDevice::Permissions kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-bool isProgramFile(const QString &name)
-{
-    const QStringList programs = {kMainProgramName, QStringLiteral("zembrax-cli"),
-                                  kUpdaterProgramName, kApplyProgramName};
-    return programs.contains(sectionOfDownload(name));
-}
-
 bool removeEntry(const QFileInfo &entry)
 {
     if (entry.isDir() && !entry.isSymLink())

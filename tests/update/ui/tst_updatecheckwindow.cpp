@@ -7,6 +7,7 @@
 #include "memowindow.h"
 #include "settingsdialog.h"
 #include "statuspanels.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -31,19 +32,15 @@ bool serveList(const QByteArray &list)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.cfg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
+    if (!writeFile(path, list))
         return false;
-    file.close();
-    QProcess sign;
-    sign.start(QStringLiteral("openssl"),
-               {"pkeyutl", "-sign", "-rawin", "-in", path, "-inkey",
-                ZEMBRAX_SOURCE_DIR "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem"});
-    if (!sign.waitForFinished() || sign.exitCode() != 0)
+    const QByteArray signature =
+        signatureOf(path, QStringLiteral(ZEMBRAX_SOURCE_DIR
+                                         "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem"));
+    if (signature.isEmpty())
         return false;
     loopbackSite().setPage(kMaker + "/config.cfg", {list.toStdString(), "text/plain"});
-    loopbackSite().setPage(kMaker + "/config.cfg.sig",
-                           {sign.readAllStandardOutput().toStdString(), "text/plain"});
+    loopbackSite().setPage(kMaker + "/config.cfg.sig", {signature.toStdString(), "text/plain"});
     return true;
 }
 

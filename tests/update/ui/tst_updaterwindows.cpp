@@ -5,6 +5,7 @@
 #include "program.h"
 #include "selectionwindow.h"
 #include "serverprocesses.h"
+#include "testfiles.h"
 #include "updateentry.h"
 #include "updatersession.h"
 #include "updatesignature.h"
@@ -32,32 +33,13 @@
 
 using namespace zembrax;
 using zembrax::testing::StandinProcess;
+using namespace zembrax::testing;
 
 namespace {
 
 const QString kDemo = QStringLiteral(ZEMBRAX_DEMO_UPDATE_DIR);
 const QString kBin = QStringLiteral(ZEMBRAX_BIN_DIR);
 const QString kSuccess = QStringLiteral("Aktualizacja została zakończona pomyślnie");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Stands where a program of the update would be: writes its arguments beside it.
-bool writeRecordingProgram(const QString &path)
-{
-    return writeFile(path, "#!/bin/sh\necho \"$@\" > \"$0.ran\"\n") &&
-           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 QMessageBox *shownMessageBox(QWidget *owner)
 {

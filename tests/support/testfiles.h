@@ -1,0 +1,48 @@
+// Small file chores of the update's tests: whole files read and written, a stand-in for a
+// program that records how it was started, and a detached Ed25519 signature made as the
+// publisher makes one.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+
+namespace zembrax::testing {
+
+// The file's bytes; empty for a file that cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the file whole, making its folder first.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Stands where a program of the update would be: writes its arguments into "PATH.ran".
+inline bool writeRecordingProgram(const QString &path)
+{
+    return writeFile(path, "#!/bin/sh\necho \"$@\" > \"$0.ran\"\n") &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The raw 64-byte Ed25519 signature of the file at path with the private key of keyPath; empty
+// when openssl fails. Ed25519 signs in one go, so the message comes from a file.
+inline QByteArray signatureOf(const QString &path, const QString &keyPath)
+{
+    QProcess sign;
+    sign.start(QStringLiteral("openssl"),
+               {"pkeyutl", "-sign", "-rawin", "-in", path, "-inkey", keyPath});
+    return sign.waitForFinished() && sign.exitCode() == 0 ? sign.readAllStandardOutput()
+                                                          : QByteArray();
+}
+
+} // namespace zembrax::testing
