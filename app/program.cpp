@@ -12,8 +12,8 @@
 
 namespace zembrax {
 
-Program::Program(const QString &folderPath, QObject *parent)
-    : QObject(parent), m_folder(folderPath),
+Program::Program(ProgramFolder folder, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)),
       m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network)),
       m_loginCheck(m_folder, m_engines, m_network),
       m_hints(m_network, m_config, m_folder.sentPhrasesFile()),

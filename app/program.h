@@ -34,7 +34,11 @@ class Program final : public QObject
     Q_DISABLE_COPY_MOVE(Program)
 
 public:
-    explicit Program(const QString &folderPath, QObject *parent = nullptr);
+    explicit Program(ProgramFolder folder, QObject *parent = nullptr);
+    explicit Program(const QString &folderPath, QObject *parent = nullptr)
+        : Program(ProgramFolder(folderPath), parent)
+    {
+    }
     ~Program() override;
 
     [[nodiscard]] const ProgramFolder &folder() const { return m_folder; }

@@ -9,6 +9,7 @@
 #include "program.h"
 #include "resultlistfile.h"
 #include "searchsession.h"
+#include "shippedfiles.h"
 #include "terminationnotifier.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ namespace {
 
 struct SearchArguments
 {
-    QString folder;
+    std::optional<QString> folder;
     QString saveTo;
     QString phrase;
 };
@@ -34,9 +35,11 @@ std::optional<SearchArguments> parseArguments(const QStringList &arguments, int 
     parser.setApplicationDescription(QStringLiteral(
         "Searches every enabled engine of a program folder; accepted records go to stdout, one "
         "line of tab-separated fields each, and one line per engine to stderr at the end."));
-    const QCommandLineOption dir(QStringLiteral("dir"),
-                                 QStringLiteral("The program folder (default: the program's own)."),
-                                 QStringLiteral("FOLDER"));
+    const QCommandLineOption dir(
+        QStringLiteral("dir"),
+        QStringLiteral("The program folder (default: the user's data folder when installed, "
+                       "the program's own otherwise)."),
+        QStringLiteral("FOLDER"));
     parser.addOption(dir);
     const QCommandLineOption save(
         QStringLiteral("save"),
@@ -51,15 +54,16 @@ std::optional<SearchArguments> parseArguments(const QStringList &arguments, int 
         return std::nullopt;
     }
     SearchArguments parsed;
-    parsed.folder = parser.isSet(dir) ? parser.value(dir) : QCoreApplication::applicationDirPath();
+    if (parser.isSet(dir))
+        parsed.folder = parser.value(dir);
     parsed.saveTo = parser.value(save);
     parsed.phrase = parser.positionalArguments().join(u' ');
     if (parsed.phrase.isEmpty()) {
         exitCode = usageError({}, kSearchUsage);
         return std::nullopt;
     }
-    if (!QFileInfo(parsed.folder).isDir()) {
-        exitCode = usageError("no such folder: " + parsed.folder, kSearchUsage);
+    if (parsed.folder && !QFileInfo(*parsed.folder).isDir()) {
+        exitCode = usageError("no such folder: " + *parsed.folder, kSearchUsage);
         return std::nullopt;
     }
     return parsed;
@@ -83,7 +87,8 @@ int runSearch(const QStringList &arguments)
         interrupted = true;
         QCoreApplication::quit();
     });
-    Program program(parsed->folder);
+    Program program(ProgramFolder::choose(parsed->folder));
+    (void)bringShippedFiles(program.folder());
     program.start();
     const EngineList &engines = program.engines();
     SearchSession &session = program.session();

@@ -4,9 +4,12 @@
 
 namespace zembrax {
 
-ProgramFolder ProgramFolder::ofExecutable()
+ProgramFolder ProgramFolder::choose(const std::optional<QString> &folderArgument)
 {
-    return ProgramFolder(QCoreApplication::applicationDirPath());
+    std::optional<Installation> installation = Installation::ofExecutable();
+    const QString path = folderArgument.value_or(
+        installation ? Installation::userDataFolder() : QCoreApplication::applicationDirPath());
+    return ProgramFolder(QDir(path).absolutePath(), std::move(installation));
 }
 
 std::optional<QString> programFolderArgument(const QStringList &arguments)

@@ -1,6 +1,8 @@
 // The program folder and the names of the files the program keeps in it.
 #pragma once
 
+#include "installation.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,19 @@ inline constexpr char kExecutableSuffix[] = "";
 class ProgramFolder final
 {
 public:
-    explicit ProgramFolder(const QString &path) : m_dir(path) {}
+    explicit ProgramFolder(const QString &path,
+                           std::optional<Installation> installation = std::nullopt)
+        : m_dir(path), m_installation(std::move(installation))
+    {
+    }
 
-    // The folder of the running executable.
-    [[nodiscard]] static ProgramFolder ofExecutable();
+    // The folder the running program uses: folderArgument when given; otherwise, installed, the
+    // user's data folder; otherwise the executable's own folder.
+    [[nodiscard]] static ProgramFolder choose(const std::optional<QString> &folderArgument);
+
+    // The installation the programs come from; nothing for a portable folder, which holds its
+    // programs itself.
+    [[nodiscard]] const std::optional<Installation> &installation() const { return m_installation; }
 
     [[nodiscard]] QString path() const { return m_dir.absolutePath(); }
     [[nodiscard]] QString file(const QString &name) const { return m_dir.absoluteFilePath(name); }
@@ -58,6 +69,11 @@ public:
     {
         return file(name + QLatin1String(kExecutableSuffix));
     }
+    // The program to start: the installation's, or the folder's own.
+    [[nodiscard]] QString executable(const QString &name) const
+    {
+        return m_installation ? m_installation->executable(name) : program(name);
+    }
     // Each program holds its lock file while it runs, so that the update waits for it to end.
     [[nodiscard]] QString lockFile(const QString &programName) const
     {
@@ -66,6 +82,7 @@ public:
 
 private:
     QDir m_dir;
+    std::optional<Installation> m_installation;
 };
 
 // The folder given by "--dir FOLDER" or "--dir=FOLDER" (the last one wins).

@@ -79,30 +79,29 @@ HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
     if (migrateHistory)
         migrateHistory();
     removeFiles(folder, kObsoletePictures);
-    if (updateIsWaiting(folder)) {
-        startApply(folder);
+    // Without apply the update waits for a later start; ending here would end every start.
+    if (updateIsWaiting(folder) && startApply(folder))
         return HousekeepingResult::HandedToApply;
-    }
     moveArrivedLibraries(folder);
     return HousekeepingResult::Continue;
 }
 
 bool isProgramFile(const QString &fileName)
 {
-    const QStringList programs = {kMainProgramName, QStringLiteral("zembrax-cli"),
-                                  kUpdaterProgramName, kApplyProgramName};
+    const QStringList programs = {kMainProgramName, kCliProgramName, kUpdaterProgramName,
+                                  kApplyProgramName};
     return programs.contains(sectionOfDownload(fileName));
 }
 
 bool startApply(const ProgramFolder &folder)
 {
-    return QProcess::startDetached(folder.program(kApplyProgramName),
+    return QProcess::startDetached(folder.executable(kApplyProgramName),
                                    {QStringLiteral("--dir"), folder.path()}, folder.path());
 }
 
 bool startUpdater(const ProgramFolder &folder, const QStringList &arguments)
 {
-    return QProcess::startDetached(folder.program(kUpdaterProgramName),
+    return QProcess::startDetached(folder.executable(kUpdaterProgramName),
                                    arguments + QStringList{QStringLiteral("--dir"), folder.path()},
                                    folder.path());
 }

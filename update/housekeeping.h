@@ -3,9 +3,9 @@
 //
 // In order: a waiting "aktualizator_" replaces "aktualizator"; the last update list and files of
 // older versions are deleted; the old search history is converted (migrateHistory); when the
-// update folder holds a file, "apply" is started to move it into place and the program must end
-// at once, saving nothing; otherwise plug-in libraries that arrived in the program folder move
-// into the engines folder. Deletions, renames and moves that fail are passed over.
+// update folder holds a file and "apply" starts, it moves the file into place and the program
+// must end at once, saving nothing; otherwise plug-in libraries that arrived in the program folder
+// move into the engines folder. Deletions, renames and moves that fail are passed over.
 #pragma once
 
 #include "programfolder.h"
@@ -22,15 +22,10 @@ enum class HousekeepingResult {
 [[nodiscard]] HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
                                                      const std::function<void()> &migrateHistory);
 
-// Starts the program folder's "apply" for it; false when it cannot be started.
+// Starts "apply" for the program folder; false when it cannot be started.
 bool startApply(const ProgramFolder &folder);
-// Starts the program folder's updater; "-silent" first in arguments makes it quiet.
+// Starts the updater for the program folder; "-silent" first in arguments makes it quiet.
 bool startUpdater(const ProgramFolder &folder, const QStringList &arguments = {});
-
-// Names of the programs that take part in an update.
-inline const QString kMainProgramName = QStringLiteral("zembrax");
-inline const QString kUpdaterProgramName = QStringLiteral("aktualizator");
-inline const QString kApplyProgramName = QStringLiteral("apply");
 
 // Whether a file of the update is one of the programs (a new updater "aktualizator_" too): they
 // are offered as applications and installed executable.

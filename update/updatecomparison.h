@@ -1,6 +1,7 @@
 // Which files of the update list differ from the program folder's: a listed file that is missing
 // counts as changed, and so does one whose MD5 digest is not the list's. The main program leaves
-// out the versions the user declined; the updater offers every changed file.
+// out the versions the user declined; the updater offers every changed file. An installed
+// program compares only plug-ins and language files.
 //
 // Digesting the program folder's files takes a moment with large files, so the windows run the
 // comparison on a worker thread through BackgroundComparison and continue on its signal.

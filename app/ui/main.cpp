@@ -1,7 +1,8 @@
 // zembrax: the program. One instance per user and program folder; a splash while the windows are
 // made; then the main window until the user ends the program. "zembrax FILE.torrent" shows the
 // file in the details window, in the running instance when there is one. A start that finds a
-// downloaded update hands it to "apply" and ends, which starts the program again.
+// downloaded update hands it to "apply" and ends, which starts the program again. Installed, the
+// program keeps the user's files in the user's data folder and brings the shipped files there.
 #include "commandline.h"
 #include "fixedtexts.h"
 #include "hintstyle.h"
@@ -9,6 +10,7 @@
 #include "processlock.h"
 #include "program.h"
 #include "programfont.h"
+#include "shippedfiles.h"
 #include "singleinstance.h"
 #include "splashwindow.h"
 #include "terminationnotifier.h"
@@ -29,8 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(programFont());
     QApplication::setStyle(new HintStyle);
 
-    const std::optional<QString> folderArgument = programFolderArgument(QApplication::arguments());
-    Program program(folderArgument.value_or(ProgramFolder::ofExecutable().path()));
+    Program program(ProgramFolder::choose(programFolderArgument(QApplication::arguments())));
 
     const std::optional<QString> torrentArgument = torrentFileArgument(QApplication::arguments());
     const QString torrentFile =
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     SingleInstance instance(program.folder().path());
     if (!instance.claim(torrentFile))
         return 0;
+    (void)bringShippedFiles(program.folder());
     // Held while the program runs: an update waits for it to end before replacing files.
     ProcessLock running;
     (void)running.tryLock(program.folder().lockFile(kMainProgramName));

@@ -250,6 +250,17 @@ private slots:
         QVERIFY(QFile::exists(folder.file(QStringLiteral("engine09.so"))));
     }
 
+    // Without an apply to start the program goes on, and the update waits for a later start.
+    void housekeepingWithoutApplyGoesOn()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QVERIFY(QFile::exists(folder.updateFolder() + QStringLiteral("/english.lng")));
+    }
+
     // apply's moves: files into the folder, libraries into engines/, the new updater under its
     // waiting name, modes by kind; links are removed without being followed, and update/ ends
     // empty.

@@ -7,7 +7,6 @@
 #include "processlock.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 
 #include <chrono>
@@ -37,9 +36,8 @@ bool programsEnded(const ProgramFolder &folder)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const ProgramFolder folder(QDir(programFolderArgument(QCoreApplication::arguments())
-                                        .value_or(QCoreApplication::applicationDirPath()))
-                                   .absolutePath());
+    const ProgramFolder folder =
+        ProgramFolder::choose(programFolderArgument(QCoreApplication::arguments()));
     if (!programsEnded(folder)) {
         std::fprintf(stderr,
                      "apply: %s or %s of %s is still running; the next start applies the update\n",
@@ -51,7 +49,7 @@ int main(int argc, char *argv[])
     for (const QString &name : report.dropped)
         std::fprintf(stderr, "apply: %s could not be put in place and was removed\n",
                      qPrintable(name));
-    if (!QProcess::startDetached(folder.program(kMainProgramName),
+    if (!QProcess::startDetached(folder.executable(kMainProgramName),
                                  {QStringLiteral("--dir"), folder.path()}, folder.path())) {
         std::fprintf(stderr, "apply: %s could not be started\n", qPrintable(kMainProgramName));
         return 1;

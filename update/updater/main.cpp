@@ -11,7 +11,6 @@
 #include "updaterwindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 
@@ -28,9 +27,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QApplication::arguments();
     const bool quiet = arguments.size() > 1 && arguments[1] == u"-silent";
-    const ProgramFolder folder(
-        QDir(programFolderArgument(arguments).value_or(QApplication::applicationDirPath()))
-            .absolutePath());
+    const ProgramFolder folder = ProgramFolder::choose(programFolderArgument(arguments));
     // Held while the updater runs: "apply" waits for it to end.
     ProcessLock running;
     (void)running.tryLock(folder.lockFile(kUpdaterProgramName));

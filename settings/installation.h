@@ -1,0 +1,52 @@
+// Where the parts of an installed Zembrax lie. "cmake --install" (and so the Debian package)
+// writes the marker "zembrax.installed" next to every installed executable; its one line is the
+// way from that folder up to the installation prefix. A folder without the marker is a portable
+// program folder: programs, plug-ins and the user's files side by side, as the build makes it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zembrax {
+
+// The programs that make up Zembrax.
+inline const QString kMainProgramName = QStringLiteral("zembrax");
+inline const QString kCliProgramName = QStringLiteral("zembrax-cli");
+inline const QString kUpdaterProgramName = QStringLiteral("aktualizator");
+inline const QString kApplyProgramName = QStringLiteral("apply");
+
+// The layout below the prefix. The helpers go to a folder of their own rather than onto the PATH
+// under names as generic as "apply".
+inline const QString kInstalledMarkerName = QStringLiteral("zembrax.installed");
+inline const QString kInstalledProgramsFolder = QStringLiteral("bin");
+inline const QString kInstalledHelpersFolder = QStringLiteral("lib/zembrax");
+inline const QString kInstalledSharedFolder = QStringLiteral("share/zembrax");
+
+class Installation final
+{
+public:
+    // The installation the executable in executableFolder belongs to; nothing when the folder
+    // holds no readable marker.
+    [[nodiscard]] static std::optional<Installation> find(const QString &executableFolder);
+    [[nodiscard]] static std::optional<Installation> ofExecutable();
+
+    [[nodiscard]] QString prefix() const { return m_prefix; }
+    // zembrax and zembrax-cli in bin, the helpers in lib/zembrax.
+    [[nodiscard]] QString executable(const QString &programName) const;
+    // What the package ships for every user's program folder: plug-ins and the rest.
+    [[nodiscard]] QString shippedEnginesFolder() const;
+    [[nodiscard]] QString sharedFolder() const;
+
+    // The folder an installed program keeps the user's files in: $XDG_DATA_HOME/zembrax,
+    // normally ~/.local/share/zembrax. Named here rather than by the application name, so that
+    // zembrax, zembrax-cli and the helpers agree on it.
+    [[nodiscard]] static QString userDataFolder();
+
+private:
+    explicit Installation(QString prefix) : m_prefix(std::move(prefix)) {}
+
+    QString m_prefix;
+};
+
+} // namespace zembrax

@@ -1,0 +1,188 @@
+// The Debian package: cpack builds it from this build, dpkg-deb unpacks it into a temporary root,
+// and the programs run from there as installed programs do, keeping the user's files in the
+// user's data folder ($XDG_DATA_HOME/zembrax) and never beside themselves.
+#include "serverprocesses.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace zembrax::testing;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString &program, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+        int timeoutMs = 120000)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(timeoutMs))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next().mid(folder.size() + 1));
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestPackage final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_package;
+    QString m_root;
+    StandinProcess m_standin;
+
+    [[nodiscard]] QString installed(const QString &relative) const
+    {
+        return m_root + QStringLiteral("/usr/") + relative;
+    }
+    [[nodiscard]] QString dataFolder() const
+    {
+        return m_work.path() + QStringLiteral("/data/zembrax");
+    }
+    // A user's session: its own data folder, and the stand-in sites through the proxy.
+    [[nodiscard]] QProcessEnvironment userEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_work.path() + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           m_work.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("http_proxy"), m_standin.proxyUrl());
+        environment.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        const QString packages = m_work.path() + QStringLiteral("/packages");
+        const Run packed =
+            run(QStringLiteral("cpack"),
+                {QStringLiteral("--config"), QStringLiteral(ZEMBRAX_BUILD_DIR "/CPackConfig.cmake"),
+                 QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages});
+        QVERIFY2(packed.exitCode == 0, packed.out + packed.err);
+        const QStringList debs = QDir(packages).entryList({QStringLiteral("*.deb")});
+        QCOMPARE(debs, QStringList{QStringLiteral("zembrax_" ZEMBRAX_VERSION "_amd64.deb")});
+        m_package = packages + u'/' + debs.first();
+
+        m_root = m_work.path() + QStringLiteral("/root");
+        const Run unpacked =
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_package, m_root});
+        QVERIFY2(unpacked.exitCode == 0, unpacked.err);
+        QVERIFY2(m_standin.start(), qPrintable(m_standin.error()));
+    }
+
+    // Debian installs what the programs link against and the platform plug-ins of the windows.
+    void packageNamesItsDependencies()
+    {
+        const Run fields = run(QStringLiteral("dpkg-deb"),
+                               {QStringLiteral("-f"), m_package, QStringLiteral("Depends")});
+        QCOMPARE(fields.exitCode, 0);
+        for (const char *library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
+                                    "libssl3", "qt6-qpa-plugins"})
+            QVERIFY2(fields.out.contains(library), fields.out.constData());
+    }
+
+    // Programs on the PATH, helpers and plug-ins apart, the shared files, the desktop entry that
+    // opens .torrent files, and the icon.
+    void packageLaysOutTheProgram()
+    {
+        for (const char *file :
+             {"bin/zembrax", "bin/zembrax-cli", "bin/zembrax.installed", "lib/zembrax/aktualizator",
+              "lib/zembrax/apply", "lib/zembrax/zembrax.installed", "share/zembrax/english.lng",
+              "share/zembrax/green_light.bmp", "share/zembrax/red_light.bmp",
+              "share/zembrax/question.bmp", "share/icons/hicolor/scalable/apps/zembrax.svg"})
+            QVERIFY2(QFileInfo::exists(installed(QLatin1String(file))), file);
+        QCOMPARE(QDir(installed(QStringLiteral("lib/zembrax/engines")))
+                     .entryList({QStringLiteral("*.so")}, QDir::Files)
+                     .size(),
+                 37);
+        QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files).size(), 3);
+
+        const QString desktop = installed(QStringLiteral("share/applications/zembrax.desktop"));
+        const Run validated = run(QStringLiteral("desktop-file-validate"), {desktop});
+        QVERIFY2(validated.exitCode == 0, validated.out + validated.err);
+        QFile entry(desktop);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        for (const char *line :
+             {"Exec=zembrax %f\n", "MimeType=application/x-bittorrent;\n",
+              "Categories=Network;FileTransfer;P2P;\n", "Icon=zembrax\n", "GenericName[pl]="})
+            QVERIFY2(text.contains(line), line);
+    }
+
+    // The installed zembrax-cli makes the user's data folder, brings the plug-ins there and
+    // searches with them; nothing is written into the installed tree.
+    void installedCliSearchesFromDataFolder()
+    {
+        const QStringList before = filesBelow(m_root);
+        const Run search =
+            run(installed(QStringLiteral("bin/zembrax-cli")),
+                {QStringLiteral("search"), QStringLiteral("lost")}, userEnvironment(), 60000);
+        QVERIFY2(search.exitCode == 0, search.err.constData());
+        QVERIFY(search.out.count('\n') > 100);
+        QCOMPARE(search.err.count("\tok\t"), 37);
+
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/engines"))
+                     .entryList({QStringLiteral("*.so")}, QDir::Files)
+                     .size(),
+                 37);
+        QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/english.lng")));
+        QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/shipped.lst")));
+        QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/history.zb")));
+        QCOMPARE(filesBelow(m_root), before);
+    }
+
+    // The installed zembrax starts its main window from the data folder, and a logout's SIGTERM
+    // ends it as "Zakończ" does: its settings land in the data folder.
+    void installedWindowStartsAndEndsOnSignal()
+    {
+        QFile::remove(dataFolder() + QStringLiteral("/config.ini"));
+        QProcess program;
+        program.setProcessEnvironment(userEnvironment());
+        program.start(installed(QStringLiteral("bin/zembrax")), QStringList());
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dataFolder() + QStringLiteral("/zembrax.lock")),
+                                 20000);
+        QTest::qWait(500);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/config.ini")));
+        QVERIFY(!QFileInfo::exists(installed(QStringLiteral("bin/config.ini"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
