@@ -31,21 +31,7 @@ QList<ShippedFile> shippedFiles(const Installation &installation)
     return files;
 }
 
-// "digest  name" lines, as md5sum writes them.
 using Manifest = QMap<QString, QString>;
-
-Manifest readManifest(const QString &path)
-{
-    Manifest manifest;
-    const QByteArray text = readWholeFile(path).value_or(QByteArray());
-    for (const QByteArray &line : text.split('\n')) {
-        constexpr qsizetype kDigestLength = 32;
-        if (line.size() > kDigestLength + 2 && line.mid(kDigestLength, 2) == "  ")
-            manifest.insert(QString::fromUtf8(line.mid(kDigestLength + 2)),
-                            QString::fromLatin1(line.left(kDigestLength)));
-    }
-    return manifest;
-}
 
 bool writeManifest(const QString &path, const Manifest &manifest)
 {
@@ -70,7 +56,8 @@ ShippedFilesReport bringShippedFiles(const ProgramFolder &folder)
         return report;
     QDir().mkpath(folder.enginesFolder());
     const QString manifestFile = folder.file(kShippedManifestName);
-    const Manifest before = readManifest(manifestFile);
+    const Manifest before =
+        parseShippedManifest(readWholeFile(manifestFile).value_or(QByteArray()));
     Manifest manifest = before;
     for (const ShippedFile &shipped : shippedFiles(*folder.installation())) {
         const QString target = folder.file(shipped.name);
@@ -104,6 +91,20 @@ ShippedFilesReport bringShippedFiles(const ProgramFolder &folder)
     if (manifest != before)
         (void)writeManifest(manifestFile, manifest);
     return report;
+}
+
+QMap<QString, QString> parseShippedManifest(const QByteArray &text)
+{
+    constexpr qsizetype kDigestLength = 32;
+    QMap<QString, QString> manifest;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r')) // edited by hand where lines end in CR LF
+            line.chop(1);
+        if (line.size() > kDigestLength + 2 && line.mid(kDigestLength, 2) == "  ")
+            manifest.insert(QString::fromUtf8(line.mid(kDigestLength + 2)),
+                            QString::fromLatin1(line.left(kDigestLength)));
+    }
+    return manifest;
 }
 
 } // namespace zembrax

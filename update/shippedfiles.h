@@ -12,6 +12,8 @@
 
 #include "programfolder.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QStringList>
 
 namespace zembrax {
@@ -26,5 +28,9 @@ struct ShippedFilesReport
 
 // Does nothing for a folder without an installation.
 ShippedFilesReport bringShippedFiles(const ProgramFolder &folder);
+
+// The manifest's digests by name, from its "digest  name" lines (as md5sum writes them); lines
+// of any other form are passed over. The names are only ever compared with the installation's.
+[[nodiscard]] QMap<QString, QString> parseShippedManifest(const QByteArray &text);
 
 } // namespace zembrax
