@@ -4,6 +4,8 @@
 // program folder: programs, plug-ins and the user's files side by side, as the build makes it.
 #pragma once
 
+#include "installedlayout.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,12 +18,10 @@ inline const QString kCliProgramName = QStringLiteral("zembrax-cli");
 inline const QString kUpdaterProgramName = QStringLiteral("aktualizator");
 inline const QString kApplyProgramName = QStringLiteral("apply");
 
-// The layout below the prefix. The helpers go to a folder of their own rather than onto the PATH
-// under names as generic as "apply".
 inline const QString kInstalledMarkerName = QStringLiteral("zembrax.installed");
-inline const QString kInstalledProgramsFolder = QStringLiteral("bin");
-inline const QString kInstalledHelpersFolder = QStringLiteral("lib/zembrax");
-inline const QString kInstalledSharedFolder = QStringLiteral("share/zembrax");
+inline const QString kInstalledProgramsFolder = QStringLiteral(ZEMBRAX_INSTALL_PROGRAMS_DIR);
+inline const QString kInstalledHelpersFolder = QStringLiteral(ZEMBRAX_INSTALL_HELPERS_DIR);
+inline const QString kInstalledSharedFolder = QStringLiteral(ZEMBRAX_INSTALL_SHARED_DIR);
 
 class Installation final
 {
