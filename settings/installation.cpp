@@ -11,13 +11,14 @@ namespace zembrax {
 
 namespace {
 
-// A marker only ever leads up from the executable, never anywhere else.
-bool isWayUp(const QString &path)
+// How many folders up the marker's line leads; nothing unless it only ever leads up.
+std::optional<qsizetype> stepsUp(const QString &line)
 {
-    const QStringList steps = path.split(u'/', Qt::SkipEmptyParts);
-    return !path.startsWith(u'/') && !steps.isEmpty() &&
-           std::all_of(steps.begin(), steps.end(),
-                       [](const QString &step) { return step == u".."; });
+    const QStringList steps = line.split(u'/', Qt::SkipEmptyParts);
+    if (line.startsWith(u'/') || steps.isEmpty() ||
+        !std::all_of(steps.begin(), steps.end(), [](const QString &step) { return step == u".."; }))
+        return std::nullopt;
+    return steps.size();
 }
 
 } // namespace
@@ -27,10 +28,13 @@ std::optional<Installation> Installation::find(const QString &executableFolder)
     QFile marker(QDir(executableFolder).filePath(kInstalledMarkerName));
     if (!marker.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString up = QString::fromUtf8(marker.readLine(4096)).trimmed();
-    if (!isWayUp(up))
+    const std::optional<qsizetype> up = stepsUp(QString::fromUtf8(marker.readLine(4096)).trimmed());
+    const QStringList folders =
+        QDir::cleanPath(QDir(executableFolder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
+    // Above the root there is no prefix.
+    if (!up || *up > folders.size())
         return std::nullopt;
-    return Installation(QDir::cleanPath(QDir(executableFolder).absoluteFilePath(up)));
+    return Installation(u'/' + folders.first(folders.size() - *up).join(u'/'));
 }
 
 std::optional<Installation> Installation::ofExecutable()

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("empty marker") << "bin" << QByteArray("\n") << false;
         QTest::newRow("absolute") << "bin" << QByteArray("/usr\n") << false;
         QTest::newRow("down again") << "bin" << QByteArray("../share\n") << false;
+        QTest::newRow("above the root")
+            << "bin" << QByteArray("../../../../../../../../../../../../../../../../..") << false;
     }
 
     void markerFindsPrefix()
