@@ -49,11 +49,7 @@ private:
 
 QStringList manifestNames(const ProgramFolder &folder)
 {
-    QStringList names;
-    for (const QByteArray &line : readFile(folder.file(kShippedManifestName)).split('\n'))
-        if (!line.isEmpty())
-            names.append(QString::fromUtf8(line.mid(34)));
-    return names;
+    return parseShippedManifest(readFile(folder.file(kShippedManifestName))).keys();
 }
 
 } // namespace
