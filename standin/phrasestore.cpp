@@ -40,6 +40,8 @@ constexpr const char *kFirstPhrases[] = {"ubuntu",
                                          "firefox",
                                          "crysis"};
 
+constexpr int kBusyWaitMs = 5000;
+
 class Statement final
 {
 public:
@@ -92,6 +94,9 @@ PhraseStore::PhraseStore(const std::string &path)
         sqlite3_close(m_db);
         throw std::runtime_error("cannot open the phrase store " + path + ": " + message);
     }
+    // Tests read the store beside the running server; a write that meets their read lock waits
+    // for it rather than being lost.
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     execute("CREATE TABLE IF NOT EXISTS phrases (phrase TEXT PRIMARY KEY, asked INTEGER NOT NULL "
             "DEFAULT 1)");
     Statement count(m_db, "SELECT COUNT(*) FROM phrases");

@@ -156,6 +156,7 @@ int StandinProcess::timesPhraseSent(const QString &phrase) const
     int asked = 0;
     const QByteArray store = (m_dataFolder + QStringLiteral("/phrases.sqlite")).toUtf8();
     if (sqlite3_open_v2(store.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt *query = nullptr;
         const QByteArray bytes = phrase.toUtf8();
         if (sqlite3_prepare_v2(db, "SELECT asked FROM phrases WHERE phrase = ?1", -1, &query,
