@@ -51,7 +51,7 @@ QString Installation::executable(const QString &programName) const
 
 QString Installation::shippedEnginesFolder() const
 {
-    return m_prefix + u'/' + kInstalledHelpersFolder + QStringLiteral("/engines");
+    return m_prefix + u'/' + kInstalledHelpersFolder + u'/' + kEnginesFolderName;
 }
 
 QString Installation::sharedFolder() const

@@ -22,6 +22,7 @@ inline const QString kInstalledMarkerName = QStringLiteral("zembrax.installed");
 inline const QString kInstalledProgramsFolder = QStringLiteral(ZEMBRAX_INSTALL_PROGRAMS_DIR);
 inline const QString kInstalledHelpersFolder = QStringLiteral(ZEMBRAX_INSTALL_HELPERS_DIR);
 inline const QString kInstalledSharedFolder = QStringLiteral(ZEMBRAX_INSTALL_SHARED_DIR);
+inline const QString kEnginesFolderName = QStringLiteral(ZEMBRAX_ENGINES_FOLDER);
 
 class Installation final
 {

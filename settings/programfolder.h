@@ -33,7 +33,7 @@ public:
 
     [[nodiscard]] QString path() const { return m_dir.absolutePath(); }
     [[nodiscard]] QString file(const QString &name) const { return m_dir.absoluteFilePath(name); }
-    [[nodiscard]] QString enginesFolder() const { return file(QStringLiteral("engines")); }
+    [[nodiscard]] QString enginesFolder() const { return file(kEnginesFolderName); }
     [[nodiscard]] QString engineLibrary(const QString &libraryFile) const
     {
         return enginesFolder() + u'/' + libraryFile;

@@ -24,7 +24,7 @@ QList<ShippedFile> shippedFiles(const Installation &installation)
     const QDir engines(installation.shippedEnginesFolder());
     const QString librarySuffix = QStringLiteral("*") + QLatin1String(contract::kLibrarySuffix);
     for (const QString &name : engines.entryList({librarySuffix}, QDir::Files, QDir::Name))
-        files.append({engines.filePath(name), QStringLiteral("engines/") + name});
+        files.append({engines.filePath(name), kEnginesFolderName + u'/' + name});
     const QDir shared(installation.sharedFolder());
     for (const QString &name : shared.entryList(QDir::Files, QDir::Name))
         files.append({shared.filePath(name), name});
