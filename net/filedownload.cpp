@@ -57,6 +57,7 @@ void FileDownload::start(const QUrl &address, const QString &path,
     m_received = 0;
     m_announced = -1;
     m_answered = false;
+    m_refused = false;
     emit statusText(kDownloadRunning);
     if (!m_file.open(QFile::encodeName(path).toStdString())) {
         endSoon(Result::FileNotCreated);
@@ -108,12 +109,18 @@ void FileDownload::onMetaData()
     const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (declared.isValid())
         m_announced = declared.toLongLong();
-    if (status >= 400 || m_announced > kMaxBytes)
+    // A refusal ends with the reply's own error; aborting ahead of it makes Qt report it twice.
+    m_refused = status >= 400;
+    if (!m_refused && m_announced > kMaxBytes)
         end(Result::TransferFailed);
 }
 
 void FileDownload::onReadyRead()
 {
+    if (m_refused) {
+        (void)m_reply->readAll(); // the error page, never the file
+        return;
+    }
     if (!writeAvailable())
         end(Result::TransferFailed);
 }

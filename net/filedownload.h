@@ -87,6 +87,7 @@ private:
     QTimer m_deadline;
     qint64 m_received = 0;
     bool m_answered = false; // the server sent its answer's head
+    bool m_refused = false;  // with an error status
     quint64 m_start = 0;     // counts starts and cancels, so that a stale ending is dropped
 };
 

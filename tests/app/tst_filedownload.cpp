@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,10 @@ private slots:
         trickling.trickle = 50ms;
         m_site->setPage("trickle.test", trickling);
     }
+
+    // However a download ends, the network layer has nothing to complain of (an abort at the
+    // wrong moment makes Qt warn of an error reported twice).
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
 
     void everyEndLeavesTheTargetRight_data()
     {

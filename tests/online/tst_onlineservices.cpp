@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
         m_config.requestTimeout = 10s;
         QFile::remove(m_folder.filePath("info.nfo"));
         QFile::remove(m_folder.filePath("wyrazy.dat"));
+        // Requests refused, cut short or dropped leave the network layer nothing to warn of.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     }
 
     // Phrases searched here reach the server once each, whatever the letter case later, and
