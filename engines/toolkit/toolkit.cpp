@@ -191,24 +191,24 @@ std::string JoinLine(const ResultLine &line)
     return out;
 }
 
-void StoreLine(char **slots, int32_t highIndex, std::size_t index, std::string_view line)
+void StoreLine(char **lineSlots, int32_t highIndex, std::size_t index, std::string_view line)
 {
-    if (!slots || highIndex < 0 || index > static_cast<std::size_t>(highIndex))
+    if (!lineSlots || highIndex < 0 || index > static_cast<std::size_t>(highIndex))
         return;
     char *copy = static_cast<char *>(std::malloc(line.size() + 1));
     if (!copy)
         return;
     std::memcpy(copy, line.data(), line.size());
     copy[line.size()] = '\0';
-    std::free(slots[index]);
-    slots[index] = copy;
+    std::free(lineSlots[index]);
+    lineSlots[index] = copy;
 }
 
-void StoreEmptyLine(char **slots, int32_t highIndex, std::string_view engineName)
+void StoreEmptyLine(char **lineSlots, int32_t highIndex, std::string_view engineName)
 {
     ResultLine line;
     line.source = engineName;
-    StoreLine(slots, highIndex, 0, JoinLine(line));
+    StoreLine(lineSlots, highIndex, 0, JoinLine(line));
 }
 
 ResultLine ResultSlots::newLine() const

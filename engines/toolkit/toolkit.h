@@ -116,12 +116,15 @@ struct ResultLine
 // The nine fields joined by "^^^", always all nine.
 [[nodiscard]] std::string JoinLine(const ResultLine &line);
 
-// Stores a copy of line in slots[index] with malloc, never past highIndex.
-void StoreLine(char **slots, int32_t highIndex, std::size_t index, std::string_view line);
+// The result slots are never named "slots" here: Qt defines that word as an empty macro, and in a
+// file of Qt's that includes this header after Qt's own, the code below would silently lose them.
+
+// Stores a copy of line in lineSlots[index] with malloc, never past highIndex.
+void StoreLine(char **lineSlots, int32_t highIndex, std::size_t index, std::string_view line);
 
 // The line of a special page: every field empty but the source, in slot 0. The host ignores
 // it because its name is empty.
-void StoreEmptyLine(char **slots, int32_t highIndex, std::string_view engineName);
+void StoreEmptyLine(char **lineSlots, int32_t highIndex, std::string_view engineName);
 
 // Writes address, cut to 255 bytes, as the length-prefixed text of a details buffer.
 void WriteDetailsAddress(unsigned char *buffer, std::string_view address);
@@ -130,8 +133,8 @@ void WriteDetailsAddress(unsigned char *buffer, std::string_view address);
 class ResultSlots final
 {
 public:
-    ResultSlots(char **slots, int32_t highIndex, std::string_view engineName)
-        : m_slots(slots), m_highIndex(highIndex), m_engineName(engineName)
+    ResultSlots(char **lineSlots, int32_t highIndex, std::string_view engineName)
+        : m_slots(lineSlots), m_highIndex(highIndex), m_engineName(engineName)
     {
     }
 

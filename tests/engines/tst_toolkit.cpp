@@ -1,8 +1,10 @@
 // The plug-in toolkit: splitting, counting, cursors and cuts, exactly as plug-in recipes rely on
 // them, including what each does when a marker is missing.
-#include "toolkit.h"
-
+// Qt's headers come first, as in any file of Qt's that uses the toolkit: Qt defines words such as
+// "slots" as macros, which must not change the toolkit's inline code.
 #include <QTest>
+
+#include "toolkit.h"
 
 #include <cstdlib>
 #include <cstring>
