@@ -6,7 +6,7 @@ namespace zembrax {
 
 namespace {
 
-constexpr QByteArrayView kLineEnd = "\r\n";
+constexpr QByteArrayView kIrcLineEnd = "\r\n";
 
 // Bytes of a UTF-8 text that fit into room without splitting a character.
 qsizetype fittingBytes(QByteArrayView utf8, qsizetype room)
@@ -105,13 +105,13 @@ QList<QByteArray> ircTextLines(const QByteArray &head, const QString &text)
 {
     const QByteArray prefix = head + " :";
     const qsizetype room =
-        kIrcMaxLineBytes - kIrcRelayPrefixBytes - prefix.size() - kLineEnd.size();
+        kIrcMaxLineBytes - kIrcRelayPrefixBytes - prefix.size() - kIrcLineEnd.size();
     const QByteArray utf8 = ircSafeText(text).toUtf8();
     QList<QByteArray> lines;
     QByteArrayView left(utf8);
     do {
         const qsizetype take = fittingBytes(left, room);
-        lines.append(prefix + left.first(take).toByteArray() + kLineEnd.toByteArray());
+        lines.append(prefix + left.first(take).toByteArray() + kIrcLineEnd.toByteArray());
         left = left.sliced(take);
     } while (!left.isEmpty());
     return lines;
@@ -121,8 +121,8 @@ QByteArray ircLine(const QByteArray &command)
 {
     QByteArray line = command;
     line.removeIf([](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-    line.truncate(fittingBytes(line, kIrcMaxLineBytes - kLineEnd.size()));
-    return line + kLineEnd.toByteArray();
+    line.truncate(fittingBytes(line, kIrcMaxLineBytes - kIrcLineEnd.size()));
+    return line + kIrcLineEnd.toByteArray();
 }
 
 } // namespace zembrax

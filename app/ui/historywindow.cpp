@@ -20,7 +20,7 @@ namespace zembrax {
 
 namespace {
 
-constexpr QSize kSize(310, 428);
+constexpr QSize kHistorySize(310, 428);
 
 } // namespace
 
@@ -31,7 +31,7 @@ HistoryWindow::HistoryWindow(Program &program, QWidget *parent)
       m_deleteAll(new QAction(this)), m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("historyWindow"));
-    setFixedSize(kSize);
+    setFixedSize(kHistorySize);
     for (QPushButton *button : {m_searches, m_links}) {
         button->setFlat(true);
         button->setAutoDefault(false);

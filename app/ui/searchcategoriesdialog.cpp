@@ -11,7 +11,7 @@ namespace zembrax {
 
 namespace {
 
-constexpr QSize kSize(250, 309);
+constexpr QSize kCategoriesSize(250, 309);
 
 } // namespace
 
@@ -21,7 +21,7 @@ SearchCategoriesDialog::SearchCategoriesDialog(SearchFilters &filters, QWidget *
 {
     setObjectName(QStringLiteral("searchCategories"));
     setModal(true);
-    setFixedSize(kSize);
+    setFixedSize(kCategoriesSize);
 
     auto *boxes = new QVBoxLayout;
     boxes->setSpacing(2);

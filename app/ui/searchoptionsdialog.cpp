@@ -19,7 +19,7 @@ namespace zembrax {
 
 namespace {
 
-constexpr QSize kSize(234, 293);
+constexpr QSize kOptionsSize(234, 293);
 
 QLabel *helpLabel(QWidget *parent)
 {
@@ -41,7 +41,7 @@ SearchOptionsDialog::SearchOptionsDialog(SearchFilters &filters, QWidget *parent
 {
     setObjectName(QStringLiteral("searchOptions"));
     setModal(true);
-    setFixedSize(kSize);
+    setFixedSize(kOptionsSize);
 
     m_minSeedsLabel->setBuddy(m_minSeeds);
     m_minPeersLabel->setBuddy(m_minPeers);

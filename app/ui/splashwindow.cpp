@@ -12,11 +12,11 @@ namespace zembrax {
 
 namespace {
 
-constexpr QSize kSize(388, 185);
+constexpr QSize kSplashSize(388, 185);
 
 QPixmap splashPicture()
 {
-    QPixmap picture(kSize);
+    QPixmap picture(kSplashSize);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -29,13 +29,13 @@ QPixmap splashPicture()
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(28, 72, 150));
-    p.drawText(QRect(120, 40, kSize.width() - 130, 48), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(120, 40, kSplashSize.width() - 130, 48), Qt::AlignLeft | Qt::AlignVCenter,
                kProgramName);
     QFont version = QGuiApplication::font();
     version.setPointSize(10);
     p.setFont(version);
     p.setPen(QColor(90, 90, 90));
-    p.drawText(QRect(122, 88, kSize.width() - 130, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(122, 88, kSplashSize.width() - 130, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("v.") + kProgramVersion);
     return picture;
 }
@@ -68,7 +68,8 @@ void SplashWindow::drawContents(QPainter *painter)
     bold.setBold(true);
     painter->setFont(bold);
     painter->setPen(Qt::black);
-    painter->drawText(QRect(0, kSize.height() - 44, kSize.width(), 24), Qt::AlignCenter, m_status);
+    painter->drawText(QRect(0, kSplashSize.height() - 44, kSplashSize.width(), 24), Qt::AlignCenter,
+                      m_status);
 }
 
 } // namespace zembrax
