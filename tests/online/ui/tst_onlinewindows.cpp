@@ -2,6 +2,7 @@
 // hint panel while typing, the phrases a search sends, the notice window with its pictures, and
 // the RSS menu with what its items do.
 #include "hintpanel.h"
+#include "hintservice.h"
 #include "noticewindow.h"
 #include "rssmenu.h"
 #include "searchbox.h"
@@ -127,6 +128,8 @@ private slots:
         SearchBox *box = fixture->window().searchBox();
         HintPanel *panel = fixture->window().hintPanel();
         QVERIFY(!panel->isVisible());
+        // The searches asked for hints too; an answer still on its way would be the one shown.
+        QTRY_VERIFY(!fixture->program().hints().isRequesting());
         QTest::mouseClick(box, Qt::LeftButton);
         box->insert(QStringLiteral("zbxpanel"));
         QTest::keyClicks(box, QStringLiteral(" t")); // asked while "zbxpanel" is on its way
