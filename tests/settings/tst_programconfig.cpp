@@ -41,6 +41,75 @@ QString savedText(const ProgramConfig &config, const SearchFilters &filters,
     return file.toText();
 }
 
+// A configuration in which every value config.ini holds differs from its default.
+void changeEveryValue(ProgramConfig &c, SearchFilters &filters)
+{
+    c.colours = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0};
+    c.languageName = QStringLiteral("english");
+    c.columnWidths = {211, 212, 213, 214, 215, 216, 217};
+    c.update = {false, QStringLiteral("25"), QStringLiteral("25")};
+    c.transparency = {true, 180};
+    c.searchHint = false;
+    c.minimizeOnClose = true;
+    c.balloonOnEnd = false;
+    c.defaultTorrentFolder = QStringLiteral("/home/ala/Pobrane żółwie");
+    c.useHints = false;
+    c.hintCount = QStringLiteral("7");
+    c.window = {false, 900, 700, 40, 30};
+    c.toolWindowVisible = false;
+    c.rssFeeds = {QStringLiteral("http://feeds.test/a.xml")};
+    c.chat = {QStringLiteral("Żaneta"),
+              QStringLiteral("Żaneta2"),
+              false,
+              false,
+              false,
+              true,
+              QStringLiteral("irc.zembrax.test"),
+              6697};
+    c.serverAddress = QStringLiteral("http://maker.test/");
+    c.webSite = QStringLiteral("http://www.maker.test/");
+    c.requestTimeout = std::chrono::seconds(12);
+    filters.categories.fill(false);
+    filters.minSeeds = QStringLiteral("5");
+    filters.minPeers = QStringLiteral("2");
+    filters.blacklist = QStringLiteral("cam;ts;kopia");
+    filters.sizeOperator = QStringLiteral("<");
+    filters.sizeValue = QStringLiteral("2.40 MB");
+    filters.method = SearchMethod::SameString;
+}
+
+// The bytes of a file under tests/settings/data, written by the program as it was when the
+// configuration's keys were first listed.
+QByteArray fixture(const QString &name)
+{
+    return readWholeFile(QStringLiteral(ZEMBRAX_TEST_DATA_DIR "/data/") + name)
+        .value_or(QByteArray());
+}
+
+QByteArray savedBytes(const ProgramConfig &config, const SearchFilters &filters)
+{
+    QTemporaryDir dir;
+    const ProgramFolder folder(dir.path());
+    if (!SaveConfig(folder, config, filters))
+        return {};
+    return readWholeFile(folder.configFile()).value_or(QByteArray());
+}
+
+// config.ini as the program leaves it after loading the given bytes and saving.
+QByteArray loadedAndSaved(const QByteArray &before)
+{
+    QTemporaryDir dir;
+    const ProgramFolder folder(dir.path());
+    if (!writeFileAtomically(folder.configFile(), before))
+        return {};
+    ProgramConfig config;
+    SearchFilters filters;
+    LoadConfig(folder, config, filters);
+    if (!SaveConfig(folder, config, filters))
+        return {};
+    return readWholeFile(folder.configFile()).value_or(QByteArray());
+}
+
 // Limits the size of files this process writes; a write beyond it fails with EFBIG (SIGXFSZ is
 // ignored), which holds for root too.
 class FileSizeLimit
@@ -198,6 +267,73 @@ private slots:
         QVERIFY(text.contains(
             QStringLiteral("[SearchType]\r\nKtorekolwiek=1\r\nCiag=0\r\nWszystkie=0\r\n")));
         QVERIFY(text.contains(QStringLiteral("Maximalized=0")));
+    }
+
+    void aSavedFileHoldsEveryKeyInItsPlace_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("maximisedWithAColumnShut");
+        QTest::newRow("defaults") << "config-defaults.ini" << false << false;
+        QTest::newRow("every value changed") << "config-every-value-changed.ini" << true << false;
+        QTest::newRow("maximised, a column shut")
+            << "config-maximised-column-shut.ini" << true << true;
+    }
+
+    void aSavedFileHoldsEveryKeyInItsPlace()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(bool, changed);
+        QFETCH(bool, maximisedWithAColumnShut);
+        ProgramConfig config;
+        SearchFilters filters;
+        if (changed)
+            changeEveryValue(config, filters);
+        if (maximisedWithAColumnShut) {
+            config.window = {true, 1920, 1040, 0, 0};
+            config.columnWidths[0] = 0;
+        }
+        const QByteArray expected = fixture(fixtureName);
+        QVERIFY(!expected.isEmpty());
+        const QByteArray saved = savedBytes(config, filters);
+        QVERIFY2(saved == expected, saved.constData());
+    }
+
+    void aSavedFileLoadsAndSavesUnchanged_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::newRow("defaults") << "config-defaults.ini";
+        QTest::newRow("every value changed") << "config-every-value-changed.ini";
+    }
+
+    void aSavedFileLoadsAndSavesUnchanged()
+    {
+        QFETCH(QString, fixtureName);
+        const QByteArray before = fixture(fixtureName);
+        QVERIFY(!before.isEmpty());
+        const QByteArray after = loadedAndSaved(before);
+        QVERIFY2(after == before, after.constData());
+        // Loaded into a new file as well, so that every key is written from what was read.
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFileAtomically(folder.configFile(), before));
+        ProgramConfig config;
+        SearchFilters filters;
+        LoadConfig(folder, config, filters);
+        const QByteArray fresh = savedBytes(config, filters);
+        QVERIFY2(fresh == before, fresh.constData());
+    }
+
+    void aFileWrittenByHandKeepsWhatNoKeyOwns()
+    {
+        // Comments, unknown keys and sections, a second block of a section, a line without "=",
+        // names in other letter case, quoted and padded values, values that do not parse, LF
+        // lines, a maximised window's geometry: all as they stand, the keys' values rewritten.
+        const QByteArray before = fixture(QStringLiteral("config-by-hand.ini"));
+        const QByteArray expected = fixture(QStringLiteral("config-by-hand-saved.ini"));
+        QVERIFY(!before.isEmpty() && !expected.isEmpty());
+        const QByteArray after = loadedAndSaved(before);
+        QVERIFY2(after == expected, after.constData());
     }
 
     void valuesThatDoNotParseReadAsTheDefault_data()
