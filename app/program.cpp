@@ -14,7 +14,7 @@ namespace zembrax {
 
 Program::Program(ProgramFolder folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)),
-      m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_filters, m_network)),
+      m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_config.filters, m_network)),
       m_loginCheck(m_folder, m_engines, m_network),
       m_hints(m_network, m_config, m_folder.sentPhrasesFile()),
       m_notices(m_network, m_config, m_folder.shownNoticeFile()), m_feeds(m_network),
@@ -40,7 +40,7 @@ Program::~Program() = default;
 void Program::start()
 {
     (void)MigrateOldHistory(m_folder);
-    LoadConfig(m_folder, m_config, m_filters);
+    LoadConfig(m_folder, m_config);
     m_session->setRequestTimeout(m_config.requestTimeout);
     refillEngines();
     applyLanguage(m_config.languageName);
@@ -86,7 +86,7 @@ bool Program::saveState()
 {
     const bool saved = m_engines.writeEnabledFile(m_folder.enabledEnginesFile());
     // Settings that cannot be written cost the changes of this run, nothing else.
-    (void)SaveConfig(m_folder, m_config, m_filters);
+    (void)SaveConfig(m_folder, m_config);
     QFile::remove(m_folder.tempTorrentFile());
     return saved;
 }

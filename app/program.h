@@ -46,8 +46,8 @@ public:
     [[nodiscard]] const ProgramConfig &config() const { return m_config; }
     [[nodiscard]] EngineList &engines() { return m_engines; }
     [[nodiscard]] const EngineList &engines() const { return m_engines; }
-    [[nodiscard]] SearchFilters &filters() { return m_filters; }
-    [[nodiscard]] const SearchFilters &filters() const { return m_filters; }
+    [[nodiscard]] SearchFilters &filters() { return m_config.filters; }
+    [[nodiscard]] const SearchFilters &filters() const { return m_config.filters; }
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
     [[nodiscard]] HintService &hints() { return m_hints; }
@@ -106,7 +106,6 @@ private:
     ProgramFolder m_folder;
     ProgramConfig m_config;
     EngineList m_engines;
-    SearchFilters m_filters;
     QNetworkAccessManager m_network;
     // After the network manager, whose replies their requests hold.
     std::unique_ptr<SearchSession> m_session;

@@ -2,7 +2,6 @@
 // same from the file the program writes over it (unknown lines and keys kept).
 #include "inifile.h"
 #include "programconfig.h"
-#include "searchfilters.h"
 #include "textcodec.h"
 
 #include <cstdint>
@@ -15,18 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         decodeCp1250(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     IniFile file = IniFile::fromText(text);
     ProgramConfig first;
-    SearchFilters filters;
-    first.load(file, filters);
-    first.save(file, filters);
+    first.load(file);
+    first.save(file);
     ProgramConfig again;
-    SearchFilters filtersAgain;
-    again.load(IniFile::fromText(file.toText()), filtersAgain);
+    again.load(IniFile::fromText(file.toText()));
     if (!(again.colours == first.colours) || again.columnWidths != first.columnWidths ||
         again.transparency.enabled != first.transparency.enabled ||
         again.transparency.opacity != first.transparency.opacity ||
         again.chat.port != first.chat.port || again.requestTimeout != first.requestTimeout ||
-        again.window.maximized != first.window.maximized || filtersAgain.method != filters.method ||
-        filtersAgain.categories != filters.categories)
+        again.window.maximized != first.window.maximized ||
+        again.filters.method != first.filters.method ||
+        again.filters.categories != first.filters.categories)
         std::abort();
     return 0;
 }

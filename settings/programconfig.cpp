@@ -3,7 +3,6 @@
 #include "fileio.h"
 #include "inifile.h"
 #include "programfolder.h"
-#include "searchfilters.h"
 
 #include <QtGlobal>
 
@@ -62,7 +61,7 @@ QString accountUserName()
     return name.left(kMaxUserNameLength);
 }
 
-void ProgramConfig::load(const IniFile &config, SearchFilters &filters)
+void ProgramConfig::load(const IniFile &config)
 {
     for (const auto &[name, member] : kColourKeys)
         colours.*member = config.readInt(kColours, key(name), colours.*member);
@@ -127,7 +126,7 @@ void ProgramConfig::load(const IniFile &config, SearchFilters &filters)
         requestTimeout = std::chrono::seconds(seconds);
 }
 
-void ProgramConfig::save(IniFile &config, const SearchFilters &filters) const
+void ProgramConfig::save(IniFile &config) const
 {
     for (const auto &[name, member] : kColourKeys)
         config.writeInt(kColours, key(name), colours.*member);
@@ -178,18 +177,17 @@ void ProgramConfig::save(IniFile &config, const SearchFilters &filters) const
                     static_cast<int>(requestTimeout.count() / 1000));
 }
 
-void LoadConfig(const ProgramFolder &folder, ProgramConfig &config, SearchFilters &filters)
+void LoadConfig(const ProgramFolder &folder, ProgramConfig &config)
 {
-    config.load(IniFile(folder.configFile()), filters);
+    config.load(IniFile(folder.configFile()));
     if (std::optional<QStringList> feeds = readCp1250Lines(folder.rssFeedsFile()))
         config.rssFeeds = std::move(*feeds);
 }
 
-bool SaveConfig(const ProgramFolder &folder, const ProgramConfig &config,
-                const SearchFilters &filters)
+bool SaveConfig(const ProgramFolder &folder, const ProgramConfig &config)
 {
     IniFile file(folder.configFile());
-    config.save(file, filters);
+    config.save(file);
     const bool configSaved = file.save();
     const bool feedsSaved = writeCp1250Lines(folder.rssFeedsFile(), config.rssFeeds);
     return configSaved && feedsSaved;

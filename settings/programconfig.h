@@ -3,6 +3,7 @@
 // a value. The one place that knows the settings' sections, keys, defaults and order.
 #pragma once
 
+#include "searchfilters.h"
 #include "searchsettings.h"
 
 #include <QString>
@@ -16,7 +17,6 @@ namespace zembrax {
 
 class IniFile;
 class ProgramFolder;
-struct SearchFilters;
 
 // The maker's server ([Serwer] Adres) and web site ([Serwer] Strona).
 inline const QString kDefaultServerAddress = QStringLiteral("http://zembrax.test/");
@@ -90,6 +90,9 @@ struct ProgramConfig
     // list writes its width back here.
     std::array<int, kResultColumnCount> columnWidths{80, 80, 110, 80, 80, 80, 80};
     UpdateSettings update;
+    // What the search options and search categories dialogs set; the search reads it for every
+    // result line.
+    SearchFilters filters;
     Transparency transparency;
     bool searchHint = true;       // [Hint] SearchHint: the rich hint over result rows
     bool minimizeOnClose = false; // [Window] Minimize: the close box hides to the tray
@@ -107,18 +110,16 @@ struct ProgramConfig
     QString webSite = kDefaultWebSite;
     std::chrono::milliseconds requestTimeout = kDefaultRequestTimeout; // [Search] Timeout, seconds
 
-    // Every value from config; the filter values into filters. A key that is missing or does not
-    // parse keeps the default.
-    void load(const IniFile &config, SearchFilters &filters);
+    // Every value from config. A key that is missing or does not parse keeps the default.
+    void load(const IniFile &config);
     // Writes every value into config, keeping whatever else the file holds.
-    void save(IniFile &config, const SearchFilters &filters) const;
+    void save(IniFile &config) const;
 };
 
 // LoadConfig: config.ini and rssfeeds.txt of the program folder; missing files give defaults.
-void LoadConfig(const ProgramFolder &folder, ProgramConfig &config, SearchFilters &filters);
+void LoadConfig(const ProgramFolder &folder, ProgramConfig &config);
 // SaveConfig: both files, each written whole or not at all. False when either failed.
-[[nodiscard]] bool SaveConfig(const ProgramFolder &folder, const ProgramConfig &config,
-                              const SearchFilters &filters);
+[[nodiscard]] bool SaveConfig(const ProgramFolder &folder, const ProgramConfig &config);
 
 // The account's user name, the chat's default nickname (at most 256 characters).
 [[nodiscard]] QString accountUserName();

@@ -12,8 +12,7 @@ UpdaterSession::UpdaterSession(QNetworkAccessManager &network, const ProgramFold
       m_fetch(network, folder, UpdateDownloads::kUserAgent, trustedKey),
       m_downloads(network, folder)
 {
-    SearchFilters unused;
-    LoadConfig(m_folder, m_config, unused);
+    LoadConfig(m_folder, m_config);
     connect(&m_fetch, &UpdateListFetch::failed, this, &UpdaterSession::listFailed);
     connect(&m_fetch, &UpdateListFetch::arrived, this,
             [this](const UpdateList &list) { m_comparison.start(list, m_folder, std::nullopt); });

@@ -6,7 +6,6 @@
 
 #include "programconfig.h"
 #include "programfolder.h"
-#include "searchfilters.h"
 #include "updatecomparison.h"
 #include "updatedownloads.h"
 #include "updatelistfetch.h"

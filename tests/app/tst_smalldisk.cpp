@@ -12,7 +12,6 @@
 #include "programconfig.h"
 #include "programfolder.h"
 #include "resultlistfile.h"
-#include "searchfilters.h"
 #include "torrentcopy.h"
 #include "torrentcreation.h"
 
@@ -98,7 +97,7 @@ private slots:
                    ProgramConfig config;
                    config.rssFeeds = {QStringLiteral("http://rss.zembrax.test/nowosci.xml"),
                                       QStringLiteral("http://rss.zembrax.test/polskie.xml")};
-                   return SaveConfig(folder, config, SearchFilters());
+                   return SaveConfig(folder, config);
                });
         QTest::newRow("engines.fnd")
             << QStringList{"engines.fnd"} << Save([](const ProgramFolder &folder) {

@@ -5,7 +5,6 @@
 #include "listfiles.h"
 #include "programconfig.h"
 #include "programfolder.h"
-#include "searchfilters.h"
 #include "textcodec.h"
 
 #include <QDir>
@@ -20,30 +19,24 @@ using namespace zembrax;
 
 namespace {
 
-struct Loaded
+ProgramConfig loadText(const QString &ini)
 {
-    ProgramConfig config;
-    SearchFilters filters;
-};
-
-Loaded loadText(const QString &ini)
-{
-    Loaded loaded;
-    loaded.config.load(IniFile::fromText(ini), loaded.filters);
+    ProgramConfig loaded;
+    loaded.load(IniFile::fromText(ini));
     return loaded;
 }
 
-QString savedText(const ProgramConfig &config, const SearchFilters &filters,
-                  const QString &before = {})
+QString savedText(const ProgramConfig &config, const QString &before = {})
 {
     IniFile file = IniFile::fromText(before);
-    config.save(file, filters);
+    config.save(file);
     return file.toText();
 }
 
 // A configuration in which every value config.ini holds differs from its default.
-void changeEveryValue(ProgramConfig &c, SearchFilters &filters)
+ProgramConfig everyValueChanged()
 {
+    ProgramConfig c;
     c.colours = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0};
     c.languageName = QStringLiteral("english");
     c.columnWidths = {211, 212, 213, 214, 215, 216, 217};
@@ -69,13 +62,14 @@ void changeEveryValue(ProgramConfig &c, SearchFilters &filters)
     c.serverAddress = QStringLiteral("http://maker.test/");
     c.webSite = QStringLiteral("http://www.maker.test/");
     c.requestTimeout = std::chrono::seconds(12);
-    filters.categories.fill(false);
-    filters.minSeeds = QStringLiteral("5");
-    filters.minPeers = QStringLiteral("2");
-    filters.blacklist = QStringLiteral("cam;ts;kopia");
-    filters.sizeOperator = QStringLiteral("<");
-    filters.sizeValue = QStringLiteral("2.40 MB");
-    filters.method = SearchMethod::SameString;
+    c.filters.categories.fill(false);
+    c.filters.minSeeds = QStringLiteral("5");
+    c.filters.minPeers = QStringLiteral("2");
+    c.filters.blacklist = QStringLiteral("cam;ts;kopia");
+    c.filters.sizeOperator = QStringLiteral("<");
+    c.filters.sizeValue = QStringLiteral("2.40 MB");
+    c.filters.method = SearchMethod::SameString;
+    return c;
 }
 
 // The bytes of a file under tests/settings/data, written by the program as it was when the
@@ -86,11 +80,11 @@ QByteArray fixture(const QString &name)
         .value_or(QByteArray());
 }
 
-QByteArray savedBytes(const ProgramConfig &config, const SearchFilters &filters)
+QByteArray savedBytes(const ProgramConfig &config)
 {
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());
-    if (!SaveConfig(folder, config, filters))
+    if (!SaveConfig(folder, config))
         return {};
     return readWholeFile(folder.configFile()).value_or(QByteArray());
 }
@@ -103,9 +97,8 @@ QByteArray loadedAndSaved(const QByteArray &before)
     if (!writeFileAtomically(folder.configFile(), before))
         return {};
     ProgramConfig config;
-    SearchFilters filters;
-    LoadConfig(folder, config, filters);
-    if (!SaveConfig(folder, config, filters))
+    LoadConfig(folder, config);
+    if (!SaveConfig(folder, config))
         return {};
     return readWholeFile(folder.configFile()).value_or(QByteArray());
 }
@@ -145,21 +138,20 @@ class TestProgramConfig : public QObject
 private slots:
     void emptyFileGivesEveryDefault()
     {
-        const Loaded loaded = loadText(QString());
-        const ProgramConfig &c = loaded.config;
+        const ProgramConfig c = loadText(QString());
         QCOMPARE(c.colours, ResultColours({16777215, 14145495, 32768, 255, 16711680}));
         QCOMPARE(c.languageName, QStringLiteral("polski"));
         QCOMPARE(c.columnWidths, (std::array<int, 7>{80, 80, 110, 80, 80, 80, 80}));
         QVERIFY(c.update.automatic);
         QCOMPARE(c.update.frequency, QStringLiteral("10"));
         QCOMPARE(c.update.interval, QStringLiteral("10"));
-        QVERIFY(std::all_of(loaded.filters.categories.begin(), loaded.filters.categories.end(),
+        QVERIFY(std::all_of(c.filters.categories.begin(), c.filters.categories.end(),
                             [](bool on) { return on; }));
-        QCOMPARE(loaded.filters.minSeeds, QStringLiteral("0"));
-        QCOMPARE(loaded.filters.minPeers, QStringLiteral("0"));
-        QCOMPARE(loaded.filters.sizeOperator, QStringLiteral(">"));
-        QCOMPARE(loaded.filters.sizeValue, QString());
-        QCOMPARE(loaded.filters.method, SearchMethod::AnyResult);
+        QCOMPARE(c.filters.minSeeds, QStringLiteral("0"));
+        QCOMPARE(c.filters.minPeers, QStringLiteral("0"));
+        QCOMPARE(c.filters.sizeOperator, QStringLiteral(">"));
+        QCOMPARE(c.filters.sizeValue, QString());
+        QCOMPARE(c.filters.method, SearchMethod::AnyResult);
         QVERIFY(!c.transparency.enabled);
         QCOMPARE(c.transparency.opacity, 255);
         QCOMPARE(c.transparency.windowOpacity(), 1.0);
@@ -187,8 +179,7 @@ private slots:
 
     void everyKeyRoundTrips()
     {
-        Loaded changed;
-        ProgramConfig &c = changed.config;
+        ProgramConfig c;
         c.colours = {1, 2, 3, 4, 5};
         c.languageName = QStringLiteral("english");
         c.columnWidths = {11, 12, 13, 14, 15, 16, 17};
@@ -213,41 +204,41 @@ private slots:
         c.serverAddress = QStringLiteral("http://maker.test/");
         c.webSite = QStringLiteral("http://www.maker.test/");
         c.requestTimeout = std::chrono::seconds(12);
-        changed.filters.categories[3] = false;
-        changed.filters.minSeeds = QStringLiteral("5");
-        changed.filters.minPeers = QStringLiteral("2");
-        changed.filters.blacklist = QStringLiteral("cam;ts");
-        changed.filters.sizeOperator = QStringLiteral("<");
-        changed.filters.sizeValue = QStringLiteral("2.40 MB");
-        changed.filters.method = SearchMethod::AllWords;
+        c.filters.categories[3] = false;
+        c.filters.minSeeds = QStringLiteral("5");
+        c.filters.minPeers = QStringLiteral("2");
+        c.filters.blacklist = QStringLiteral("cam;ts");
+        c.filters.sizeOperator = QStringLiteral("<");
+        c.filters.sizeValue = QStringLiteral("2.40 MB");
+        c.filters.method = SearchMethod::AllWords;
 
-        const Loaded back = loadText(savedText(c, changed.filters));
-        QCOMPARE(back.config.colours, c.colours);
-        QCOMPARE(back.config.languageName, c.languageName);
-        QCOMPARE(back.config.columnWidths, c.columnWidths);
-        QVERIFY(!back.config.update.automatic);
-        QCOMPARE(back.config.update.frequency, QStringLiteral("25"));
-        QCOMPARE(back.config.update.interval, QStringLiteral("25"));
-        QVERIFY(back.config.transparency.enabled);
-        QCOMPARE(back.config.transparency.opacity, 180);
-        QVERIFY(!back.config.searchHint && back.config.minimizeOnClose);
-        QVERIFY(!back.config.balloonOnEnd && !back.config.useHints);
-        QCOMPARE(back.config.defaultTorrentFolder, c.defaultTorrentFolder);
-        QCOMPARE(back.config.hintCount, QStringLiteral("7"));
-        QCOMPARE(back.config.window.width, 900);
-        QCOMPARE(back.config.window.height, 700);
-        QCOMPARE(back.config.window.top, 40);
-        QCOMPARE(back.config.window.left, 30);
-        QVERIFY(!back.config.toolWindowVisible);
-        QCOMPARE(back.config.chat.nick, QStringLiteral("Ala"));
-        QCOMPARE(back.config.chat.altNick, QStringLiteral("Ala2"));
-        QVERIFY(!back.config.chat.showJoinsAndQuits && !back.config.chat.showKicks &&
-                !back.config.chat.showNickChanges && back.config.chat.enabled);
-        QCOMPARE(back.config.chat.server, QStringLiteral("irc.zembrax.test"));
-        QCOMPARE(back.config.chat.port, 6697);
-        QCOMPARE(back.config.serverAddress, c.serverAddress);
-        QCOMPARE(back.config.webSite, c.webSite);
-        QCOMPARE(back.config.requestTimeout, std::chrono::milliseconds(12000));
+        const ProgramConfig back = loadText(savedText(c));
+        QCOMPARE(back.colours, c.colours);
+        QCOMPARE(back.languageName, c.languageName);
+        QCOMPARE(back.columnWidths, c.columnWidths);
+        QVERIFY(!back.update.automatic);
+        QCOMPARE(back.update.frequency, QStringLiteral("25"));
+        QCOMPARE(back.update.interval, QStringLiteral("25"));
+        QVERIFY(back.transparency.enabled);
+        QCOMPARE(back.transparency.opacity, 180);
+        QVERIFY(!back.searchHint && back.minimizeOnClose);
+        QVERIFY(!back.balloonOnEnd && !back.useHints);
+        QCOMPARE(back.defaultTorrentFolder, c.defaultTorrentFolder);
+        QCOMPARE(back.hintCount, QStringLiteral("7"));
+        QCOMPARE(back.window.width, 900);
+        QCOMPARE(back.window.height, 700);
+        QCOMPARE(back.window.top, 40);
+        QCOMPARE(back.window.left, 30);
+        QVERIFY(!back.toolWindowVisible);
+        QCOMPARE(back.chat.nick, QStringLiteral("Ala"));
+        QCOMPARE(back.chat.altNick, QStringLiteral("Ala2"));
+        QVERIFY(!back.chat.showJoinsAndQuits && !back.chat.showKicks &&
+                !back.chat.showNickChanges && back.chat.enabled);
+        QCOMPARE(back.chat.server, QStringLiteral("irc.zembrax.test"));
+        QCOMPARE(back.chat.port, 6697);
+        QCOMPARE(back.serverAddress, c.serverAddress);
+        QCOMPARE(back.webSite, c.webSite);
+        QCOMPARE(back.requestTimeout, std::chrono::milliseconds(12000));
         QVERIFY(!back.filters.categories[3] && back.filters.categories[4]);
         QCOMPARE(back.filters.minSeeds, QStringLiteral("5"));
         QCOMPARE(back.filters.minPeers, QStringLiteral("2"));
@@ -259,7 +250,7 @@ private slots:
 
     void aNewFileIsWrittenInTheKeysOrder()
     {
-        const QString text = savedText(ProgramConfig(), SearchFilters());
+        const QString text = savedText(ProgramConfig());
         QVERIFY(text.startsWith(QStringLiteral("[Kolory]\r\nPrzeplatajacy=14145495\r\nStart="
                                                "16777215\r\nGood=32768\r\nBad=255\r\nNotBad="
                                                "16711680\r\n[Inne]\r\nJezyk=polski\r\n[Kolumny]")));
@@ -285,17 +276,14 @@ private slots:
         QFETCH(QString, fixtureName);
         QFETCH(bool, changed);
         QFETCH(bool, maximisedWithAColumnShut);
-        ProgramConfig config;
-        SearchFilters filters;
-        if (changed)
-            changeEveryValue(config, filters);
+        ProgramConfig config = changed ? everyValueChanged() : ProgramConfig();
         if (maximisedWithAColumnShut) {
             config.window = {true, 1920, 1040, 0, 0};
             config.columnWidths[0] = 0;
         }
         const QByteArray expected = fixture(fixtureName);
         QVERIFY(!expected.isEmpty());
-        const QByteArray saved = savedBytes(config, filters);
+        const QByteArray saved = savedBytes(config);
         QVERIFY2(saved == expected, saved.constData());
     }
 
@@ -318,9 +306,8 @@ private slots:
         const ProgramFolder folder(dir.path());
         QVERIFY(writeFileAtomically(folder.configFile(), before));
         ProgramConfig config;
-        SearchFilters filters;
-        LoadConfig(folder, config, filters);
-        const QByteArray fresh = savedBytes(config, filters);
+        LoadConfig(folder, config);
+        const QByteArray fresh = savedBytes(config);
         QVERIFY2(fresh == before, fresh.constData());
     }
 
@@ -353,46 +340,46 @@ private slots:
     void valuesThatDoNotParseReadAsTheDefault()
     {
         QFETCH(QString, ini);
-        const Loaded loaded = loadText(ini);
-        QCOMPARE(loaded.config.colours.good, 32768);
-        QCOMPARE(loaded.config.columnWidths[0], 80);
-        QVERIFY(!loaded.config.transparency.enabled);
-        QCOMPARE(loaded.config.transparency.opacity, 255);
-        QCOMPARE(loaded.config.chat.port, 6667);
-        QVERIFY(!loaded.config.chat.enabled);
-        QCOMPARE(loaded.config.requestTimeout, std::chrono::milliseconds(30000));
-        QVERIFY(!loaded.config.window.width);
+        const ProgramConfig loaded = loadText(ini);
+        QCOMPARE(loaded.colours.good, 32768);
+        QCOMPARE(loaded.columnWidths[0], 80);
+        QVERIFY(!loaded.transparency.enabled);
+        QCOMPARE(loaded.transparency.opacity, 255);
+        QCOMPARE(loaded.chat.port, 6667);
+        QVERIFY(!loaded.chat.enabled);
+        QCOMPARE(loaded.requestTimeout, std::chrono::milliseconds(30000));
+        QVERIFY(!loaded.window.width);
     }
 
     void opacityBelowTheSliderReadsAsItsLeastValue()
     {
-        QCOMPARE(loadText(QStringLiteral("[Transparent]\nValue=20\n")).config.transparency.opacity,
-                 100);
+        QCOMPARE(loadText(QStringLiteral("[Transparent]\nValue=20\n")).transparency.opacity, 100);
     }
 
     void emptyFrequencyLoadsAsTen()
     {
-        const Loaded loaded = loadText(QStringLiteral("[Update]\nfrequency=\nAutomatycznie=0\n"));
-        QCOMPARE(loaded.config.update.frequency, QStringLiteral("10"));
-        QCOMPARE(loaded.config.update.interval, QStringLiteral("10"));
-        QVERIFY(!loaded.config.update.automatic);
+        const ProgramConfig loaded =
+            loadText(QStringLiteral("[Update]\nfrequency=\nAutomatycznie=0\n"));
+        QCOMPARE(loaded.update.frequency, QStringLiteral("10"));
+        QCOMPARE(loaded.update.interval, QStringLiteral("10"));
+        QVERIFY(!loaded.update.automatic);
         // Text as the field holds it, digits or not.
-        QCOMPARE(loadText(QStringLiteral("[Update]\nfrequency=abc\n")).config.update.frequency,
+        QCOMPARE(loadText(QStringLiteral("[Update]\nfrequency=abc\n")).update.frequency,
                  QStringLiteral("abc"));
     }
 
     void maximisedWindowReadsNoGeometryAndWritesNoWidth()
     {
-        const Loaded loaded = loadText(
+        const ProgramConfig loaded = loadText(
             QStringLiteral("[Window]\nMaximalized=1\nWidth=800\nHeight=600\nTop=10\nLeft=20\n"));
-        QVERIFY(loaded.config.window.maximized);
-        QVERIFY(!loaded.config.window.width && !loaded.config.window.height &&
-                !loaded.config.window.top && !loaded.config.window.left);
+        QVERIFY(loaded.window.maximized);
+        QVERIFY(!loaded.window.width && !loaded.window.height && !loaded.window.top &&
+                !loaded.window.left);
 
         ProgramConfig config;
         config.window = {true, 1920, 1040, 0, 0};
-        const QString saved = savedText(config, SearchFilters(),
-                                        QStringLiteral("[Window]\r\nWidth=800\r\nHeight=600\r\n"));
+        const QString saved =
+            savedText(config, QStringLiteral("[Window]\r\nWidth=800\r\nHeight=600\r\n"));
         // The width of the earlier normal window stays; the rest is the maximised window's.
         const IniFile file = IniFile::fromText(saved);
         QCOMPARE(file.readString(QStringLiteral("Window"), QStringLiteral("Width")),
@@ -401,20 +388,20 @@ private slots:
                  QStringLiteral("1040"));
         QCOMPARE(file.readString(QStringLiteral("Window"), QStringLiteral("Maximalized")),
                  QStringLiteral("1"));
-        const Loaded again = loadText(saved);
-        QVERIFY(again.config.window.maximized);
+        const ProgramConfig again = loadText(saved);
+        QVERIFY(again.window.maximized);
     }
 
     void aColumnDraggedShutKeepsItsStoredWidth()
     {
         ProgramConfig config;
         config.columnWidths = {0, 90, 110, 80, 80, 80, 80};
-        const IniFile file = IniFile::fromText(
-            savedText(config, SearchFilters(), QStringLiteral("[Kolumny]\r\nNazwa=250\r\n")));
+        const IniFile file =
+            IniFile::fromText(savedText(config, QStringLiteral("[Kolumny]\r\nNazwa=250\r\n")));
         QCOMPARE(file.readInt(QStringLiteral("Kolumny"), QStringLiteral("Nazwa"), -1), 250);
         QCOMPARE(file.readInt(QStringLiteral("Kolumny"), QStringLiteral("Rozmiar"), -1), 90);
         // Without an earlier width the key stays missing, so the next start reads the default.
-        QVERIFY(!IniFile::fromText(savedText(config, SearchFilters()))
+        QVERIFY(!IniFile::fromText(savedText(config))
                      .hasKey(QStringLiteral("Kolumny"), QStringLiteral("Nazwa")));
     }
 
@@ -422,7 +409,7 @@ private slots:
     {
         const QString before = QStringLiteral("; written by hand\r\n[Kolory]\r\nGood=1\r\n"
                                               "Extra=keep me\r\n[Moje]\r\nKlucz=wartosc\r\n");
-        const QString after = savedText(ProgramConfig(), SearchFilters(), before);
+        const QString after = savedText(ProgramConfig(), before);
         QVERIFY(after.startsWith(QStringLiteral("; written by hand\r\n[Kolory]\r\nGood=32768\r\n"
                                                 "Extra=keep me\r\n")));
         QVERIFY(after.contains(QStringLiteral("[Moje]\r\nKlucz=wartosc\r\n")));
@@ -433,22 +420,21 @@ private slots:
         QTemporaryDir dir;
         const ProgramFolder folder(dir.path());
         ProgramConfig config;
-        SearchFilters filters;
         // Missing files: the defaults, the feed list's one empty line.
-        LoadConfig(folder, config, filters);
+        LoadConfig(folder, config);
         QCOMPARE(config.rssFeeds, QStringList({QString()}));
 
         config.rssFeeds = {QStringLiteral("http://feeds.test/a.xml"), QString(),
                            QStringLiteral("http://feeds.test/żółw.xml")};
         config.languageName = QStringLiteral("english");
-        QVERIFY(SaveConfig(folder, config, filters));
+        QVERIFY(SaveConfig(folder, config));
         QCOMPARE(
             readWholeFile(folder.rssFeedsFile()).value(),
             QByteArray("http://feeds.test/a.xml\r\n\r\nhttp://feeds.test/\xBF\xF3\xB3w.xml\r\n"));
         QVERIFY(readWholeFile(folder.configFile())->contains("Jezyk=english\r\n"));
 
         ProgramConfig again;
-        LoadConfig(folder, again, filters);
+        LoadConfig(folder, again);
         QCOMPARE(again.rssFeeds, config.rssFeeds);
         QCOMPARE(again.languageName, QStringLiteral("english"));
     }
@@ -458,10 +444,9 @@ private slots:
         QTemporaryDir dir;
         const ProgramFolder folder(dir.path());
         ProgramConfig config;
-        SearchFilters filters;
         config.languageName = QStringLiteral("english");
         config.rssFeeds = {QStringLiteral("http://feeds.test/a.xml")};
-        QVERIFY(SaveConfig(folder, config, filters));
+        QVERIFY(SaveConfig(folder, config));
         const QByteArray configBefore = readWholeFile(folder.configFile()).value();
         const QByteArray feedsBefore = readWholeFile(folder.rssFeedsFile()).value();
 
@@ -469,7 +454,7 @@ private slots:
         config.rssFeeds = {QString(4000, u'x')};
         {
             const FileSizeLimit limit(64);
-            QVERIFY(!SaveConfig(folder, config, filters));
+            QVERIFY(!SaveConfig(folder, config));
         }
         QCOMPARE(readWholeFile(folder.configFile()).value(), configBefore);
         QCOMPARE(readWholeFile(folder.rssFeedsFile()).value(), feedsBefore);
@@ -478,7 +463,7 @@ private slots:
 
         // A program folder gone from under the program: nothing is written, nothing crashes.
         const ProgramFolder gone(dir.filePath(QStringLiteral("removed")));
-        QVERIFY(!SaveConfig(gone, config, filters));
+        QVERIFY(!SaveConfig(gone, config));
         QVERIFY(!QFile::exists(gone.configFile()));
     }
 
