@@ -15,39 +15,211 @@ namespace {
 
 constexpr int kMaxUserNameLength = 256;
 
-const QString kColours = QStringLiteral("Kolory");
-const QString kColumns = QStringLiteral("Kolumny");
-const QString kUpdate = QStringLiteral("Update");
-const QString kTransparent = QStringLiteral("Transparent");
-const QString kWindow = QStringLiteral("Window");
-const QString kSearch = QStringLiteral("Search");
-const QString kChat = QStringLiteral("Czat");
-const QString kServer = QStringLiteral("Serwer");
+// When a number's key is written. A geometry value the configuration does not know (the file
+// lacked it, or the window opened maximised) is never written: the file keeps what it held.
+enum class Written {
+    Always,
+    // A column dragged shut keeps the width it had.
+    UnlessZero,
+    // The width of a maximised window says nothing of the window the user will restore.
+    UnlessMaximised,
+};
 
-constexpr const char *kColumnKeys[kResultColumnCount] = {"Nazwa", "Rozmiar", "Zrodlo", "Kategoria",
-                                                         "Data",  "Seed",    "Peer"};
-
-// The five colours by key, in the order the file is read and written.
-constexpr std::array<std::pair<const char *, int ResultColours::*>, 5> kColourKeys{{
-    {"Przeplatajacy", &ResultColours::interleaved},
-    {"Start", &ResultColours::start},
-    {"Good", &ResultColours::good},
-    {"Bad", &ResultColours::bad},
-    {"NotBad", &ResultColours::notBad},
-}};
-
-QString key(const char *name)
+// A duration the file holds in whole seconds; a count that is not positive keeps the duration.
+template <typename Duration> struct Seconds
 {
-    return QString::fromLatin1(name);
+    Duration &duration;
+};
+template <typename Duration> Seconds(Duration &) -> Seconds<Duration>;
+
+// One search method's flag: on when it is the method. Read in the table's order, the last flag
+// that is on chooses the method, as the last of a row of radio buttons checked would.
+template <typename Method> struct MethodFlag
+{
+    Method &method;
+    SearchMethod option;
+};
+template <typename Method> MethodFlag(Method &, SearchMethod) -> MethodFlag<Method>;
+
+// A name whose default is the account's user name followed by suffix.
+template <typename Text> struct AccountName
+{
+    Text &name;
+    const char *suffix;
+};
+template <typename Text> AccountName(Text &, const char *) -> AccountName<Text>;
+
+// Every key of config.ini, in the order in which a new file receives them: key(section, name,
+// value[, written]) for each, with the member that holds its value. Config is ProgramConfig for
+// loading and const ProgramConfig for saving; a default is the member's value before loading.
+template <typename Config, typename Key> void forEachKey(Config &c, Key &&key)
+{
+    key("Kolory", "Przeplatajacy", c.colours.interleaved);
+    key("Kolory", "Start", c.colours.start);
+    key("Kolory", "Good", c.colours.good);
+    key("Kolory", "Bad", c.colours.bad);
+    key("Kolory", "NotBad", c.colours.notBad);
+    key("Inne", "Jezyk", c.languageName);
+    key("Kolumny", "Nazwa", c.columnWidths[0], Written::UnlessZero);
+    key("Kolumny", "Rozmiar", c.columnWidths[1], Written::UnlessZero);
+    key("Kolumny", "Zrodlo", c.columnWidths[2], Written::UnlessZero);
+    key("Kolumny", "Kategoria", c.columnWidths[3], Written::UnlessZero);
+    key("Kolumny", "Data", c.columnWidths[4], Written::UnlessZero);
+    key("Kolumny", "Seed", c.columnWidths[5], Written::UnlessZero);
+    key("Kolumny", "Peer", c.columnWidths[6], Written::UnlessZero);
+    key("Update", "Automatycznie", c.update.automatic);
+    key("Update", "frequency", c.update.frequency);
+    for (int i = 0; i < kCategoryCount; ++i)
+        key("AdvSearch", kCategories[i].key, c.filters.categories[i]);
+    key("AdvSearch", "MinSeed", c.filters.minSeeds);
+    key("AdvSearch", "MinLeech", c.filters.minPeers);
+    key("AdvSearch", "Strings", c.filters.blacklist);
+    key("AdvSearch", "Char", c.filters.sizeOperator);
+    key("AdvSearch", "FileSizeSize", c.filters.sizeValue);
+    key("Hint", "SearchHint", c.searchHint);
+    key("Window", "Minimize", c.minimizeOnClose);
+    key("Window", "Width", c.window.width, Written::UnlessMaximised);
+    key("Window", "Height", c.window.height);
+    key("Window", "Top", c.window.top);
+    key("Window", "Left", c.window.left);
+    key("Transparent", "uzywaj", c.transparency.enabled);
+    key("Transparent", "Value", c.transparency.opacity);
+    // The three flags belong to the three options by position, whatever their names say.
+    key("SearchType", "Ktorekolwiek", MethodFlag{c.filters.method, SearchMethod::AnyResult});
+    key("SearchType", "Ciag", MethodFlag{c.filters.method, SearchMethod::SameString});
+    key("SearchType", "Wszystkie", MethodFlag{c.filters.method, SearchMethod::AllWords});
+    key("Search", "UseTip", c.useHints);
+    key("Search", "TipCount", c.hintCount);
+    key("DefaultTorr", "Dir", c.defaultTorrentFolder);
+    key("End", "Baloon", c.balloonOnEnd);
+    key("Window", "Visible", c.toolWindowVisible);
+    key("Czat", "Nick", AccountName{c.chat.nick, ""});
+    key("Czat", "AltNick", AccountName{c.chat.altNick, "_"});
+    key("Czat", "Joinquit", c.chat.showJoinsAndQuits);
+    key("Czat", "Kick", c.chat.showKicks);
+    key("Czat", "ChengeNick", c.chat.showNickChanges);
+    key("Czat", "Czat", c.chat.enabled);
+    key("Window", "Maximalized", c.window.maximized);
+    key("Serwer", "Adres", c.serverAddress);
+    key("Serwer", "Strona", c.webSite);
+    key("Czat", "Serwer", c.chat.server);
+    key("Czat", "Port", c.chat.port);
+    key("Search", "Timeout", Seconds{c.requestTimeout});
 }
 
-std::optional<int> readOptionalInt(const IniFile &config, const QString &section,
-                                   const QString &name)
+QString keyName(const char *latin1)
 {
-    bool ok = false;
-    const int value = config.readString(section, name).toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return QString::fromLatin1(latin1);
 }
+
+class KeyReader final
+{
+public:
+    explicit KeyReader(const IniFile &file) : m_file(file) {}
+
+    void operator()(const char *section, const char *key, int &value,
+                    Written = Written::Always) const
+    {
+        value = m_file.readInt(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, std::optional<int> &value,
+                    Written = Written::Always) const
+    {
+        bool ok = false;
+        const int number = m_file.readString(keyName(section), keyName(key)).toInt(&ok, 10);
+        if (ok)
+            value = number;
+    }
+    void operator()(const char *section, const char *key, bool &value) const
+    {
+        value = m_file.readFlag(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, QString &value) const
+    {
+        value = m_file.readString(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, AccountName<QString> value) const
+    {
+        value.name =
+            m_file.readString(keyName(section), keyName(key), m_userName + keyName(value.suffix));
+    }
+    void operator()(const char *section, const char *key, MethodFlag<SearchMethod> flag) const
+    {
+        if (m_file.readFlag(keyName(section), keyName(key), flag.method == flag.option))
+            flag.method = flag.option;
+    }
+    void operator()(const char *section, const char *key,
+                    Seconds<std::chrono::milliseconds> value) const
+    {
+        const auto before = std::chrono::duration_cast<std::chrono::seconds>(value.duration);
+        const int seconds =
+            m_file.readInt(keyName(section), keyName(key), static_cast<int>(before.count()));
+        if (seconds > 0)
+            value.duration = std::chrono::seconds(seconds);
+    }
+
+private:
+    const IniFile &m_file;
+    const QString m_userName = accountUserName();
+};
+
+class KeyWriter final
+{
+public:
+    KeyWriter(IniFile &file, const ProgramConfig &config) : m_file(file), m_config(config) {}
+
+    void operator()(const char *section, const char *key, const int &value,
+                    Written written = Written::Always) const
+    {
+        if (isWritten(written, value))
+            m_file.writeInt(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, const std::optional<int> &value,
+                    Written written = Written::Always) const
+    {
+        if (value)
+            (*this)(section, key, *value, written);
+    }
+    void operator()(const char *section, const char *key, const bool &value) const
+    {
+        m_file.writeFlag(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, const QString &value) const
+    {
+        m_file.writeString(keyName(section), keyName(key), value);
+    }
+    void operator()(const char *section, const char *key, AccountName<const QString> value) const
+    {
+        (*this)(section, key, value.name);
+    }
+    void operator()(const char *section, const char *key, MethodFlag<const SearchMethod> flag) const
+    {
+        (*this)(section, key, flag.method == flag.option);
+    }
+    void operator()(const char *section, const char *key,
+                    Seconds<const std::chrono::milliseconds> value) const
+    {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(value.duration);
+        (*this)(section, key, static_cast<int>(seconds.count()));
+    }
+
+private:
+    [[nodiscard]] bool isWritten(Written written, int value) const
+    {
+        switch (written) {
+        case Written::Always:
+            return true;
+        case Written::UnlessZero:
+            return value != 0;
+        case Written::UnlessMaximised:
+            return !m_config.window.maximized;
+        }
+        return true;
+    }
+
+    IniFile &m_file;
+    const ProgramConfig &m_config;
+};
 
 } // namespace
 
@@ -63,118 +235,27 @@ QString accountUserName()
 
 void ProgramConfig::load(const IniFile &config)
 {
-    for (const auto &[name, member] : kColourKeys)
-        colours.*member = config.readInt(kColours, key(name), colours.*member);
-    languageName = config.readString(QStringLiteral("Inne"), QStringLiteral("Jezyk"), languageName);
-    for (int column = 0; column < kResultColumnCount; ++column)
-        columnWidths[column] =
-            config.readInt(kColumns, key(kColumnKeys[column]), columnWidths[column]);
+    forEachKey(*this, KeyReader(config));
 
-    update.automatic = config.readFlag(kUpdate, QStringLiteral("Automatycznie"), update.automatic);
-    update.frequency = config.readString(kUpdate, QStringLiteral("frequency"), update.frequency);
+    // The periodic check needs an interval, and takes the field's at start.
     if (update.frequency.isEmpty())
         update.frequency = UpdateSettings().frequency;
     update.interval = update.frequency;
-
-    filters.load(config);
-    transparency.enabled =
-        config.readFlag(kTransparent, QStringLiteral("uzywaj"), transparency.enabled);
     // The slider cannot show what lies outside its range, and stores what it shows.
     transparency.opacity =
-        qBound(Transparency::kMostTransparent,
-               config.readInt(kTransparent, QStringLiteral("Value"), transparency.opacity),
-               Transparency::kOpaque);
-    searchHint = config.readFlag(QStringLiteral("Hint"), QStringLiteral("SearchHint"), searchHint);
-    minimizeOnClose = config.readFlag(kWindow, QStringLiteral("Minimize"), minimizeOnClose);
-    balloonOnEnd = config.readFlag(QStringLiteral("End"), QStringLiteral("Baloon"), balloonOnEnd);
-    defaultTorrentFolder = config.readString(QStringLiteral("DefaultTorr"), QStringLiteral("Dir"),
-                                             defaultTorrentFolder);
-    useHints = config.readFlag(kSearch, QStringLiteral("UseTip"), useHints);
-    hintCount = config.readString(kSearch, QStringLiteral("TipCount"), hintCount);
-
-    window = WindowPlacement();
-    window.maximized = config.readFlag(kWindow, QStringLiteral("Maximalized"), false);
-    toolWindowVisible = config.readFlag(kWindow, QStringLiteral("Visible"), toolWindowVisible);
-
-    const QString user = accountUserName();
-    chat.nick = config.readString(kChat, QStringLiteral("Nick"), user);
-    chat.altNick = config.readString(kChat, QStringLiteral("AltNick"), user + u'_');
-    chat.showJoinsAndQuits =
-        config.readFlag(kChat, QStringLiteral("Joinquit"), chat.showJoinsAndQuits);
-    chat.showKicks = config.readFlag(kChat, QStringLiteral("Kick"), chat.showKicks);
-    chat.showNickChanges =
-        config.readFlag(kChat, QStringLiteral("ChengeNick"), chat.showNickChanges);
-    chat.enabled = config.readFlag(kChat, QStringLiteral("Czat"), chat.enabled);
-
+        qBound(Transparency::kMostTransparent, transparency.opacity, Transparency::kOpaque);
     // A maximised window opens maximised; where it was before does not count.
-    if (!window.maximized) {
-        window.width = readOptionalInt(config, kWindow, QStringLiteral("Width"));
-        window.height = readOptionalInt(config, kWindow, QStringLiteral("Height"));
-        window.top = readOptionalInt(config, kWindow, QStringLiteral("Top"));
-        window.left = readOptionalInt(config, kWindow, QStringLiteral("Left"));
+    if (window.maximized) {
+        window = WindowPlacement();
+        window.maximized = true;
     }
-
-    serverAddress = config.readString(kServer, QStringLiteral("Adres"), serverAddress);
-    webSite = config.readString(kServer, QStringLiteral("Strona"), webSite);
-    chat.server = config.readString(kChat, QStringLiteral("Serwer"), chat.server);
-    chat.port = config.readInt(kChat, QStringLiteral("Port"), chat.port);
     if (chat.port <= 0 || chat.port > 65535)
         chat.port = ChatSettings::kDefaultPort;
-    const int seconds = config.readInt(kSearch, QStringLiteral("Timeout"),
-                                       static_cast<int>(requestTimeout.count() / 1000));
-    if (seconds > 0)
-        requestTimeout = std::chrono::seconds(seconds);
 }
 
 void ProgramConfig::save(IniFile &config) const
 {
-    for (const auto &[name, member] : kColourKeys)
-        config.writeInt(kColours, key(name), colours.*member);
-    config.writeString(QStringLiteral("Inne"), QStringLiteral("Jezyk"), languageName);
-    // A column dragged shut keeps the width it had.
-    for (int column = 0; column < kResultColumnCount; ++column) {
-        if (columnWidths[column] != 0)
-            config.writeInt(kColumns, key(kColumnKeys[column]), columnWidths[column]);
-    }
-
-    config.writeFlag(kUpdate, QStringLiteral("Automatycznie"), update.automatic);
-    config.writeString(kUpdate, QStringLiteral("frequency"), update.frequency);
-    filters.saveLimits(config);
-    config.writeFlag(QStringLiteral("Hint"), QStringLiteral("SearchHint"), searchHint);
-    config.writeFlag(kWindow, QStringLiteral("Minimize"), minimizeOnClose);
-
-    // The width of a maximised window says nothing of the window the user will restore.
-    if (!window.maximized && window.width)
-        config.writeInt(kWindow, QStringLiteral("Width"), *window.width);
-    if (window.height)
-        config.writeInt(kWindow, QStringLiteral("Height"), *window.height);
-    if (window.top)
-        config.writeInt(kWindow, QStringLiteral("Top"), *window.top);
-    if (window.left)
-        config.writeInt(kWindow, QStringLiteral("Left"), *window.left);
-
-    config.writeFlag(kTransparent, QStringLiteral("uzywaj"), transparency.enabled);
-    config.writeInt(kTransparent, QStringLiteral("Value"), transparency.opacity);
-    filters.saveMethod(config);
-    config.writeFlag(kSearch, QStringLiteral("UseTip"), useHints);
-    config.writeString(kSearch, QStringLiteral("TipCount"), hintCount);
-    config.writeString(QStringLiteral("DefaultTorr"), QStringLiteral("Dir"), defaultTorrentFolder);
-    config.writeFlag(QStringLiteral("End"), QStringLiteral("Baloon"), balloonOnEnd);
-    config.writeFlag(kWindow, QStringLiteral("Visible"), toolWindowVisible);
-    config.writeString(kChat, QStringLiteral("Nick"), chat.nick);
-    config.writeString(kChat, QStringLiteral("AltNick"), chat.altNick);
-    config.writeFlag(kChat, QStringLiteral("Joinquit"), chat.showJoinsAndQuits);
-    config.writeFlag(kChat, QStringLiteral("Kick"), chat.showKicks);
-    config.writeFlag(kChat, QStringLiteral("ChengeNick"), chat.showNickChanges);
-    config.writeFlag(kChat, QStringLiteral("Czat"), chat.enabled);
-    config.writeFlag(kWindow, QStringLiteral("Maximalized"), window.maximized);
-
-    config.writeString(kServer, QStringLiteral("Adres"), serverAddress);
-    config.writeString(kServer, QStringLiteral("Strona"), webSite);
-    config.writeString(kChat, QStringLiteral("Serwer"), chat.server);
-    config.writeInt(kChat, QStringLiteral("Port"), chat.port);
-    config.writeInt(kSearch, QStringLiteral("Timeout"),
-                    static_cast<int>(requestTimeout.count() / 1000));
+    forEachKey(*this, KeyWriter(config, *this));
 }
 
 void LoadConfig(const ProgramFolder &folder, ProgramConfig &config)

@@ -1,6 +1,7 @@
 // Every setting of config.ini and the feed list of rssfeeds.txt: the one object that holds the
 // current values. Windows edit it and every part of the program reads it at the moment it needs
-// a value. The one place that knows the settings' sections, keys, defaults and order.
+// a value. The members' initial values are the defaults; the key table in programconfig.cpp
+// gives each its section and key, the order of writing and when it is written.
 #pragma once
 
 #include "searchfilters.h"
@@ -18,19 +19,19 @@ namespace zembrax {
 class IniFile;
 class ProgramFolder;
 
-// The maker's server ([Serwer] Adres) and web site ([Serwer] Strona).
+// The maker's server and its web site.
 inline const QString kDefaultServerAddress = QStringLiteral("http://zembrax.test/");
 inline const QString kDefaultWebSite = QStringLiteral("http://www.zembrax.test/");
 
-// The colours of result rows as config.ini stores them (section Kolory): Windows colour values,
-// red in the low byte, then green, then blue.
+// The colours of result rows as config.ini stores them: Windows colour values, red in the low
+// byte, then green, then blue.
 struct ResultColours
 {
-    int start = 0xFFFFFF;       // Start: rows 0, 2, 4, ...
-    int interleaved = 0xD7D7D7; // Przeplatajacy: rows 1, 3, 5, ...
-    int good = 0x008000;        // Good: seeded results
-    int bad = 0x0000FF;         // Bad: neither seeds nor peers
-    int notBad = 0xFF0000;      // NotBad: peers but no seeds
+    int start = 0xFFFFFF;       // background of rows 0, 2, 4, ...
+    int interleaved = 0xD7D7D7; // background of rows 1, 3, 5, ...
+    int good = 0x008000;        // text of seeded results
+    int bad = 0x0000FF;         // text of results with neither seeds nor peers
+    int notBad = 0xFF0000;      // text of results with peers but no seeds
 
     friend bool operator==(const ResultColours &, const ResultColours &) = default;
 };
@@ -40,10 +41,10 @@ inline constexpr int kResultColumnCount = 7;
 
 struct UpdateSettings
 {
-    bool automatic = true; // [Update] Automatycznie
-    // [Update] frequency: minutes between checks as the settings field holds it, whatever it
-    // holds; interval is the text the periodic check uses, taken from the field at start and
-    // when the settings dialog is closed with its button.
+    bool automatic = true;
+    // frequency: minutes between checks as the settings field holds it, whatever it holds;
+    // interval is the text the periodic check uses, taken from the field at start and when the
+    // settings dialog is closed with its button.
     QString frequency = QStringLiteral("10");
     QString interval = QStringLiteral("10");
 };
@@ -52,8 +53,8 @@ struct Transparency
 {
     static constexpr int kMostTransparent = 100;
     static constexpr int kOpaque = 255;
-    bool enabled = false;  // [Transparent] uzywaj
-    int opacity = kOpaque; // [Transparent] Value, 100 to 255
+    bool enabled = false;
+    int opacity = kOpaque; // 100 to 255
 
     [[nodiscard]] double windowOpacity() const { return enabled ? opacity / 255.0 : 1.0; }
 };
@@ -61,18 +62,18 @@ struct Transparency
 struct ChatSettings
 {
     static constexpr int kDefaultPort = 6667;
-    QString nick;                                 // [Czat] Nick; default: the account's user name
-    QString altNick;                              // [Czat] AltNick; default: the user name and "_"
-    bool showJoinsAndQuits = true;                // [Czat] Joinquit
-    bool showKicks = true;                        // [Czat] Kick
-    bool showNickChanges = true;                  // [Czat] ChengeNick
-    bool enabled = false;                         // [Czat] Czat: connect at start
-    QString server = QStringLiteral("127.0.0.1"); // [Czat] Serwer
-    int port = kDefaultPort;                      // [Czat] Port
+    QString nick;    // loaded with the account's user name as the default
+    QString altNick; // loaded with the user name and "_" as the default
+    bool showJoinsAndQuits = true;
+    bool showKicks = true;
+    bool showNickChanges = true;
+    bool enabled = false; // connect at start
+    QString server = QStringLiteral("127.0.0.1");
+    int port = kDefaultPort;
 };
 
-// Where the main window was when the program was left (section Window). A key the file lacks
-// leaves the window where it is; a maximised window reads no geometry at all.
+// Where the main window was when the program was left. A key the file lacks leaves the window
+// where it is; a maximised window reads no geometry at all.
 struct WindowPlacement
 {
     bool maximized = false;
@@ -85,32 +86,33 @@ struct WindowPlacement
 struct ProgramConfig
 {
     ResultColours colours;
-    QString languageName = QStringLiteral("polski"); // [Inne] Jezyk
-    // Section Kolumny: the width every new result list starts from; a column resized in any
-    // list writes its width back here.
+    QString languageName = QStringLiteral("polski");
+    // The width every new result list starts from; a column resized in any list writes its width
+    // back here.
     std::array<int, kResultColumnCount> columnWidths{80, 80, 110, 80, 80, 80, 80};
     UpdateSettings update;
     // What the search options and search categories dialogs set; the search reads it for every
     // result line.
     SearchFilters filters;
     Transparency transparency;
-    bool searchHint = true;       // [Hint] SearchHint: the rich hint over result rows
-    bool minimizeOnClose = false; // [Window] Minimize: the close box hides to the tray
-    bool balloonOnEnd = true;     // [End] Baloon: a balloon reports a search's end
-    // [DefaultTorr] Dir: where downloaded .torrent files go without asking; empty: ask each time.
+    bool searchHint = true;       // the rich hint over result rows
+    bool minimizeOnClose = false; // the close box hides to the tray
+    bool balloonOnEnd = true;     // a balloon reports a search's end
+    // Where downloaded .torrent files go without asking; empty: ask each time.
     QString defaultTorrentFolder;
-    bool useHints = true;                     // [Search] UseTip: phrase hints while typing
-    QString hintCount = QStringLiteral("15"); // [Search] TipCount
+    bool useHints = true; // phrase hints while typing
+    QString hintCount = QStringLiteral("15");
     WindowPlacement window;
-    bool toolWindowVisible = true; // [Window] Visible: the plug-in status panel is shown
+    bool toolWindowVisible = true; // the plug-in status panel is shown
     // rssfeeds.txt, one address a line; empty lines are lines of the list too.
     QStringList rssFeeds{QString()};
     ChatSettings chat;
     QString serverAddress = kDefaultServerAddress;
     QString webSite = kDefaultWebSite;
-    std::chrono::milliseconds requestTimeout = kDefaultRequestTimeout; // [Search] Timeout, seconds
+    std::chrono::milliseconds requestTimeout = kDefaultRequestTimeout; // stored in seconds
 
-    // Every value from config. A key that is missing or does not parse keeps the default.
+    // Every value from config. A key that is missing or does not parse gives its default: the
+    // value a new configuration holds, the account's user name for the nicknames.
     void load(const IniFile &config);
     // Writes every value into config, keeping whatever else the file holds.
     void save(IniFile &config) const;

@@ -1,5 +1,6 @@
-// The filter values of the search options and search categories dialogs. The dialogs edit one
-// instance; the search core reads it for every result line that arrives.
+// The filter values of the search options and search categories dialogs. The configuration
+// holds the one instance; the dialogs edit it and the search core reads it for every result line
+// that arrives.
 #pragma once
 
 #include "languagetexts.h"
@@ -9,8 +10,6 @@
 #include <array>
 
 namespace zembrax {
-
-class IniFile;
 
 enum class SearchMethod {
     AnyResult,  // show everything the site returns
@@ -69,13 +68,6 @@ struct SearchFilters
     SearchMethod method = SearchMethod::AnyResult;
     std::array<bool, kCategoryCount> categories{true, true, true, true, true, true,
                                                 true, true, true, true, true};
-
-    // Sections AdvSearch and SearchType of config.ini; a missing key keeps its default.
-    void load(const IniFile &config);
-    // Section AdvSearch: the categories and the limits.
-    void saveLimits(IniFile &config) const;
-    // Section SearchType: the method as three flags, exactly one of them on.
-    void saveMethod(IniFile &config) const;
 };
 
 } // namespace zembrax

@@ -72,8 +72,7 @@ ProgramConfig everyValueChanged()
     return c;
 }
 
-// The bytes of a file under tests/settings/data, written by the program as it was when the
-// configuration's keys were first listed.
+// The bytes of a file under tests/settings/data: config.ini exactly as the program writes it.
 QByteArray fixture(const QString &name)
 {
     return readWholeFile(QStringLiteral(ZEMBRAX_TEST_DATA_DIR "/data/") + name)
@@ -89,8 +88,11 @@ QByteArray savedBytes(const ProgramConfig &config)
     return readWholeFile(folder.configFile()).value_or(QByteArray());
 }
 
-// config.ini as the program leaves it after loading the given bytes and saving.
-QByteArray loadedAndSaved(const QByteArray &before)
+enum class SaveInto { SameFile, NewFile };
+
+// config.ini as the program writes it after loading the given bytes: saved over them, as the
+// program does, or into a new file, where every line comes from what was read.
+QByteArray loadedAndSaved(const QByteArray &before, SaveInto into = SaveInto::SameFile)
 {
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());
@@ -98,6 +100,8 @@ QByteArray loadedAndSaved(const QByteArray &before)
         return {};
     ProgramConfig config;
     LoadConfig(folder, config);
+    if (into == SaveInto::NewFile)
+        return savedBytes(config);
     if (!SaveConfig(folder, config))
         return {};
     return readWholeFile(folder.configFile()).value_or(QByteArray());
@@ -179,37 +183,10 @@ private slots:
 
     void everyKeyRoundTrips()
     {
-        ProgramConfig c;
-        c.colours = {1, 2, 3, 4, 5};
-        c.languageName = QStringLiteral("english");
-        c.columnWidths = {11, 12, 13, 14, 15, 16, 17};
-        c.update = {false, QStringLiteral("25"), QStringLiteral("10")};
-        c.transparency = {true, 180};
-        c.searchHint = false;
-        c.minimizeOnClose = true;
-        c.balloonOnEnd = false;
-        c.defaultTorrentFolder = QStringLiteral("/home/ala/Pobrane torrenty");
-        c.useHints = false;
-        c.hintCount = QStringLiteral("7");
-        c.window = {false, 900, 700, 40, 30};
-        c.toolWindowVisible = false;
-        c.chat = {QStringLiteral("Ala"),
-                  QStringLiteral("Ala2"),
-                  false,
-                  false,
-                  false,
-                  true,
-                  QStringLiteral("irc.zembrax.test"),
-                  6697};
-        c.serverAddress = QStringLiteral("http://maker.test/");
-        c.webSite = QStringLiteral("http://www.maker.test/");
-        c.requestTimeout = std::chrono::seconds(12);
-        c.filters.categories[3] = false;
-        c.filters.minSeeds = QStringLiteral("5");
-        c.filters.minPeers = QStringLiteral("2");
-        c.filters.blacklist = QStringLiteral("cam;ts");
-        c.filters.sizeOperator = QStringLiteral("<");
-        c.filters.sizeValue = QStringLiteral("2.40 MB");
+        ProgramConfig c = everyValueChanged();
+        // The periodic check's interval comes back as the saved field's text.
+        c.update.interval = QStringLiteral("10");
+        c.filters.categories[4] = true;
         c.filters.method = SearchMethod::AllWords;
 
         const ProgramConfig back = loadText(savedText(c));
@@ -230,8 +207,8 @@ private slots:
         QCOMPARE(back.window.top, 40);
         QCOMPARE(back.window.left, 30);
         QVERIFY(!back.toolWindowVisible);
-        QCOMPARE(back.chat.nick, QStringLiteral("Ala"));
-        QCOMPARE(back.chat.altNick, QStringLiteral("Ala2"));
+        QCOMPARE(back.chat.nick, QStringLiteral("Żaneta"));
+        QCOMPARE(back.chat.altNick, QStringLiteral("Żaneta2"));
         QVERIFY(!back.chat.showJoinsAndQuits && !back.chat.showKicks &&
                 !back.chat.showNickChanges && back.chat.enabled);
         QCOMPARE(back.chat.server, QStringLiteral("irc.zembrax.test"));
@@ -242,7 +219,7 @@ private slots:
         QVERIFY(!back.filters.categories[3] && back.filters.categories[4]);
         QCOMPARE(back.filters.minSeeds, QStringLiteral("5"));
         QCOMPARE(back.filters.minPeers, QStringLiteral("2"));
-        QCOMPARE(back.filters.blacklist, QStringLiteral("cam;ts"));
+        QCOMPARE(back.filters.blacklist, QStringLiteral("cam;ts;kopia"));
         QCOMPARE(back.filters.sizeOperator, QStringLiteral("<"));
         QCOMPARE(back.filters.sizeValue, QStringLiteral("2.40 MB"));
         QCOMPARE(back.filters.method, SearchMethod::AllWords);
@@ -284,7 +261,7 @@ private slots:
         const QByteArray expected = fixture(fixtureName);
         QVERIFY(!expected.isEmpty());
         const QByteArray saved = savedBytes(config);
-        QVERIFY2(saved == expected, saved.constData());
+        QVERIFY2(saved == expected, qPrintable(decodeCp1250(saved)));
     }
 
     void aSavedFileLoadsAndSavesUnchanged_data()
@@ -300,15 +277,9 @@ private slots:
         const QByteArray before = fixture(fixtureName);
         QVERIFY(!before.isEmpty());
         const QByteArray after = loadedAndSaved(before);
-        QVERIFY2(after == before, after.constData());
-        // Loaded into a new file as well, so that every key is written from what was read.
-        QTemporaryDir dir;
-        const ProgramFolder folder(dir.path());
-        QVERIFY(writeFileAtomically(folder.configFile(), before));
-        ProgramConfig config;
-        LoadConfig(folder, config);
-        const QByteArray fresh = savedBytes(config);
-        QVERIFY2(fresh == before, fresh.constData());
+        QVERIFY2(after == before, qPrintable(decodeCp1250(after)));
+        const QByteArray fresh = loadedAndSaved(before, SaveInto::NewFile);
+        QVERIFY2(fresh == before, qPrintable(decodeCp1250(fresh)));
     }
 
     void aFileWrittenByHandKeepsWhatNoKeyOwns()
@@ -320,7 +291,7 @@ private slots:
         const QByteArray expected = fixture(QStringLiteral("config-by-hand-saved.ini"));
         QVERIFY(!before.isEmpty() && !expected.isEmpty());
         const QByteArray after = loadedAndSaved(before);
-        QVERIFY2(after == expected, after.constData());
+        QVERIFY2(after == expected, qPrintable(decodeCp1250(after)));
     }
 
     void valuesThatDoNotParseReadAsTheDefault_data()
