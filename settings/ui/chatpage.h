@@ -20,7 +20,6 @@ public:
     explicit ChatPage(ChatSettings &settings, QWidget *parent = nullptr);
 
     void showValues();
-    [[nodiscard]] QCheckBox *serviceBox() const { return m_service; }
 
 signals:
     // The user turned the chat service on or off.

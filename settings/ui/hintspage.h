@@ -21,7 +21,6 @@ public:
     explicit HintsPage(Program &program, QWidget *parent = nullptr);
 
     void showValues();
-    [[nodiscard]] QCheckBox *rowHintsBox() const { return m_rowHints; }
 
 protected:
     void changeEvent(QEvent *event) override;
