@@ -11,7 +11,6 @@ namespace {
 
 const QString kGetterName = QStringLiteral("Zembrax login status");
 constexpr std::array<QByteArrayView, 4> kLoggedInWords{"logout", "log out", "wyloguj", "profil"};
-constexpr int kUntagged = 0;
 
 } // namespace
 
@@ -30,7 +29,7 @@ void EngineLoginCheck::start(std::chrono::milliseconds timeout)
         const QUrl home(library.constantText("EngineURL").value_or(QString()));
         if (!home.isValid() || home.isRelative())
             continue;
-        auto *getter = new HttpGetter(m_network, kGetterName, kUntagged, this);
+        auto *getter = new HttpGetter(m_network, kGetterName, this);
         const QString libraryFile = entry.libraryFile;
         connect(getter, &HttpGetter::answered, this,
                 [this, getter, libraryFile](const QByteArray &page) {

@@ -21,7 +21,7 @@ const QString kTorrentSuffix = QStringLiteral(".torrent");
 
 ResultActions::ResultActions(Program &program, QObject *parent)
     : QObject(parent), m_program(program),
-      m_linkFetch(new HttpGetter(program.network(), QStringLiteral("szczegoly"), 0, this))
+      m_linkFetch(new HttpGetter(program.network(), QStringLiteral("szczegoly"), this))
 {
     m_linkFetch->setUserAgent(kLinkFetchAgent);
     connect(m_linkFetch, &HttpGetter::answered, this, &ResultActions::onLinkPage);

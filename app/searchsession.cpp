@@ -105,7 +105,7 @@ void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &t
     const int requestId = m_nextRequestId++;
     const QString getterName = QStringLiteral("sciagacz") + QString::number(requestId);
 
-    auto *getter = new HttpGetter(m_network, getterName, requestId, this);
+    auto *getter = new HttpGetter(m_network, getterName, this);
     m_getters.insert(requestId, getter);
     connect(getter, &HttpGetter::answered, this,
             [this, requestId](const QByteArray &page, const QByteArray &contentType) {

@@ -4,17 +4,31 @@
 #include "languagetexts.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTimer>
 
 namespace zembrax {
 
-FileDownload::FileDownload(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), m_network(network)
+namespace {
+
+HttpOptions strict(HttpOptions options)
 {
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, &FileDownload::onTimeout);
+    options.errorStatusFails = true;
+    return options;
+}
+
+} // namespace
+
+FileDownload::FileDownload(QNetworkAccessManager &network, QObject *parent)
+    : FileDownload(network, HttpOptions{.userAgent = kUserAgent}, parent)
+{
+}
+
+FileDownload::FileDownload(QNetworkAccessManager &network, const HttpOptions &options,
+                           QObject *parent)
+    : QObject(parent), m_request(network, strict(options))
+{
+    connect(&m_request, &HttpRequest::received, this, &FileDownload::onReceived);
+    connect(&m_request, &HttpRequest::ended, this, &FileDownload::onEnded);
 }
 
 FileDownload::~FileDownload()
@@ -54,10 +68,6 @@ void FileDownload::start(const QUrl &address, const QString &path,
 {
     cancel();
     m_path = path;
-    m_received = 0;
-    m_announced = -1;
-    m_answered = false;
-    m_refused = false;
     emit statusText(kDownloadRunning);
     if (!m_file.open(QFile::encodeName(path).toStdString())) {
         endSoon(Result::FileNotCreated);
@@ -67,14 +77,7 @@ void FileDownload::start(const QUrl &address, const QString &path,
         endSoon(Result::NoConnection);
         return;
     }
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setRawHeader("Accept", "*/*");
-    m_reply = m_network.get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &FileDownload::onMetaData);
-    connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &FileDownload::onFinished);
-    m_deadline.start(timeout);
+    m_request.start(address, timeout);
 }
 
 void FileDownload::endSoon(Result result)
@@ -89,76 +92,36 @@ void FileDownload::endSoon(Result result)
 void FileDownload::cancel()
 {
     ++m_start;
-    m_deadline.stop();
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_request.cancel();
     m_file.discard();
 }
 
-void FileDownload::onMetaData()
+void FileDownload::onReceived(const QByteArray &bytes)
 {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0 || (status >= 300 && status < 400))
-        return; // a redirect: its target answers next
-    m_answered = true;
-    const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (declared.isValid())
-        m_announced = declared.toLongLong();
-    // A refusal ends with the reply's own error; aborting ahead of it makes Qt report it twice.
-    m_refused = status >= 400;
-    if (!m_refused && m_announced > kMaxBytes)
+    if (!m_file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
         end(Result::TransferFailed);
-}
-
-void FileDownload::onReadyRead()
-{
-    if (m_refused) {
-        (void)m_reply->readAll(); // the error page, never the file
         return;
     }
-    if (!writeAvailable())
-        end(Result::TransferFailed);
+    emit progress(m_request.receivedBytes(), m_request.declaredLength());
 }
 
-bool FileDownload::writeAvailable()
+void FileDownload::onEnded(HttpRequest::End end)
 {
-    const QByteArray bytes = m_reply->readAll();
-    m_received += bytes.size();
-    if (m_received > kMaxBytes ||
-        !m_file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
-        return false;
-    if (!bytes.isEmpty())
-        emit progress(m_received, m_announced);
-    return true;
-}
-
-void FileDownload::onFinished()
-{
-    if (!m_reply)
-        return;
-    if (m_reply->error() != QNetworkReply::NoError) {
+    switch (end) {
+    case HttpRequest::End::Answered:
+        this->end(m_file.commit() ? Result::Done : Result::TransferFailed);
+        break;
+    case HttpRequest::End::Refused:
+    case HttpRequest::End::TooLarge:
+        this->end(Result::TransferFailed);
+        break;
+    case HttpRequest::End::TimedOut:
+    case HttpRequest::End::Failed:
         // An answer that never began is a server out of reach; one cut short is a failed
         // transfer.
-        const bool began =
-            m_answered || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        end(began ? Result::TransferFailed : Result::NoConnection);
-        return;
+        this->end(m_request.began() ? Result::TransferFailed : Result::NoConnection);
+        break;
     }
-    if (!writeAvailable() || !m_file.commit()) {
-        end(Result::TransferFailed);
-        return;
-    }
-    end(Result::Done);
-}
-
-void FileDownload::onTimeout()
-{
-    end(m_answered ? Result::TransferFailed : Result::NoConnection);
 }
 
 void FileDownload::end(Result result)

@@ -1,25 +1,23 @@
 // DownloadToFile: one address fetched into a file, for the result actions, the link history and
-// the RSS menu. It runs over the program's network manager while the window stays responsive;
-// its caller continues on `finished`.
+// the RSS menu, the notice's pictures and the update's files. It runs over the program's network
+// manager while the window stays responsive; its caller continues on `finished`.
 //
 // The bytes go to a temporary file beside the target, which replaces the target only once the
 // whole answer has arrived: a failed download leaves an earlier file of that name as it was, and
-// no partial file behind. An HTTP error status counts as a failed transfer (an error page is no
-// .torrent), and so does an answer over 64 MiB. Only http and https addresses are fetched.
+// no partial file behind. An HTTP error status counts as a failed transfer whatever the options
+// say (an error page is no .torrent), and so does an answer over the size limit. Only http and
+// https addresses are fetched.
 #pragma once
 
 #include "atomicfile.h"
+#include "httprequest.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
-#include <memory>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace zembrax {
 
@@ -39,16 +37,16 @@ public:
     };
     Q_ENUM(Result)
 
-    static constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxBytes = HttpOptions::kMaxBytes;
     inline static const QByteArray kUserAgent = "Mozilla";
 
-    FileDownload(QNetworkAccessManager &network, QObject *parent = nullptr);
+    explicit FileDownload(QNetworkAccessManager &network, QObject *parent = nullptr);
+    FileDownload(QNetworkAccessManager &network, const HttpOptions &options,
+                 QObject *parent = nullptr);
     // A download still running is cancelled.
     ~FileDownload() override;
 
     [[nodiscard]] const QString &path() const { return m_path; }
-    // Replaces kUserAgent for the downloads that follow.
-    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
 
     // Fetches address into the file at path. finished comes once, never from within start.
     void start(const QUrl &address, const QString &path, std::chrono::milliseconds timeout);
@@ -70,25 +68,15 @@ signals:
     void finished(zembrax::FileDownload::Result result);
 
 private:
-    void onMetaData();
-    void onReadyRead();
-    void onFinished();
-    void onTimeout();
-    [[nodiscard]] bool writeAvailable();
+    void onReceived(const QByteArray &bytes);
+    void onEnded(HttpRequest::End end);
     void end(Result result);
     void endSoon(Result result);
 
-    QNetworkAccessManager &m_network;
+    HttpRequest m_request;
     QString m_path;
-    QByteArray m_userAgent = kUserAgent;
-    qint64 m_announced = -1;
     AtomicFile m_file;
-    QPointer<QNetworkReply> m_reply;
-    QTimer m_deadline;
-    qint64 m_received = 0;
-    bool m_answered = false; // the server sent its answer's head
-    bool m_refused = false;  // with an error status
-    quint64 m_start = 0;     // counts starts and cancels, so that a stale ending is dropped
+    quint64 m_start = 0; // counts starts and cancels, so that a stale ending is dropped
 };
 
 } // namespace zembrax

@@ -2,88 +2,63 @@
 
 #include "languagetexts.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 namespace zembrax {
 
-HttpGetter::HttpGetter(QNetworkAccessManager &network, const QString &name, int tag,
-                       QObject *parent)
-    : QObject(parent), m_network(network), m_tag(tag)
+HttpGetter::HttpGetter(QNetworkAccessManager &network, const QString &name, QObject *parent)
+    : HttpGetter(network, name, HttpOptions(), parent)
 {
-    setObjectName(name);
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(text(Text::str_timeout)); });
 }
 
-HttpGetter::~HttpGetter()
+HttpGetter::HttpGetter(QNetworkAccessManager &network, const QString &name,
+                       const HttpOptions &options, QObject *parent)
+    : QObject(parent), m_request(network, options)
 {
-    cancel();
+    setObjectName(name);
+    connect(&m_request, &HttpRequest::received, this,
+            [this](const QByteArray &bytes) { m_body += bytes; });
+    connect(&m_request, &HttpRequest::ended, this, &HttpGetter::onEnded);
+}
+
+void HttpGetter::setUserAgent(const QByteArray &userAgent)
+{
+    HttpOptions options = m_request.options();
+    options.userAgent = userAgent;
+    m_request.setOptions(options);
 }
 
 void HttpGetter::start(const QUrl &address, std::chrono::milliseconds timeout)
 {
-    cancel();
-    m_address = address;
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setRawHeader("Accept", "*/*");
-    m_reply = m_network.get(request);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpGetter::onFinished);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (declared.isValid() && overLimit(declared.toLongLong()))
-            fail(text(Text::str_page_too_large));
-    });
-    // What is buffered counts after decompression, so a small compressed answer that inflates
-    // without end is stopped too.
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        if (overLimit(m_reply->bytesAvailable()))
-            fail(text(Text::str_page_too_large));
-    });
-    m_deadline.start(timeout);
+    m_body.clear();
+    m_request.start(address, timeout);
 }
 
 void HttpGetter::cancel()
 {
-    m_deadline.stop();
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    m_request.cancel();
+    m_body.clear();
 }
 
-void HttpGetter::fail(const QString &reason)
+void HttpGetter::onEnded(HttpRequest::End end)
 {
-    cancel();
-    emit failed(reason);
-}
-
-void HttpGetter::onFinished()
-{
-    m_deadline.stop();
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (!reply)
-        return;
-    reply->deleteLater();
-    const QNetworkReply::NetworkError error = reply->error();
-    // Errors below 200 are transport failures (connection, TLS, proxy); the rest are HTTP
-    // statuses, which still deliver the site's page.
-    const bool transportFailure = error != QNetworkReply::NoError && error < 200;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = transportFailure ? QByteArray() : reply->readAll();
-    if (transportFailure || (m_errorStatusFails && status >= 400)) {
-        emit failed(reply->errorString());
-    } else if (body.isEmpty()) {
-        emit failed(error == QNetworkReply::NoError ? text(Text::str_empty_answer)
-                                                    : reply->errorString());
-    } else {
-        emit answered(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    const QByteArray body = std::exchange(m_body, QByteArray());
+    const QString &networkError = m_request.errorString();
+    switch (end) {
+    case HttpRequest::End::Answered:
+        if (!body.isEmpty())
+            emit answered(body, m_request.contentType());
+        else
+            emit failed(networkError.isEmpty() ? text(Text::str_empty_answer) : networkError);
+        break;
+    case HttpRequest::End::TooLarge:
+        emit failed(text(Text::str_page_too_large));
+        break;
+    case HttpRequest::End::TimedOut:
+        emit failed(text(Text::str_timeout));
+        break;
+    case HttpRequest::End::Refused:
+    case HttpRequest::End::Failed:
+        emit failed(networkError);
+        break;
     }
 }
 

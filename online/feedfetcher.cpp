@@ -19,10 +19,10 @@ void FeedFetcher::fetchAll(const QStringList &addresses, std::chrono::millisecon
         const QUrl address = FileDownload::webAddress(line);
         if (address.isEmpty())
             continue;
-        auto *getter = new HttpGetter(m_network, QStringLiteral("rss"), 0, m_round);
-        getter->setUserAgent(kUserAgent);
-        getter->setErrorStatusFails(true);
-        getter->setMaxBodyBytes(kMaxBytes);
+        auto *getter = new HttpGetter(
+            m_network, QStringLiteral("rss"),
+            {.userAgent = kHttpComponentAgent, .errorStatusFails = true, .maxBytes = kMaxBytes},
+            m_round);
         connect(getter, &HttpGetter::answered, this,
                 [this, getter](const QByteArray &body, const QByteArray &contentType) {
                     getter->deleteLater();

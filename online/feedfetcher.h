@@ -20,7 +20,6 @@ class FeedFetcher final : public QObject
     Q_DISABLE_COPY_MOVE(FeedFetcher)
 
 public:
-    inline static const QByteArray kUserAgent = "UtilMind HTTPGet";
     static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
 
     explicit FeedFetcher(QNetworkAccessManager &network, QObject *parent = nullptr);

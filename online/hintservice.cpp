@@ -3,6 +3,7 @@
 #include "asciicase.h"
 #include "httpgetter.h"
 #include "languagetexts.h"
+#include "makerserver.h"
 #include "programconfig.h"
 #include "textcodec.h"
 
@@ -22,10 +23,9 @@ QUrl serverPage(const QString &server, const QString &page, const QByteArray &qu
 HintService::HintService(QNetworkAccessManager &network, const ProgramConfig &config,
                          const QString &phraseFile, QObject *parent)
     : QObject(parent), m_config(config), m_phrases(phraseFile), m_network(network),
-      m_hints(new HttpGetter(network, QStringLiteral("hints"), 0, this))
+      m_hints(
+          new HttpGetter(network, QStringLiteral("hints"), makerRequest(MakerRequest::Hints), this))
 {
-    m_hints->setUserAgent(kUserAgent);
-    m_hints->setErrorStatusFails(true);
     connect(m_hints, &HttpGetter::answered, this,
             [this](const QByteArray &body, const QByteArray &contentType) {
                 emit hintsArrived(splitHints(decodePage(body, contentType)));
@@ -53,8 +53,8 @@ void HintService::rememberPhrase(const QString &phrase)
         return;
     // Sent whether or not hints are on, each phrase by a request of its own; its answer and its
     // failure do not matter.
-    auto *sender = new HttpGetter(m_network, QStringLiteral("phrase"), 0, this);
-    sender->setUserAgent(kUserAgent);
+    auto *sender = new HttpGetter(m_network, QStringLiteral("phrase"),
+                                  makerRequest(MakerRequest::Phrase), this);
     connect(sender, &HttpGetter::answered, sender, &QObject::deleteLater);
     connect(sender, &HttpGetter::failed, sender, &QObject::deleteLater);
     sender->start(phraseAddress(m_config.serverAddress, phrase), m_config.requestTimeout);

@@ -23,8 +23,6 @@ class HintService final : public QObject
     Q_DISABLE_COPY_MOVE(HintService)
 
 public:
-    inline static const QByteArray kUserAgent = "Zembrax Hinter";
-
     // The configuration is read at every request: the settings as they stand then.
     HintService(QNetworkAccessManager &network, const ProgramConfig &config,
                 const QString &phraseFile, QObject *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "httpgetter.h"
+#include "makerserver.h"
 #include "programconfig.h"
 #include "textcodec.h"
 
@@ -21,11 +22,9 @@ QString asSaved(const QString &line)
 NoticeFetcher::NoticeFetcher(QNetworkAccessManager &network, const ProgramConfig &config,
                              QString savedNotice, QObject *parent)
     : QObject(parent), m_config(config), m_savedNotice(std::move(savedNotice)),
-      m_getter(new HttpGetter(network, QStringLiteral("info"), 0, this))
+      m_getter(
+          new HttpGetter(network, QStringLiteral("info"), makerRequest(MakerRequest::Notice), this))
 {
-    m_getter->setUserAgent(kUserAgent);
-    m_getter->setErrorStatusFails(true);
-    m_getter->setMaxBodyBytes(kMaxBytes);
     connect(m_getter, &HttpGetter::answered, this, &NoticeFetcher::handleAnswer);
     connect(m_getter, &HttpGetter::failed, this, &NoticeFetcher::fetchFailed);
 }

@@ -22,9 +22,6 @@ class NoticeFetcher final : public QObject
     Q_DISABLE_COPY_MOVE(NoticeFetcher)
 
 public:
-    inline static const QByteArray kUserAgent = "Zembrax INFO";
-    static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
-
     // config is read at every fetch; savedNotice is "info.nfo".
     NoticeFetcher(QNetworkAccessManager &network, const ProgramConfig &config, QString savedNotice,
                   QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "noticeimages.h"
 
 #include "filedownload.h"
+#include "makerserver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +49,8 @@ void NoticeImages::fetch(const QStringList &sources)
             continue;
         const QString target = folder.filePath(path);
         folder.mkpath(QFileInfo(target).path());
-        auto *download = new FileDownload(m_network, this);
+        auto *download =
+            new FileDownload(m_network, makerRequest(MakerRequest::NoticePicture), this);
         connect(download, &FileDownload::finished, this,
                 [this, download, path](FileDownload::Result result) {
                     download->deleteLater();

@@ -4,7 +4,8 @@ namespace zembrax {
 
 UpdateCheck::UpdateCheck(QNetworkAccessManager &network, const ProgramFolder &folder,
                          const QByteArray &trustedKey, QObject *parent)
-    : QObject(parent), m_folder(folder), m_fetch(network, folder, kUserAgent, trustedKey)
+    : QObject(parent), m_folder(folder),
+      m_fetch(network, folder, MakerRequest::UpdateList, trustedKey)
 {
     connect(&m_fetch, &UpdateListFetch::arrived, this, &UpdateCheck::onListArrived);
     connect(&m_fetch, &UpdateListFetch::failed, this, &UpdateCheck::onFailed);

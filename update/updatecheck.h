@@ -27,8 +27,6 @@ class UpdateCheck final : public QObject
     Q_DISABLE_COPY_MOVE(UpdateCheck)
 
 public:
-    inline static const QByteArray kUserAgent = "Zembrax Update";
-
     UpdateCheck(QNetworkAccessManager &network, const ProgramFolder &folder,
                 const QByteArray &trustedKey, QObject *parent = nullptr);
 

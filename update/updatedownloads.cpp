@@ -2,6 +2,7 @@
 
 #include "filedigest.h"
 #include "filedownload.h"
+#include "makerserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,11 @@ const QString kStagingFolder = QStringLiteral("update.download");
 
 UpdateDownloads::UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
                                  QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)), m_downloads{new FileDownload(network, this),
-                                                                new FileDownload(network, this)}
+    : QObject(parent), m_folder(std::move(folder)),
+      m_downloads{new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this),
+                  new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this)}
 {
     for (FileDownload *download : m_downloads) {
-        download->setUserAgent(kUserAgent);
         connect(download, &FileDownload::progress, this, [this](qint64 received, qint64 total) {
             emit progress(received, total >= 0 ? total : m_files[m_next].sizeBytes());
         });

@@ -26,8 +26,6 @@ class UpdateDownloads final : public QObject
     Q_DISABLE_COPY_MOVE(UpdateDownloads)
 
 public:
-    inline static const QByteArray kUserAgent = "UtilMind HTTPGet";
-
     UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
                     QObject *parent = nullptr);
     ~UpdateDownloads() override;

@@ -6,25 +6,11 @@
 
 namespace zembrax {
 
-namespace {
-
-HttpGetter *makeGetter(QNetworkAccessManager &network, const QByteArray &userAgent, QObject *parent)
-{
-    auto *getter = new HttpGetter(network, QStringLiteral("update"), 0, parent);
-    getter->setUserAgent(userAgent);
-    getter->setErrorStatusFails(true);
-    getter->setMaxBodyBytes(UpdateListFetch::kMaxListBytes);
-    return getter;
-}
-
-} // namespace
-
 UpdateListFetch::UpdateListFetch(QNetworkAccessManager &network, ProgramFolder folder,
-                                 const QByteArray &userAgent, QByteArray trustedKey,
-                                 QObject *parent)
+                                 MakerRequest list, QByteArray trustedKey, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_trustedKey(std::move(trustedKey)),
-      m_listGetter(makeGetter(network, userAgent, this)),
-      m_signatureGetter(makeGetter(network, userAgent, this))
+      m_listGetter(new HttpGetter(network, QStringLiteral("update"), makerRequest(list), this)),
+      m_signatureGetter(new HttpGetter(network, QStringLiteral("update"), makerRequest(list), this))
 {
     connect(m_listGetter, &HttpGetter::answered, this, &UpdateListFetch::onList);
     connect(m_signatureGetter, &HttpGetter::answered, this, &UpdateListFetch::onSignature);

@@ -4,6 +4,7 @@
 // and a build that trusts no key all end the same way, as a list that could not be fetched.
 #pragma once
 
+#include "makerserver.h"
 #include "programfolder.h"
 #include "updatelist.h"
 
@@ -25,11 +26,9 @@ class UpdateListFetch final : public QObject
     Q_DISABLE_COPY_MOVE(UpdateListFetch)
 
 public:
-    // An update list is a few kilobytes; anything much larger is no list.
-    static constexpr qint64 kMaxListBytes = 1024 * 1024;
-
-    UpdateListFetch(QNetworkAccessManager &network, ProgramFolder folder,
-                    const QByteArray &userAgent, QByteArray trustedKey, QObject *parent = nullptr);
+    // list: the program's own update list or the updater's.
+    UpdateListFetch(QNetworkAccessManager &network, ProgramFolder folder, MakerRequest list,
+                    QByteArray trustedKey, QObject *parent = nullptr);
     ~UpdateListFetch() override;
 
     // The signature lies beside the list, under its name and ".sig".

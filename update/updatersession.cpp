@@ -9,8 +9,7 @@ namespace zembrax {
 UpdaterSession::UpdaterSession(QNetworkAccessManager &network, const ProgramFolder &folder,
                                const QByteArray &trustedKey, QObject *parent)
     : QObject(parent), m_folder(folder),
-      m_fetch(network, folder, UpdateDownloads::kUserAgent, trustedKey),
-      m_downloads(network, folder)
+      m_fetch(network, folder, MakerRequest::UpdaterList, trustedKey), m_downloads(network, folder)
 {
     LoadConfig(m_folder, m_config);
     connect(&m_fetch, &UpdateListFetch::failed, this, &UpdaterSession::listFailed);

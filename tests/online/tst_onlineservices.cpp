@@ -3,6 +3,7 @@
 // every way a feed can fail to arrive.
 #include "feedfetcher.h"
 #include "hintservice.h"
+#include "makerserver.h"
 #include "noticefetcher.h"
 #include "noticeimages.h"
 #include "programconfig.h"
@@ -201,7 +202,7 @@ private slots:
         QTest::newRow("HTTP 404") << QStringLiteral("http://zembrax.test/missing/") << QByteArray()
                                   << false;
         QTest::newRow("empty") << server << QByteArray("") << false;
-        QByteArray limit(NoticeFetcher::kMaxBytes, 'x');
+        QByteArray limit(makerRequest(MakerRequest::Notice).maxBytes, 'x');
         limit.replace(0, 3, "<p>");
         QTest::newRow("8 MiB") << server << limit << true;
         QTest::newRow("8 MiB + 1") << server << limit + 'x' << false;

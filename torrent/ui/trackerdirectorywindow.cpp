@@ -2,6 +2,7 @@
 
 #include "fixedtexts.h"
 #include "httpgetter.h"
+#include "makerserver.h"
 #include "programfont.h"
 #include "searchsettings.h"
 #include "textcodec.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kListWidth = 300;
 constexpr int kHeaderRole = Qt::UserRole + 1;
-const QByteArray kUserAgent = "UtilMind HTTPGet";
 
 } // namespace
 
@@ -76,9 +76,8 @@ void TrackerDirectoryWindow::download()
         m_status->setText(kTrackerListFailed);
         return;
     }
-    m_getter = new HttpGetter(*m_context.network, QStringLiteral("trackers"), 0, this);
-    m_getter->setUserAgent(kUserAgent);
-    m_getter->setErrorStatusFails(true);
+    m_getter = new HttpGetter(*m_context.network, QStringLiteral("trackers"),
+                              makerRequest(MakerRequest::TrackerList), this);
     connect(m_getter, &HttpGetter::answered, this, &TrackerDirectoryWindow::showList);
     connect(m_getter, &HttpGetter::failed, this, [this] { m_status->setText(kTrackerListFailed); });
     m_getter->start(m_context.trackerList, kDefaultRequestTimeout);

@@ -1,0 +1,40 @@
+#include "makerserver.h"
+
+namespace zembrax {
+
+namespace {
+
+// A notice is a short page and an update list a few kilobytes; anything much larger is neither.
+constexpr qint64 kNoticeMaxBytes = 8 * 1024 * 1024;
+constexpr qint64 kUpdateListMaxBytes = 1024 * 1024;
+
+} // namespace
+
+HttpOptions makerRequest(MakerRequest request)
+{
+    HttpOptions options{.userAgent = kHttpComponentAgent, .errorStatusFails = true};
+    switch (request) {
+    case MakerRequest::Hints:
+    case MakerRequest::Phrase:
+        options.userAgent = "Zembrax Hinter";
+        break;
+    case MakerRequest::Notice:
+        options.userAgent = "Zembrax INFO";
+        options.maxBytes = kNoticeMaxBytes;
+        break;
+    case MakerRequest::UpdateList:
+        options.userAgent = "Zembrax Update";
+        options.maxBytes = kUpdateListMaxBytes;
+        break;
+    case MakerRequest::UpdaterList:
+        options.maxBytes = kUpdateListMaxBytes;
+        break;
+    case MakerRequest::NoticePicture:
+    case MakerRequest::UpdateFile:
+    case MakerRequest::TrackerList:
+        break;
+    }
+    return options;
+}
+
+} // namespace zembrax
