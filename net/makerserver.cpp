@@ -10,6 +10,15 @@ constexpr qint64 kUpdateListMaxBytes = 1024 * 1024;
 
 } // namespace
 
+QUrl makerAddress(const QString &base, const QString &path)
+{
+    QUrl folder(base);
+    const QString folderPath = folder.path(QUrl::FullyEncoded);
+    if (!folderPath.endsWith(u'/'))
+        folder.setPath(folderPath + u'/', QUrl::TolerantMode);
+    return folder.resolved(QUrl(path));
+}
+
 HttpOptions makerRequest(MakerRequest request)
 {
     HttpOptions options{.userAgent = kHttpComponentAgent, .errorStatusFails = true};

@@ -1,9 +1,13 @@
-// The maker's server and web site as the program asks them: one preset for their requests. Every
-// request to them announces the part of the program that asks, and an error page or an empty
-// answer is never what was asked for.
+// The maker's server and web site as the program asks them: one rule that forms their addresses
+// from the configured base, and one preset for their requests. Every request to them announces
+// the part of the program that asks, and an error page or an empty answer is never what was
+// asked for.
 #pragma once
 
 #include "httprequest.h"
+
+#include <QString>
+#include <QUrl>
 
 namespace zembrax {
 
@@ -18,6 +22,11 @@ enum class MakerRequest {
     UpdateFile,    // a file the update list names, wherever it lies
     TrackerList,   // "trackers.txt"
 };
+
+// The address of path under base, which is a folder: a base without its final "/" gets one, so
+// that "http://h/sub" and "http://h/sub/" both give "http://h/sub/config.cfg". path is relative
+// and may carry a query.
+[[nodiscard]] QUrl makerAddress(const QString &base, const QString &path);
 
 // The agent, the error-status rule and the size limit of one kind of request.
 [[nodiscard]] HttpOptions makerRequest(MakerRequest request);

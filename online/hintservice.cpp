@@ -13,9 +13,7 @@ namespace {
 
 QUrl serverPage(const QString &server, const QString &page, const QByteArray &query)
 {
-    QUrl address(server + page);
-    address.setQuery(QString::fromLatin1(query));
-    return address;
+    return makerAddress(server, page + u'?' + QString::fromLatin1(query));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void NoticeFetcher::fetch()
 {
     if (m_getter->isRunning())
         return;
-    m_getter->start(QUrl(m_config.serverAddress + QStringLiteral("htmlinfo.nfo")),
+    m_getter->start(makerAddress(m_config.serverAddress, QStringLiteral("htmlinfo.nfo")),
                     m_config.requestTimeout);
 }
 

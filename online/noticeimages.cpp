@@ -57,7 +57,7 @@ void NoticeImages::fetch(const QStringList &sources)
                     if (result == FileDownload::Result::Done)
                         emit imageArrived(path);
                 });
-        download->start(QUrl(m_webSite + path), target, m_timeout);
+        download->start(makerAddress(m_webSite, path), target, m_timeout);
     }
 }
 

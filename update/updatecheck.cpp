@@ -18,7 +18,7 @@ void UpdateCheck::check(bool silent, const QUrl &serverBase, std::chrono::millis
     if (m_busy)
         return;
     m_busy = true;
-    m_fetch.start(serverBase.resolved(QUrl(QStringLiteral("config.cfg"))), timeout);
+    m_fetch.start(makerAddress(serverBase.toString(), QStringLiteral("config.cfg")), timeout);
 }
 
 void UpdateCheck::onListArrived(const UpdateList &list)

@@ -27,7 +27,7 @@ bool UpdaterSession::start()
 {
     if (!QDir().mkpath(m_folder.updateFolder()))
         return false;
-    m_fetch.start(QUrl(m_config.serverAddress).resolved(QUrl(QStringLiteral("beta/config.cfg"))),
+    m_fetch.start(makerAddress(m_config.serverAddress, QStringLiteral("beta/config.cfg")),
                   m_config.requestTimeout);
     return true;
 }

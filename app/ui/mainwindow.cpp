@@ -15,6 +15,7 @@
 #include "historywindow.h"
 #include "hintpanel.h"
 #include "languagetexts.h"
+#include "makerserver.h"
 #include "messagewindow.h"
 #include "noticeimages.h"
 #include "noticewindow.h"
@@ -501,7 +502,7 @@ void MainWindow::showAbout()
 
 void MainWindow::openWebPage(const QString &page)
 {
-    QDesktopServices::openUrl(QUrl(m_program.config().webSite).resolved(QUrl(page)));
+    QDesktopServices::openUrl(makerAddress(m_program.config().webSite, page));
 }
 
 void MainWindow::chooseTorrentFile()

@@ -1,5 +1,6 @@
 #include "torrentdetailsopener.h"
 
+#include "makerserver.h"
 #include "program.h"
 #include "torrentdetailswindow.h"
 
@@ -8,7 +9,7 @@ namespace zembrax {
 torrent::TorrentWindowContext torrentWindowContext(Program &program)
 {
     return {program.folder().path(), &program.network(),
-            QUrl(program.config().serverAddress).resolved(QUrl(QStringLiteral("trackers.txt")))};
+            makerAddress(program.config().serverAddress, QStringLiteral("trackers.txt"))};
 }
 
 torrent::TorrentDetailsWindow *showTorrentDetails(Program &program, const QString &path,

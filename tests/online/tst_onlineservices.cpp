@@ -226,6 +226,17 @@ private slots:
         QFile::remove(dataFile("htmlinfo.nfo"));
     }
 
+    // The server's address names a folder, with or without its final "/".
+    void aServerAddressWithoutItsSlashIsAFolder()
+    {
+        m_config.serverAddress = QStringLiteral("http://zembrax.test");
+        NoticeFetcher notices(*m_network, m_config, m_folder.filePath("info.nfo"));
+        QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
+        notices.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(!notices.isFetching(), 20000);
+        QCOMPARE(arrived.size(), 1);
+    }
+
     // Pictures below "media/" land in the program folder; nothing else is fetched.
     void noticePicturesLandBelowMedia()
     {
