@@ -105,11 +105,17 @@ void FileDownload::onReceived(const QByteArray &bytes)
     emit progress(m_request.receivedBytes(), m_request.declaredLength());
 }
 
+bool FileDownload::isWholeFile() const
+{
+    const int status = m_request.status();
+    return status >= 200 && status < 300 && m_request.receivedBytes() > 0;
+}
+
 void FileDownload::onEnded(HttpRequest::End end)
 {
     switch (end) {
     case HttpRequest::End::Answered:
-        this->end(m_file.commit() ? Result::Done : Result::TransferFailed);
+        this->end(isWholeFile() && m_file.commit() ? Result::Done : Result::TransferFailed);
         break;
     case HttpRequest::End::Refused:
     case HttpRequest::End::TooLarge:

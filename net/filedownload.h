@@ -4,9 +4,10 @@
 //
 // The bytes go to a temporary file beside the target, which replaces the target only once the
 // whole answer has arrived: a failed download leaves an earlier file of that name as it was, and
-// no partial file behind. An HTTP error status counts as a failed transfer whatever the options
-// say (an error page is no .torrent), and so does an answer over the size limit. Only http and
-// https addresses are fetched.
+// no partial file behind. Only a final 2xx answer that is not empty is a file: an error status
+// (an error page is no .torrent), an unfollowed redirect, an empty answer and one over the size
+// limit are failed transfers, whatever the options say of error statuses. Only http and https
+// addresses are fetched.
 #pragma once
 
 #include "atomicfile.h"
@@ -70,6 +71,7 @@ signals:
 private:
     void onReceived(const QByteArray &bytes);
     void onEnded(HttpRequest::End end);
+    [[nodiscard]] bool isWholeFile() const;
     void end(Result result);
     void endSoon(Result result);
 

@@ -1,7 +1,7 @@
 // DownloadToFile over the program's network manager: every way a download ends (answered, HTTP
-// error, over the size limit on either side, no server, time-out before and during the answer,
-// an address that is no web address, a file that cannot be made, cancelled), and that a target
-// file is replaced only by a complete answer.
+// error, an answer that is no file, over the size limit on either side, no server, time-out
+// before and during the answer, an address that is no web address, a file that cannot be made,
+// cancelled), and that a target file is replaced only by a complete answer.
 #include "filedownload.h"
 #include "loopbacksite.h"
 
@@ -58,6 +58,9 @@ private slots:
         SitePage trickling(std::string(100, 't'));
         trickling.trickle = 50ms;
         m_site->setPage("trickle.test", trickling);
+        m_site->setPage("no-content.test", {"", "application/x-bittorrent", 204});
+        m_site->setPage("empty.test", {"", "application/x-bittorrent"});
+        m_site->setPage("choices.test", {"choose one", "text/html", 300});
     }
 
     // However a download ends, the network layer has nothing to complain of (an abort at the
@@ -89,6 +92,12 @@ private slots:
             << "http://late.test/" << 300 << Result::NoConnection << noConnection << qint64(-1);
         QTest::newRow("time-out during the answer")
             << "http://trickle.test/" << 2000 << Result::TransferFailed << failed << qint64(-1);
+        QTest::newRow("HTTP 204") << "http://no-content.test/a.torrent" << 5000
+                                  << Result::TransferFailed << failed << qint64(-1);
+        QTest::newRow("empty answer") << "http://empty.test/a.torrent" << 5000
+                                      << Result::TransferFailed << failed << qint64(-1);
+        QTest::newRow("HTTP 300, not followed") << "http://choices.test/a.torrent" << 5000
+                                                << Result::TransferFailed << failed << qint64(-1);
         QTest::newRow("a local file")
             << "file:///etc/hostname" << 5000 << Result::NoConnection << noConnection << qint64(-1);
     }
