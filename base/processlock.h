@@ -22,7 +22,6 @@ public:
     // it or the file cannot be opened.
     bool tryLock(const QString &path);
     void unlock();
-    [[nodiscard]] bool isLocked() const { return m_fd >= 0; }
 
     // Waits until no process holds the lock at path, at most timeout; false when it is still
     // held then. A lock file that cannot be opened counts as free.

@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <random>

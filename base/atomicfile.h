@@ -6,7 +6,6 @@
 // The standard library and POSIX only, so that the torrent code and any thread can use it.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
