@@ -1,6 +1,6 @@
 #include "engineproperties.h"
 
-#include "fixedtexts.h"
+#include "apptexts.h"
 #include "languagetexts.h"
 #include "pluginlibrary.h"
 

@@ -1,7 +1,7 @@
 #include "resultlistfile.h"
 
+#include "apptexts.h"
 #include "fileio.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "textcodec.h"
 

@@ -1,6 +1,6 @@
 #include "filedownload.h"
 
-#include "fixedtexts.h"
+#include "downloadtexts.h"
 #include "languagetexts.h"
 
 #include <QFile>

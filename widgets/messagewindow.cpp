@@ -1,6 +1,6 @@
 #include "messagewindow.h"
 
-#include "fixedtexts.h"
+#include "sharedtexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "questionwindow.h"
 
-#include "fixedtexts.h"
+#include "sharedtexts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "aboutdialog.h"
 
 #include "appicons.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
+#include "sharedtexts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "enginestatusdock.h"
 
 #include "enginestatusmodel.h"
-#include "fixedtexts.h"
+#include "mainwindowtexts.h"
 
 #include <QEvent>
 #include <QHeaderView>

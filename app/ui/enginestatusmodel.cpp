@@ -1,8 +1,8 @@
 #include "enginestatusmodel.h"
 
 #include "enginelist.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
+#include "mainwindowtexts.h"
 #include "requesttable.h"
 #include "resulttab.h"
 

@@ -1,8 +1,8 @@
 #include "historywindow.h"
 
-#include "fixedtexts.h"
 #include "historyfile.h"
 #include "languagetexts.h"
+#include "mainwindowtexts.h"
 #include "program.h"
 #include "questionwindow.h"
 #include "richtextdelegate.h"

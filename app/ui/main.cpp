@@ -4,12 +4,13 @@
 // downloaded update hands it to "apply" and ends, which starts the program again. Installed, the
 // program keeps the user's files in the user's data folder and brings the shipped files there.
 #include "commandline.h"
-#include "fixedtexts.h"
 #include "hintstyle.h"
 #include "mainwindow.h"
+#include "mainwindowtexts.h"
 #include "processlock.h"
 #include "program.h"
 #include "programfont.h"
+#include "sharedtexts.h"
 #include "shippedfiles.h"
 #include "singleinstance.h"
 #include "splashwindow.h"

@@ -2,10 +2,10 @@
 
 #include "contextmenustate.h"
 #include "filedialogs.h"
-#include "fixedtexts.h"
 #include "hoverhinttext.h"
 #include "hoverhintwindow.h"
 #include "languagetexts.h"
+#include "mainwindowtexts.h"
 #include "messagewindow.h"
 #include "program.h"
 #include "resultview.h"

@@ -1,7 +1,8 @@
 #include "splashwindow.h"
 
 #include "appicons.h"
-#include "fixedtexts.h"
+#include "mainwindowtexts.h"
+#include "sharedtexts.h"
 
 #include <QGuiApplication>
 #include <QPainter>

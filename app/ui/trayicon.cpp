@@ -1,8 +1,8 @@
 #include "trayicon.h"
 
 #include "appicons.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
+#include "sharedtexts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "hintpanel.h"
 
 #include "appicons.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
+#include "onlinetexts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,9 @@
 #include "noticewindow.h"
 
-#include "fixedtexts.h"
 #include "noticeimages.h"
+#include "onlinetexts.h"
 #include "programfont.h"
+#include "sharedtexts.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "chatpage.h"
 
-#include "fixedtexts.h"
 #include "programconfig.h"
+#include "settingstexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "enginelistmodel.h"
 
-#include "fixedtexts.h"
 #include "program.h"
+#include "settingstexts.h"
 
 #include <QBrush>
 #include <QFont>

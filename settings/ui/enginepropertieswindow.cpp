@@ -1,11 +1,11 @@
 #include "enginepropertieswindow.h"
 
 #include "engineproperties.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "programfont.h"
 #include "settingsstyle.h"
+#include "settingstexts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "enginelistmodel.h"
 #include "enginepropertieswindow.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "program.h"
 #include "questionwindow.h"
+#include "settingstexts.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

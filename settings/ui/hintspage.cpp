@@ -1,9 +1,9 @@
 #include "hintspage.h"
 
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "program.h"
 #include "settingsstyle.h"
+#include "settingstexts.h"
 
 #include <QCheckBox>
 #include <QEvent>

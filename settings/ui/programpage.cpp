@@ -1,10 +1,11 @@
 #include "programpage.h"
 
 #include "browseforfolder.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "programconfig.h"
 #include "settingsstyle.h"
+#include "settingstexts.h"
+#include "sharedtexts.h"
 
 #include <QCheckBox>
 #include <QEvent>

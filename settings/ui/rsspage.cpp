@@ -1,7 +1,7 @@
 #include "rsspage.h"
 
-#include "fixedtexts.h"
 #include "programconfig.h"
+#include "settingstexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

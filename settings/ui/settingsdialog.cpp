@@ -3,7 +3,6 @@
 #include "chatpage.h"
 #include "colourspage.h"
 #include "enginespage.h"
-#include "fixedtexts.h"
 #include "hintspage.h"
 #include "languagepage.h"
 #include "languagetexts.h"
@@ -12,6 +11,7 @@
 #include "programfont.h"
 #include "programpage.h"
 #include "rsspage.h"
+#include "settingstexts.h"
 #include "transparencypage.h"
 #include "updatepage.h"
 

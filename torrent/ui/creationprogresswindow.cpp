@@ -1,8 +1,8 @@
 #include "creationprogresswindow.h"
 
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "programfont.h"
+#include "torrenttexts.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -6,12 +6,13 @@
 #include "creationrun.h"
 #include "creationwizardpages.h"
 #include "filedialogs.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "programfolder.h"
 #include "programfont.h"
 #include "rememberedtrackers.h"
+#include "sharedtexts.h"
+#include "torrenttexts.h"
 #include "trackerdirectorywindow.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "creationwizardpages.h"
 
 #include "appicons.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "torrentcreation.h"
+#include "torrenttexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,11 @@
 #include "browseforfolder.h"
 #include "filedialogs.h"
 #include "fileio.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "programfont.h"
+#include "sharedtexts.h"
+#include "torrenttexts.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -1,7 +1,6 @@
 #include "torrentdetailswindow.h"
 
 #include "filedialogs.h"
-#include "fixedtexts.h"
 #include "languagetexts.h"
 #include "linklabel.h"
 #include "messagewindow.h"
@@ -9,6 +8,7 @@
 #include "torrentcopy.h"
 #include "torrentfilename.h"
 #include "torrentfilesmodel.h"
+#include "torrenttexts.h"
 #include "trackerstatusbutton.h"
 
 #include <QComboBox>

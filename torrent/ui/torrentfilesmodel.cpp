@@ -1,6 +1,6 @@
 #include "torrentfilesmodel.h"
 
-#include "fixedtexts.h"
+#include "torrenttexts.h"
 
 namespace zembrax::torrent {
 

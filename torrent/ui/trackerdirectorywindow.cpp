@@ -1,11 +1,11 @@
 #include "trackerdirectorywindow.h"
 
-#include "fixedtexts.h"
 #include "httpgetter.h"
 #include "makerserver.h"
 #include "programfont.h"
 #include "searchsettings.h"
 #include "textcodec.h"
+#include "torrenttexts.h"
 #include "trackerstatusbutton.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "trackerstatusbutton.h"
 
-#include "fixedtexts.h"
+#include "torrenttexts.h"
 #include "trackerstatuscheck.h"
 
 namespace zembrax::torrent {
