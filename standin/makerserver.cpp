@@ -58,7 +58,7 @@ int toInt(const std::optional<std::string> &text, int fallback)
 MakerServer::MakerServer(const std::string &dataFolder, const std::string &trackerAnnounce,
                          const Catalogue &catalogue)
     : m_dataFolder(dataFolder), m_trackerAnnounce(trackerAnnounce), m_catalogue(catalogue),
-      m_phrases((std::filesystem::path(dataFolder) / "phrases.sqlite").string())
+      m_phrases(PhraseStore::pathIn(dataFolder))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace zembrax::standin {
@@ -61,6 +62,7 @@ public:
     }
     void bind(int index, int value) { sqlite3_bind_int(m_statement, index, value); }
     bool step() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    int number(int column) { return sqlite3_column_int(m_statement, column); }
     std::string text(int column)
     {
         const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
@@ -87,16 +89,25 @@ std::string likePattern(const std::string &prefix)
 
 } // namespace
 
-PhraseStore::PhraseStore(const std::string &path)
+std::string PhraseStore::pathIn(const std::string &dataFolder)
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK) {
+    return (std::filesystem::path(dataFolder) / "phrases.sqlite").string();
+}
+
+PhraseStore::PhraseStore(const std::string &path, Access access)
+{
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw std::runtime_error("cannot open the phrase store " + path + ": " + message);
     }
-    // Tests read the store beside the running server; a write that meets their read lock waits
-    // for it rather than being lost.
+    // Tests read the store beside the running server: a write that meets their read lock, and a
+    // read that meets the server's write lock, waits for it rather than failing.
     sqlite3_busy_timeout(m_db, kBusyWaitMs);
+    if (access == Access::ReadOnly)
+        return;
     execute("CREATE TABLE IF NOT EXISTS phrases (phrase TEXT PRIMARY KEY, asked INTEGER NOT NULL "
             "DEFAULT 1)");
     Statement count(m_db, "SELECT COUNT(*) FROM phrases");
@@ -145,6 +156,14 @@ std::vector<std::string> PhraseStore::startingWith(const std::string &prefix, in
     while (select.step())
         phrases.push_back(select.text(0));
     return phrases;
+}
+
+int PhraseStore::timesAdded(const std::string &phrase)
+{
+    std::lock_guard lock(m_mutex);
+    Statement select(m_db, "SELECT asked FROM phrases WHERE phrase = ?1");
+    select.bind(1, phrase);
+    return select.step() ? select.number(0) : 0;
 }
 
 } // namespace zembrax::standin

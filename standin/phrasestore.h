@@ -13,8 +13,15 @@ namespace zembrax::standin {
 class PhraseStore final
 {
 public:
-    // Opens (and creates) the store; throws std::runtime_error when it cannot.
-    explicit PhraseStore(const std::string &path);
+    // A reader beside the running server (the tests) opens it read-only: it neither creates nor
+    // fills a store.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // The store's file in a data folder.
+    [[nodiscard]] static std::string pathIn(const std::string &dataFolder);
+
+    // Opens the store, read-write creating it; throws std::runtime_error when it cannot.
+    explicit PhraseStore(const std::string &path, Access access = Access::ReadWrite);
     ~PhraseStore();
     PhraseStore(const PhraseStore &) = delete;
     PhraseStore &operator=(const PhraseStore &) = delete;
@@ -23,6 +30,8 @@ public:
     // Up to count phrases that begin with prefix (letters A-Z without case), most asked first.
     [[nodiscard]] std::vector<std::string> startingWith(const std::string &prefix, int start,
                                                         int count);
+    // How often phrase was added; 0 for never.
+    [[nodiscard]] int timesAdded(const std::string &phrase);
 
 private:
     void execute(const char *sql);

@@ -4,6 +4,7 @@
 #include "bytestream.h"
 #include "catalogue.h"
 #include "metainfobuilder.h"
+#include "phrasestore.h"
 #include "pluginlibrary.h"
 #include "requesttarget.h"
 #include "resultrecord.h"
@@ -14,8 +15,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zembrax;
@@ -190,6 +193,7 @@ private slots:
                      "http://zembrax.test/wyraz.php?wyraz=" + hostile.toPercentEncoding())
                      .status,
                  200);
+        QCOMPARE(m_standin.timesPhraseSent(QString::fromUtf8(hostile)), 1);
         QCOMPARE(
             get(m_standin.port(), "http://zembrax.test/wyraz.php?wyraz=zembraxowa%20druga").status,
             200);
@@ -211,6 +215,24 @@ private slots:
             get(m_standin.port(), "http://zembrax.test/wyrazy.php?wyraz=zembraxowy%&start=0&stop=5")
                 .body,
             hostile + "<BR>");
+    }
+
+    // A reader counts what the server stored, and where there is no store it creates none.
+    void phraseStoreReadOnlyCountsWithoutCreating()
+    {
+        const QTemporaryDir dir;
+        const std::string path = standin::PhraseStore::pathIn(dir.path().toStdString());
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, standin::PhraseStore(path, standin::PhraseStore::Access::ReadOnly));
+        QVERIFY(!QFile::exists(QString::fromStdString(path)));
+
+        standin::PhraseStore writer(path);
+        writer.add("zembraxowy licznik");
+        writer.add("zembraxowy licznik");
+        standin::PhraseStore reader(path, standin::PhraseStore::Access::ReadOnly);
+        QCOMPARE(reader.timesAdded("zembraxowy licznik"), 2);
+        QCOMPARE(reader.timesAdded("ZEMBRAXOWY LICZNIK"), 0);
+        QCOMPARE(reader.timesAdded("zembraxowy"), 0);
     }
 
     void makerServerServesItsFiles()

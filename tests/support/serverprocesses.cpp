@@ -1,5 +1,7 @@
 #include "serverprocesses.h"
 
+#include "phrasestore.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -12,7 +14,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <sqlite3.h>
+#include <stdexcept>
 
 namespace zembrax::testing {
 
@@ -151,24 +153,14 @@ QString StandinProcess::proxyUrl() const
 
 int StandinProcess::timesPhraseSent(const QString &phrase) const
 {
-    // Read-only beside the running stand-in, which writes each phrase at once.
-    sqlite3 *db = nullptr;
-    int asked = 0;
-    const QByteArray store = (m_dataFolder + QStringLiteral("/phrases.sqlite")).toUtf8();
-    if (sqlite3_open_v2(store.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt *query = nullptr;
-        const QByteArray bytes = phrase.toUtf8();
-        if (sqlite3_prepare_v2(db, "SELECT asked FROM phrases WHERE phrase = ?1", -1, &query,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(query, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) ==
-                SQLITE_OK &&
-            sqlite3_step(query) == SQLITE_ROW)
-            asked = sqlite3_column_int(query, 0);
-        sqlite3_finalize(query);
+    try {
+        standin::PhraseStore store(standin::PhraseStore::pathIn(m_dataFolder.toStdString()),
+                                   standin::PhraseStore::Access::ReadOnly);
+        return store.timesAdded(phrase.toStdString());
+    } catch (const std::runtime_error &) {
+        // No store yet, or none with the table: nothing was sent.
+        return 0;
     }
-    sqlite3_close(db);
-    return asked;
 }
 
 bool TrackerProcess::start(const QList<QByteArray> &infoHashes, bool catalogue)
