@@ -1,5 +1,7 @@
 #include "loopbacksite.h"
 
+#include "requesttarget.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -8,28 +10,6 @@
 namespace zembrax::testing {
 
 namespace {
-
-std::string hostOf(const httplib::Request &request)
-{
-    std::string host;
-    const std::string &target = request.target;
-    if (const auto scheme = target.find("://"); scheme != std::string::npos && target[0] != '/') {
-        const auto begin = scheme + 3;
-        host = target.substr(begin, target.find('/', begin) - begin);
-    } else {
-        host = request.get_header_value("Host");
-    }
-    return host.substr(0, host.find(':'));
-}
-
-// The target's path without its query: "/a/b" of "http://host/a/b?q" or "/a/b?q".
-std::string pathOf(const std::string &target)
-{
-    std::size_t begin = 0;
-    if (const auto scheme = target.find("://"); scheme != std::string::npos && target[0] != '/')
-        begin = std::min(target.find('/', scheme + 3), target.size());
-    return target.substr(begin, target.find('?', begin) - begin);
-}
 
 constexpr std::size_t kFillerChunk = 64 * 1024;
 
@@ -80,12 +60,15 @@ void serve(const SitePage &page, httplib::Response &response)
 LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
 {
     m_server->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
-        const std::string host = hostOf(request);
+        const auto target =
+            standin::parseRequestTarget(request.target, request.get_header_value("Host"));
+        const std::string host = target ? target->host : std::string();
         SitePage page{"no such page", "text/plain", 404, {}};
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back({host, request.target, request.get_header_value("User-Agent")});
-            if (const auto it = m_pages.find(host + pathOf(request.target)); it != m_pages.end())
+            if (const auto it = m_pages.find(host + (target ? target->path : std::string()));
+                it != m_pages.end())
                 page = it->second;
             else if (const auto whole = m_pages.find(host); whole != m_pages.end())
                 page = whole->second;
