@@ -115,17 +115,13 @@ std::string EngineSites::infoHashAt(const QByteArray &address) const
     return metainfo.Load(stream) ? metainfo.InfoHashHex : std::string();
 }
 
-QString programCategory(const QString &siteText)
-{
-    return MapCategory(siteText, currentCategoryNames());
-}
+namespace {
 
+// A count as a site shows it: the number, or `unknown`.
 QString shownCount(const std::optional<int> &count, const QString &unknown)
 {
     return count ? QString::number(*count) : unknown;
 }
-
-namespace {
 
 QString carriedSize(const standin::CatalogueEntry &entry, Carries::Size size)
 {
@@ -148,6 +144,8 @@ QString carriedCategory(const standin::CatalogueEntry &entry, Carries::Category 
         return names[entry.category - 1];
     case Carries::Category::Divx:
         return names[static_cast<int>(Category::Movies) - 1];
+    case Carries::Category::Music:
+        return names[static_cast<int>(Category::Music) - 1];
     case Carries::Category::None:
         break;
     }
@@ -166,11 +164,13 @@ QString pageText(const EngineSites &sites, const QString &address)
 std::function<ShownRow(const standin::CatalogueEntry &)> shownBy(Carries carries)
 {
     return [carries](const standin::CatalogueEntry &entry) {
-        const QString unknown = QStringLiteral("-");
-        return ShownRow{carriedSize(entry, carries.size), carriedCategory(entry, carries.category),
-                        carries.added ? QString::fromStdString(entry.added) : QString(),
-                        carries.counts ? shownCount(entry.seeders, unknown) : unknown,
-                        carries.counts ? shownCount(entry.leechers, unknown) : unknown};
+        // A count no line carries comes out as the program's "-".
+        const QString notCarried = QStringLiteral("-");
+        return ShownRow{
+            carriedSize(entry, carries.size), carriedCategory(entry, carries.category),
+            carries.added ? QString::fromStdString(entry.added) : QString(),
+            carries.counts ? shownCount(entry.seeders, carries.unknownCount) : notCarried,
+            carries.counts ? shownCount(entry.leechers, carries.unknownCount) : notCarried};
     };
 }
 

@@ -72,21 +72,19 @@ struct ShownRow
     QString leechers;
 };
 
-// The program's category name for a site's category text.
-[[nodiscard]] QString programCategory(const QString &siteText);
-// A count as a site shows it: the number, or `unknown`.
-[[nodiscard]] QString shownCount(const std::optional<int> &count, const QString &unknown);
-
 // A site's rows described by which of the catalogue's fields they carry through the plug-in
 // (what the plug-in does not carry comes out as the program's default), for shownBy.
 struct Carries
 {
-    enum class Category { AsShown, Divx, None };
+    // Divx and Music: one category for every row, such as the site's "divx" or "mp3".
+    enum class Category { AsShown, Divx, Music, None };
     enum class Size { AsShown, Megabytes, None };
     Category category = Category::AsShown;
     Size size = Size::AsShown;
     bool added = true;
     bool counts = true;
+    // What the site shows for a count it does not know.
+    QString unknownCount = QStringLiteral("-");
 };
 [[nodiscard]] std::function<ShownRow(const standin::CatalogueEntry &)> shownBy(Carries carries);
 

@@ -51,14 +51,7 @@ const EngineCase &engineCase()
                      .replace("href=\"download", "href='download"),
                  ""},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("0")),
-                                shownCount(entry.leechers, QStringLiteral("0"))};
-            },
+        .shown = shownBy({.added = false, .unknownCount = QStringLiteral("0")}),
         .firstSlotOf300 = 0,
         .lastSlotOf300 = 254,
     };

@@ -41,14 +41,7 @@ const EngineCase &engineCase()
                  {{0, row("Night Train", "4,7 GiB", "Movies", "12", "7", "31")},
                   {1, row("Akira", "700 MB", "Anime", "3", "1", "33", "ID")}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("0")),
-                                shownCount(entry.leechers, QStringLiteral("0"))};
-            },
+        .shown = shownBy({.added = false, .unknownCount = QStringLiteral("0")}),
         .firstSlotOf300 = 0,
         .lastSlotOf300 = 254,
     };

@@ -59,12 +59,9 @@ const EngineCase &engineCase()
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 // The unit's last letter comes out as "b".
-                const QString size = QString::fromStdString(entry.sizeText);
-                return ShownRow{size.chopped(1) + u'b',
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
+                ShownRow row = shownBy({.added = false})(entry);
+                row.size = row.size.chopped(1) + u'b';
+                return row;
             },
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,

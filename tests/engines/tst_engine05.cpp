@@ -38,14 +38,7 @@ const EngineCase &engineCase()
                 {"no results", fixture("engine05_none.html"), {{0, kEmpty}}},
                 {"maintenance", fixture("engine05_maintenance.html"), {{0, kEmpty}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 300,
     };

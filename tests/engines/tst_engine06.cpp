@@ -41,13 +41,10 @@ const EngineCase &engineCase()
         .shown =
             [](const standin::CatalogueEntry &entry) {
                 // The blog writes sizes in megabytes without their unit.
-                QString size = QString::fromStdString(entry.sizeText);
-                if (size.endsWith(u" MB") || size.endsWith(u" MiB"))
-                    size = size.section(u' ', 0, 0) + QStringLiteral(" Mb");
-                return ShownRow{size, programCategory(QStringLiteral("mp3")),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
+                ShownRow row = shownBy({.category = Carries::Category::Music})(entry);
+                if (row.size.endsWith(u" MB") || row.size.endsWith(u" MiB"))
+                    row.size = row.size.section(u' ', 0, 0) + QStringLiteral(" Mb");
+                return row;
             },
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,

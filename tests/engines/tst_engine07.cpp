@@ -45,14 +45,7 @@ const EngineCase &engineCase()
                  fixture("engine07_nofooter.html"),
                  {{1, kNightTrain}, {2, kLost}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 254,
     };

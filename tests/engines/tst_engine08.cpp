@@ -44,14 +44,7 @@ const EngineCase &engineCase()
                 {"no download link",
                  QByteArray(fixture("engine08_details.html")).replace("<strong>", "<b>"), ""},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

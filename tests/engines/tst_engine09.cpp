@@ -45,14 +45,7 @@ const EngineCase &engineCase()
                  {{0, kNightTrain}, {1, kCrysis}}},
                 {"no hits", fixture("engine09_nohits.html"), {}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.added = false}),
         .firstSlotOf300 = 0,
         .lastSlotOf300 = 255,
     };

@@ -43,14 +43,7 @@ const EngineCase &engineCase()
                 {"maintenance", fixture("engine10_maintenance.html"), {{0, kEmpty}}},
                 {"login page", fixture("engine10_login.html"), {{0, kEmpty}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString()),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.category = Carries::Category::None, .added = false}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

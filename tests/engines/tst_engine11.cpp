@@ -49,14 +49,7 @@ const EngineCase &engineCase()
                  QByteArray(fixture("engine11_details.html")).replace("/download.asp", "/get.asp"),
                  ""},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.added = false}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

@@ -33,13 +33,7 @@ const EngineCase &engineCase()
                  {{1, row("Night Train", "699.8 MB", "2008-01-02", "12", "7", "121")},
                   {2, row("Akira", "1,1 GB", "2 Jan 2008", "-", "0", "122")}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText), programCategory(QString()),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.category = Carries::Category::None}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

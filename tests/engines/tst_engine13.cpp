@@ -47,13 +47,7 @@ const EngineCase &engineCase()
                  ""},
             },
         .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QStringLiteral("Muzyka")),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("0")),
-                                shownCount(entry.leechers, QStringLiteral("0"))};
-            },
+            shownBy({.category = Carries::Category::Music, .unknownCount = QStringLiteral("0")}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

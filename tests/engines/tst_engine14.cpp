@@ -33,14 +33,7 @@ const EngineCase &engineCase()
                  {{1, row("Night Train", "699.8 MB", "Movies", "12", "7", "141")},
                   {2, row("Daft Punk - Discovery", "88 MB", "", "-", "0", "142")}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.added = false}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

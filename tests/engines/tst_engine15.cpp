@@ -38,14 +38,7 @@ const EngineCase &engineCase()
                  fixture("engine15_nothing.html"),
                  {{0, line({"", "", "engine15.zembrax.test", "", "", "", "", "", ""})}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QStringLiteral("mp3")),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.category = Carries::Category::Music}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

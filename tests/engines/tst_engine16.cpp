@@ -35,14 +35,7 @@ const EngineCase &engineCase()
                  {{1, row("Night Train", "699.8 MB", "Movies", "2008-01-02", "12", "7", "161")},
                   {2, row("Naruto - 12", "175 MiB", "Anime", "2 Jan 2008", "-", "0", "162")}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
         .detailsAreHome = true,

@@ -34,14 +34,7 @@ const EngineCase &engineCase()
                  {{1, row("Night Train", "699.8 MB", "Movies", "2008-01-02", "12", "7", "171")},
                   {2, row("Gothic 3 PC DVD", "4,4 GB", "Games", "02.01.2008", "-", "0", "172")}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

@@ -38,14 +38,7 @@ const EngineCase &engineCase()
                  fixture("engine18_none.html"),
                  {{0, line({"", "", "engine18.zembrax.test", "", "", "", "", "", ""})}}},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                QString::fromStdString(entry.added),
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 255,
     };

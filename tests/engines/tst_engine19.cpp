@@ -47,14 +47,7 @@ const EngineCase &engineCase()
                 {"no download line",
                  QByteArray(fixture("engine19_details.html")).replace("Download:", "Get:"), ""},
             },
-        .shown =
-            [](const standin::CatalogueEntry &entry) {
-                return ShownRow{QString::fromStdString(entry.sizeText),
-                                programCategory(QString::fromStdString(entry.siteCategory)),
-                                {},
-                                shownCount(entry.seeders, QStringLiteral("-")),
-                                shownCount(entry.leechers, QStringLiteral("-"))};
-            },
+        .shown = shownBy({.added = false}),
         .firstSlotOf300 = 1,
         .lastSlotOf300 = 300,
     };
