@@ -21,6 +21,11 @@ QByteArray line(const QList<QByteArray> &fields)
     return fields.join("^^^");
 }
 
+QByteArray underscored(const QByteArray &name)
+{
+    return QByteArray(name).replace(' ', '_');
+}
+
 QByteArray emptyLine(const QByteArray &engineName)
 {
     return line({"", "", engineName, "", "", "", "", "", ""});

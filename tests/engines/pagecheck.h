@@ -16,6 +16,8 @@ using Slots = QMap<int, QByteArray>;
 [[nodiscard]] QByteArray fixture(const QString &fileName);
 // The nine fields of a result line joined as a plug-in joins them.
 [[nodiscard]] QByteArray line(const QList<QByteArray> &fields);
+// The name with every blank as "_", as sites name their .torrent files.
+[[nodiscard]] QByteArray underscored(const QByteArray &name);
 // The special-page line: every field empty but the source.
 [[nodiscard]] QByteArray emptyLine(const QByteArray &engineName);
 

@@ -13,11 +13,9 @@ QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray 
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id,
                const QByteArray &idKey = "id")
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine02.zembrax.test", category, "", seeders, leechers,
                  kSite + "details.php?" + idKey + "=" + id,
-                 kSite + "download.php/" + id + "/" + file + ".torrent"});
+                 kSite + "download.php/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace

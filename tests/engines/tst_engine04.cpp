@@ -38,9 +38,7 @@ const EngineCase &engineCase()
                             "engine04.zembrax.test", "Movies", "", "1", "1", kSite + "cat/1", ""})},
                   {4, row("Crysis", "4,7 Gb", "Games", "0", "3", "44")}}},
                 {"no footer, no region", fixture("engine04_nofooter.html"), {}},
-                {"busy",
-                 fixture("engine04_busy.html"),
-                 {{0, line({"", "", "engine04.zembrax.test", "", "", "", "", "", ""})}}},
+                {"busy", fixture("engine04_busy.html"), {{0, emptyLine("engine04.zembrax.test")}}},
             },
         .descriptions =
             {

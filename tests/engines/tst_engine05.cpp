@@ -8,7 +8,7 @@ namespace zembrax::testing {
 namespace {
 
 const QByteArray kSite = "http://engine05.zembrax.test/";
-const QByteArray kEmpty = line({"", "", "engine05.zembrax.test", "", "", "", "", "", ""});
+const QByteArray kEmpty = emptyLine("engine05.zembrax.test");
 
 const QByteArray kNightTrain =
     line({"Night Train", "697.8 MB", "engine05.zembrax.test", "Movies / DVD", "2008-01-02", "12",

@@ -12,10 +12,9 @@ const QByteArray kSite = "http://engine06.zembrax.test/";
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine06.zembrax.test", "mp3", added, seeders, leechers,
-                 kSite + "?p=" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
+                 kSite + "?p=" + id,
+                 kSite + "torrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace
@@ -36,7 +35,7 @@ const EngineCase &engineCase()
                   {3, row("Chopin Nocturnes", "350 kb Mb", "2 Jan 2008\t", "0", "5", "63")}}},
                 {"not found",
                  fixture("engine06_notfound.html"),
-                 {{0, line({"", "", "engine06.zembrax.test", "", "", "", "", "", ""})}}},
+                 {{0, emptyLine("engine06.zembrax.test")}}},
             },
         .shown =
             [](const standin::CatalogueEntry &entry) {

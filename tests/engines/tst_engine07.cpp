@@ -13,10 +13,9 @@ QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray 
                const QByteArray &added, const QByteArray &seeders, const QByteArray &leechers,
                const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine07.zembrax.test", category, added, seeders, leechers,
-                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id,
+                 kSite + "torrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 const QByteArray kNightTrain =

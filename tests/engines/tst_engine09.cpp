@@ -12,15 +12,13 @@ const QByteArray kSite = "http://engine09.zembrax.test/";
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     // The cells keep their opening tags, and the category its link, up to the text; the program
     // drops them.
     return line({name, "<td align=\"right\">" + size, "engine09.zembrax.test",
                  "<a href=\"browse/1\" title=\"More from this category\">" + category, "",
                  "<td align=\"right\">" + seeders, "<td align=\"right\">" + leechers,
-                 kSite + "details/" + id + "/" + file,
-                 kSite + "hashtorrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id + "/" + underscored(name),
+                 kSite + "hashtorrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 const QByteArray kNightTrain = row("Night Train", "699.8 MB", "Movies", "12", "7", "91");

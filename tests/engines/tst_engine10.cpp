@@ -8,16 +8,14 @@ namespace zembrax::testing {
 namespace {
 
 const QByteArray kSite = "http://engine10.zembrax.test/";
-const QByteArray kEmpty = line({"", "", "engine10.zembrax.test", "", "", "", "", "", ""});
+const QByteArray kEmpty = emptyLine("engine10.zembrax.test");
 
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &seeders,
                const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine10.zembrax.test", "", "", seeders, leechers,
                  kSite + "files/details/" + id + "/",
-                 kSite + "files/download/" + id + "/" + file + ".torrent"});
+                 kSite + "files/download/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace

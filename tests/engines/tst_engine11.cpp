@@ -36,7 +36,7 @@ const EngineCase &engineCase()
                   {2, row("Dexter S02E03", "350 MiB", "TV Shows", "-", "0", "112")}}},
                 {"none found",
                  fixture("engine11_none.html"),
-                 {{0, line({"", "", "engine11.zembrax.test", "", "", "", "", "", ""})}}},
+                 {{0, emptyLine("engine11.zembrax.test")}}},
                 {"a count above the region",
                  fixture("engine11_countabove.html"),
                  {{1, kNightTrain}}},

@@ -11,10 +11,9 @@ const QByteArray kSite = "http://engine12.zembrax.test/";
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine12.zembrax.test", "", added, seeders, leechers,
-                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id,
+                 kSite + "torrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace

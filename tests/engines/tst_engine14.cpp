@@ -11,10 +11,9 @@ const QByteArray kSite = "http://engine14.zembrax.test/";
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &category,
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine14.zembrax.test", category, "", seeders, leechers,
-                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id,
+                 kSite + "torrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace

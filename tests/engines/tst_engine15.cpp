@@ -12,11 +12,9 @@ const QByteArray kSite = "http://engine15.zembrax.test/";
 QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray &added,
                const QByteArray &seeders, const QByteArray &leechers, const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine15.zembrax.test", "mp3", added, seeders, leechers,
                  kSite + "details.php?id=" + id,
-                 kSite + "download/" + id + "/" + file + ".torrent"});
+                 kSite + "download/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace
@@ -36,7 +34,7 @@ const EngineCase &engineCase()
                   {2, row("Enya - Enigmatic", "1 GB", "02.01.2008", "-", "0", "152")}}},
                 {"nothing found",
                  fixture("engine15_nothing.html"),
-                 {{0, line({"", "", "engine15.zembrax.test", "", "", "", "", "", ""})}}},
+                 {{0, emptyLine("engine15.zembrax.test")}}},
             },
         .shown = shownBy({.category = Carries::Category::Music}),
         .firstSlotOf300 = 1,

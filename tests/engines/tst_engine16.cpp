@@ -13,10 +13,8 @@ QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray 
                const QByteArray &added, const QByteArray &seeders, const QByteArray &leechers,
                const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine16.zembrax.test", category, added, seeders, leechers, kSite,
-                 kSite + "download/" + id + "/" + file});
+                 kSite + "download/" + id + "/" + underscored(name)});
 }
 
 } // namespace

@@ -12,10 +12,9 @@ QByteArray row(const QByteArray &name, const QByteArray &size, const QByteArray 
                const QByteArray &added, const QByteArray &seeders, const QByteArray &leechers,
                const QByteArray &id)
 {
-    QByteArray file = name;
-    file.replace(' ', '_');
     return line({name, size, "engine18.zembrax.test", category, added, seeders, leechers,
-                 kSite + "details/" + id, kSite + "torrent/" + id + "/" + file + ".torrent"});
+                 kSite + "details/" + id,
+                 kSite + "torrent/" + id + "/" + underscored(name) + ".torrent"});
 }
 
 } // namespace
@@ -36,7 +35,7 @@ const EngineCase &engineCase()
                           "182")}}},
                 {"none found",
                  fixture("engine18_none.html"),
-                 {{0, line({"", "", "engine18.zembrax.test", "", "", "", "", "", ""})}}},
+                 {{0, emptyLine("engine18.zembrax.test")}}},
             },
         .shown = shownBy({}),
         .firstSlotOf300 = 1,

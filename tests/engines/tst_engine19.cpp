@@ -35,7 +35,7 @@ const EngineCase &engineCase()
                   {2, row("Frank Herbert - Dune (EPUB)", "1,2 MB", "Books", "-", "0", "192")}}},
                 {"none found",
                  fixture("engine19_none.html"),
-                 {{0, line({"", "", "engine19.zembrax.test", "", "", "", "", "", ""})}}},
+                 {{0, emptyLine("engine19.zembrax.test")}}},
                 {"the notice above the region",
                  fixture("engine19_noneabove.html"),
                  {{1, kNightTrain}}},
