@@ -1,7 +1,7 @@
 // What the test of one plug-in states about it as data: its constants, its cut of hand-made
-// pages, its Description and Message, and what its stand-in site's rows show of a catalogue
-// entry. Each such tst_engineNN.cpp defines engineCase(); enginecasetest.cpp is the test program
-// that checks it, over the shared plug-in test helpers.
+// pages, its Description and Message, how many rows of its site's pages it reads and what they
+// show of a catalogue entry. Each tst_engineNN.cpp defines engineCase(); enginecasetest.cpp is
+// the test program that checks it, over the shared plug-in test helpers.
 #pragma once
 
 #include "catalogue.h"
@@ -11,7 +11,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 namespace zembrax::testing {
@@ -59,9 +61,20 @@ struct EngineCase
     // Empty when the plug-in has no Message export.
     QList<MessageCase> messages = {};
     std::function<ShownRow(const standin::CatalogueEntry &)> shown = {};
-    // The slots that the rows of a 300-row results page of the site land in.
-    int firstSlotOf300 = 0;
-    int lastSlotOf300 = 0;
+    // The slots that the rows of a long results page of the site land in: from the first, up to
+    // the last one read of a page of 300 and of 1000 rows. By default those of a piece array of
+    // 256 whose first piece is the text before the rows.
+    int firstSlot = 1;
+    int lastSlotOf300 = 255;
+    int lastSlotOf1000 = 255;
+    // The site's page for a search without hits gives the special-page line (else no line).
+    bool emptyLineWithoutHits = false;
+    // Phrases its site is searched for besides those every site is, chosen for its fixtures.
+    QStringList phrases = {};
+    // The most rows the plug-in reads of one page, and the rows of a search that fills a page of
+    // its site (which shows 100 unless it says otherwise).
+    std::size_t rowLimit = 449;
+    int rowsOfAFullPage = 100;
     // Rows link the site's home page rather than a page of their own.
     bool detailsAreHome = false;
 };

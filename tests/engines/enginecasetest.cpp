@@ -1,12 +1,12 @@
-// The test program of a plug-in whose test is stated as data (enginecase.h), over the data of
-// its own tst_engineNN.cpp: constants, hand-made pages, Description and Message, the pieces it
-// reads of a long page of its site, the round trip through its stand-in site, and pages it was
-// never meant to see (run under the sanitizers as well).
+// The test program of a plug-in, over the data of its own tst_engineNN.cpp (enginecase.h):
+// constants and exports, hand-made pages, Description and Message, the rows it reads of long
+// pages of its site and of its page without hits, and the round trip through its stand-in site.
+// Pages it was never meant to see are tried in tst_hostilepages, on every plug-in at once.
 #include "enginecase.h"
 #include "contract.h"
 #include "pluginrun.h"
+#include "searchfilters.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace zembrax;
@@ -49,7 +49,7 @@ class TestEnginePlugin : public QObject
     EngineSites m_sites;
 
 private slots:
-    void constants_data()
+    void exportsItsConstantTexts_data()
     {
         QTest::addColumn<QByteArray>("exportName");
         QTest::addColumn<QString>("expected");
@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("Params") << QByteArray("Params") << QString();
     }
 
-    void constants()
+    void exportsItsConstantTexts()
     {
         QFETCH(QByteArray, exportName);
         QFETCH(QString, expected);
@@ -80,6 +80,13 @@ private slots:
         const auto searchMethod = library.resolve<contract::SearchMethodFn>("SearchMethod");
         QVERIFY(searchMethod);
         QCOMPARE(searchMethod(), 1);
+    }
+
+    void exportsParseAndDescription()
+    {
+        PluginLibrary library(enginePath(m_case.engine));
+        QVERIFY(library.hasExport("Parse"));
+        QVERIFY(library.hasExport("Description"));
     }
 
     void parsesHandMadePages_data()
@@ -101,7 +108,7 @@ private slots:
 
     void describesDetailsPages() { checkDescription(m_case.engine); }
 
-    void messages_data()
+    void messagesComeOnlyFromItsMessageExport_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("message");
@@ -111,7 +118,7 @@ private slots:
             QTest::newRow("no Message export") << QByteArray() << QString();
     }
 
-    void messages()
+    void messagesComeOnlyFromItsMessageExport()
     {
         QFETCH(QByteArray, page);
         QFETCH(QString, message);
@@ -120,26 +127,62 @@ private slots:
         QCOMPARE(library.message(page), message);
     }
 
-    // Which pieces the plug-in reads, and how many its piece array holds, on its site's own
-    // page format: row i of 300 lands in slot first + i up to the last slot read.
-    void readsThePiecesOfA300RowPage()
+    // Which rows the plug-in reads, and how many its piece array or its walk holds, on its site's
+    // own page format: row i lands in slot first + i up to the last slot read, and no other slot
+    // holds a line. A site of another charset is also read in the UTF-8 it is written in.
+    void readsTheRowsOfALongPageUpToItsLastSlot_data()
     {
-        const auto entries = firstEntries(m_sites.catalogue(), 300);
-        const QByteArray page = sentPage(m_case.engine, "x", entries);
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<int>("lastSlot");
+        const standin::Catalogue &catalogue = m_sites.catalogue();
+        QTest::newRow("300 rows") << sentPage(m_case.engine, "x", firstEntries(catalogue, 300))
+                                  << false << m_case.lastSlotOf300;
+        const auto thousand = firstEntries(catalogue, 1000);
+        const QByteArray sent = sentPage(m_case.engine, "test", thousand);
+        QTest::newRow("1000 rows") << sent << false << m_case.lastSlotOf1000;
+        const QByteArray written = writtenPage(m_case.engine, "test", thousand);
+        if (written != sent)
+            QTest::newRow("1000 rows in UTF-8") << written << true << m_case.lastSlotOf1000;
+    }
+
+    void readsTheRowsOfALongPageUpToItsLastSlot()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, utf8);
+        QFETCH(int, lastSlot);
+        const auto entries = firstEntries(m_sites.catalogue(), 1000);
         const QList<QByteArray> lines = parseWith(m_case.engine, page);
+        QCOMPARE(lines.size(), contract::kResultSlotCount);
         for (int slot = 0; slot < contract::kResultSlotCount; ++slot) {
-            const bool filled = slot >= m_case.firstSlotOf300 && slot <= m_case.lastSlotOf300;
+            const bool filled = slot >= m_case.firstSlot && slot <= lastSlot;
             QVERIFY2(lines[slot].isEmpty() != filled,
                      qPrintable(QStringLiteral("slot %1").arg(slot)));
             if (!filled)
                 continue;
-            const std::optional<ResultRecord> record = recordOf(lines[slot], page);
+            const std::optional<ResultRecord> record =
+                utf8 ? RecordFromLine(QString::fromUtf8(lines[slot]), currentCategoryNames())
+                     : recordOf(lines[slot], page);
             QVERIFY(record);
-            QCOMPARE(
-                (*record)[ResultRecord::Name],
-                QString::fromStdString(entries[std::size_t(slot - m_case.firstSlotOf300)]->name));
+            QCOMPARE((*record)[ResultRecord::Name],
+                     QString::fromStdString(entries[std::size_t(slot - m_case.firstSlot)]->name));
         }
     }
+
+    void readsItsSitesPageWithoutHits_data()
+    {
+        addParseColumns();
+        const Slots expected = m_case.emptyLineWithoutHits
+                                   ? Slots{{0, emptyLine(m_case.constants.engineName.toLatin1())}}
+                                   : Slots{};
+        const QByteArray sent = sentPage(m_case.engine, "test", {});
+        QTest::newRow("as sent") << sent << expected;
+        const QByteArray written = writtenPage(m_case.engine, "test", {});
+        if (written != sent)
+            QTest::newRow("in UTF-8") << written << expected;
+    }
+
+    void readsItsSitesPageWithoutHits() { checkParse(m_case.engine); }
 
     void roundTripThroughItsSite_data()
     {
@@ -149,6 +192,10 @@ private slots:
         QTest::newRow("Polish letters") << QStringLiteral("niemen") << true;
         QTest::newRow("a full page") << QStringLiteral("a") << true;
         QTest::newRow("nothing found") << QStringLiteral("zzyzx") << false;
+        QTest::newRow("nothing found for three words")
+            << QStringLiteral("nothing like this") << false;
+        for (const QString &phrase : m_case.phrases)
+            QTest::addRow("%s", qPrintable(phrase)) << phrase << true;
     }
 
     // A search through the stand-in gives exactly the catalogue's entries for the phrase, as the
@@ -160,63 +207,18 @@ private slots:
         QFETCH(bool, found);
         if (found) {
             checkRoundTrip(m_sites, m_case.engine, phrase,
-                           {.shown = m_case.shown, .detailsAreHome = m_case.detailsAreHome});
+                           {.shown = m_case.shown,
+                            .rowLimit = m_case.rowLimit,
+                            .detailsAreHome = m_case.detailsAreHome});
         } else {
             checkSearchFindsNothing(m_sites, m_case.engine, phrase);
         }
     }
 
-    // Pages the plug-in was never meant to see, and its site's pages cut short anywhere. It must
-    // end without reading or writing outside the page and its slots (the sanitizer build checks
-    // that); what it stores from its site's whole pages names entries of those pages. (A page
-    // cut before the region marker is cut as a whole, headings and all, as recipes say.)
-    void survivesBadPages_data()
+    void searchFillingItsSitesPageGivesItsRowCount()
     {
-        QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<QStringList>("names");
-        const auto twelve = m_sites.catalogue().search("a");
-        const std::vector<const standin::CatalogueEntry *> entries(twelve.begin(),
-                                                                   twelve.begin() + 12);
-        QStringList names;
-        for (const auto *entry : entries)
-            names.append(QString::fromStdString(entry->name));
-        const QByteArray page = sentPage(m_case.engine, "a", entries);
-
-        QTest::newRow("empty") << QByteArray() << QStringList();
-        QTest::newRow("nul bytes") << QByteArray(100000, '\0') << QStringList();
-        QByteArray noise(1 << 16, Qt::Uninitialized);
-        QRandomGenerator generator(19);
-        for (char &c : noise)
-            c = static_cast<char>(generator.bounded(256));
-        QTest::newRow("random bytes") << noise << QStringList();
-        QTest::newRow("no markers") << QByteArray(page).replace('<', '[') << QStringList();
-        QTest::newRow("its own page") << page << names;
-        for (qsizetype cut = page.indexOf('<'); cut >= 0; cut = page.indexOf('<', cut + 1))
-            QTest::addRow("cut at %lld", static_cast<long long>(cut))
-                << page.left(cut) << QStringList();
-
-        QStringList thousand;
-        const auto many = firstEntries(m_sites.catalogue(), 1000);
-        for (const auto *entry : many)
-            thousand.append(QString::fromStdString(entry->name));
-        QTest::newRow("1000 rows") << sentPage(m_case.engine, "a", many) << thousand;
-    }
-
-    void survivesBadPages()
-    {
-        QFETCH(QByteArray, page);
-        QFETCH(QStringList, names);
-        const QList<QByteArray> lines = parseWith(m_case.engine, page);
-        QCOMPARE(lines.size(), contract::kResultSlotCount);
-        for (const QByteArray &stored : lines) {
-            if (stored.isEmpty())
-                continue;
-            // A line is a C string: a NUL byte of the page ends it early.
-            QVERIFY2(stored.count("^^^") >= 8 || page.contains('\0'), stored.constData());
-            const std::optional<ResultRecord> record = recordOf(stored, page);
-            if (record && !names.isEmpty())
-                QVERIFY2(names.contains((*record)[ResultRecord::Name]), stored.constData());
-        }
+        QVERIFY2(m_sites.start(), qPrintable(m_sites.error()));
+        QCOMPARE(m_sites.search(m_case.engine, QStringLiteral("a")).size(), m_case.rowsOfAFullPage);
     }
 };
 

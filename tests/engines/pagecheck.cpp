@@ -2,6 +2,7 @@
 
 #include "pluginrun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -13,6 +14,12 @@ QByteArray fixture(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture %s is missing", qPrintable(fileName));
     return file.readAll();
+}
+
+QStringList fixtureNames(const QString &engine)
+{
+    return QDir(QStringLiteral(ZEMBRAX_ENGINE_FIXTURES))
+        .entryList({engine + QStringLiteral("_*")}, QDir::Files, QDir::Name);
 }
 
 QByteArray line(const QList<QByteArray> &fields)

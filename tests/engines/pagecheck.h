@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace zembrax::testing {
 
@@ -14,6 +15,8 @@ using Slots = QMap<int, QByteArray>;
 
 // A fixture page from tests/engines/data; a missing one ends the test program.
 [[nodiscard]] QByteArray fixture(const QString &fileName);
+// The file names of an engine's fixture pages ("engine05_results.html", ...).
+[[nodiscard]] QStringList fixtureNames(const QString &engine);
 // The nine fields of a result line joined as a plug-in joins them.
 [[nodiscard]] QByteArray line(const QList<QByteArray> &fields);
 // The name with every blank as "_", as sites name their .torrent files.

@@ -52,8 +52,9 @@ const EngineCase &engineCase()
                  ""},
             },
         .shown = shownBy({.added = false, .unknownCount = QStringLiteral("0")}),
-        .firstSlotOf300 = 0,
+        .firstSlot = 0,
         .lastSlotOf300 = 254,
+        .lastSlotOf1000 = 254,
     };
     return engine01;
 }

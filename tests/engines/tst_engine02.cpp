@@ -40,8 +40,9 @@ const EngineCase &engineCase()
                   {1, row("Akira", "700 MB", "Anime", "3", "1", "33", "ID")}}},
             },
         .shown = shownBy({.added = false, .unknownCount = QStringLiteral("0")}),
-        .firstSlotOf300 = 0,
+        .firstSlot = 0,
         .lastSlotOf300 = 254,
+        .lastSlotOf1000 = 254,
     };
     return engine02;
 }

@@ -61,8 +61,6 @@ const EngineCase &engineCase()
                 row.size = row.size.chopped(1) + u'b';
                 return row;
             },
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine04;
 }

@@ -39,8 +39,9 @@ const EngineCase &engineCase()
                 {"maintenance", fixture("engine05_maintenance.html"), {{0, kEmpty}}},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
         .lastSlotOf300 = 300,
+        .lastSlotOf1000 = 449,
+        .emptyLineWithoutHits = true,
     };
     return engine05;
 }

@@ -45,8 +45,7 @@ const EngineCase &engineCase()
                     row.size = row.size.section(u' ', 0, 0) + QStringLiteral(" Mb");
                 return row;
             },
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
+        .emptyLineWithoutHits = true,
     };
     return engine06;
 }

@@ -45,8 +45,8 @@ const EngineCase &engineCase()
                  {{1, kNightTrain}, {2, kLost}}},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
         .lastSlotOf300 = 254,
+        .lastSlotOf1000 = 254,
     };
     return engine07;
 }

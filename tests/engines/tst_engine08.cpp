@@ -45,8 +45,6 @@ const EngineCase &engineCase()
                  QByteArray(fixture("engine08_details.html")).replace("<strong>", "<b>"), ""},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine08;
 }

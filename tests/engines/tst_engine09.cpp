@@ -44,8 +44,7 @@ const EngineCase &engineCase()
                 {"no hits", fixture("engine09_nohits.html"), {}},
             },
         .shown = shownBy({.added = false}),
-        .firstSlotOf300 = 0,
-        .lastSlotOf300 = 255,
+        .firstSlot = 0,
     };
     return engine09;
 }

@@ -42,8 +42,6 @@ const EngineCase &engineCase()
                 {"login page", fixture("engine10_login.html"), {{0, kEmpty}}},
             },
         .shown = shownBy({.category = Carries::Category::None, .added = false}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine10;
 }

@@ -50,8 +50,7 @@ const EngineCase &engineCase()
                  ""},
             },
         .shown = shownBy({.added = false}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
+        .emptyLineWithoutHits = true,
     };
     return engine11;
 }

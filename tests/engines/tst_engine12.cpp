@@ -33,8 +33,6 @@ const EngineCase &engineCase()
                   {2, row("Akira", "1,1 GB", "2 Jan 2008", "-", "0", "122")}}},
             },
         .shown = shownBy({.category = Carries::Category::None}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine12;
 }

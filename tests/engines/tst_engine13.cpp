@@ -48,8 +48,6 @@ const EngineCase &engineCase()
             },
         .shown =
             shownBy({.category = Carries::Category::Music, .unknownCount = QStringLiteral("0")}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine13;
 }

@@ -33,8 +33,6 @@ const EngineCase &engineCase()
                   {2, row("Daft Punk - Discovery", "88 MB", "", "-", "0", "142")}}},
             },
         .shown = shownBy({.added = false}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine14;
 }

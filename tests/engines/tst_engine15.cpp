@@ -37,8 +37,7 @@ const EngineCase &engineCase()
                  {{0, emptyLine("engine15.zembrax.test")}}},
             },
         .shown = shownBy({.category = Carries::Category::Music}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
+        .emptyLineWithoutHits = true,
     };
     return engine15;
 }

@@ -34,8 +34,6 @@ const EngineCase &engineCase()
                   {2, row("Naruto - 12", "175 MiB", "Anime", "2 Jan 2008", "-", "0", "162")}}},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
         .detailsAreHome = true,
     };
     return engine16;

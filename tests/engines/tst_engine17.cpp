@@ -35,8 +35,6 @@ const EngineCase &engineCase()
                   {2, row("Gothic 3 PC DVD", "4,4 GB", "Games", "02.01.2008", "-", "0", "172")}}},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
     };
     return engine17;
 }

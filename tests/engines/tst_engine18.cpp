@@ -38,8 +38,7 @@ const EngineCase &engineCase()
                  {{0, emptyLine("engine18.zembrax.test")}}},
             },
         .shown = shownBy({}),
-        .firstSlotOf300 = 1,
-        .lastSlotOf300 = 255,
+        .emptyLineWithoutHits = true,
     };
     return engine18;
 }

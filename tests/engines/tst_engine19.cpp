@@ -48,8 +48,9 @@ const EngineCase &engineCase()
                  QByteArray(fixture("engine19_details.html")).replace("Download:", "Get:"), ""},
             },
         .shown = shownBy({.added = false}),
-        .firstSlotOf300 = 1,
         .lastSlotOf300 = 300,
+        .lastSlotOf1000 = 449,
+        .emptyLineWithoutHits = true,
     };
     return engine19;
 }

@@ -1,15 +1,11 @@
-// engine21: its cut of hand-made pages (the rating cell skipped only when the row holds a
-// rating, the size cell's markup left to the host) and a search through its stand-in site.
-#include "pagecheck.h"
-#include "siteroundtrip.h"
+// engine21: row pieces at "<tr>". Pinned: the rating cell skipped only when the row holds a
+// rating, the size cell's markup left to the host, a page of the header only.
+#include "enginecase.h"
 
-#include <QTest>
-
-using namespace zembrax::testing;
+namespace zembrax::testing {
 
 namespace {
 
-const QString kEngine = QStringLiteral("engine21");
 const QByteArray kName = "engine21.zembrax.test";
 const QByteArray kSite = "http://engine21.zembrax.test/";
 
@@ -19,46 +15,36 @@ QByteArray lost(const QByteArray &size)
                  kSite + "details/21/Lost.html", kSite + "torrent/21/Lost.torrent"});
 }
 
+const QByteArray kGimp =
+    line({"GIMP 2.04 Portable", "alt2 c\">15 MB", kName, "Software", "", "40", "-",
+          kSite + "details/22/Gimp.html", kSite + "torrent/22/Gimp.torrent"});
+
 } // namespace
 
-class TestEngine21 : public QObject
+const EngineCase &engineCase()
 {
-    Q_OBJECT
+    static const QByteArray page = fixture(QStringLiteral("engine21_results.html"));
+    static const EngineCase engine21{
+        .engine = QStringLiteral("engine21"),
+        .constants = standardConstants(
+            QStringLiteral("engine21"),
+            QStringLiteral("/torrents-search.php?search=#%szukany_wyraz%#&sort=id&d=desc&type=and&"
+                           "sizel=&sizeh=&cat=0&hidedead=on&exclude="),
+            QStringLiteral("1.0"), 'A'),
+        .parses =
+            {
+                {"rated and unrated rows", page, {{1, lost("alt2 c\">350.2 MB")}, {2, kGimp}}},
+                // Without "alt="rating:" the rating cell is taken for the size.
+                {"a rating cell without a rating text is not skipped",
+                 QByteArray(page).replace("alt=\"rating: 4/5\"", "alt=\"stars: 4/5\""),
+                 {{1, lost("alt1 c\" nowrap><img src=\"/img/stars4.gif\" alt=\"stars: 4/5\">")},
+                  {2, kGimp}}},
+                {"header only", page.left(page.indexOf("<tr><td class=\"alt1 c\">")), {}},
+            },
+        .shown = shownBy({.added = false}),
+        .phrases = {QStringLiteral("ubuntu")},
+    };
+    return engine21;
+}
 
-    EngineSites m_sites;
-
-private slots:
-    void parse_data()
-    {
-        addParseColumns();
-        const QByteArray page = fixture(QStringLiteral("engine21_results.html"));
-        const QByteArray gimp =
-            line({"GIMP 2.04 Portable", "alt2 c\">15 MB", kName, "Software", "", "40", "-",
-                  kSite + "details/22/Gimp.html", kSite + "torrent/22/Gimp.torrent"});
-        QTest::newRow("rated and unrated rows")
-            << page << Slots{{1, lost("alt2 c\">350.2 MB")}, {2, gimp}};
-
-        // Without "alt="rating:" the rating cell is taken for the size.
-        QByteArray otherAlt = page;
-        otherAlt.replace("alt=\"rating: 4/5\"", "alt=\"stars: 4/5\"");
-        QTest::newRow("a rating cell without a rating text is not skipped")
-            << otherAlt
-            << Slots{{1, lost("alt1 c\" nowrap><img src=\"/img/stars4.gif\" alt=\"stars: 4/5\">")},
-                     {2, gimp}};
-
-        QByteArray withoutRows = page;
-        withoutRows.truncate(withoutRows.indexOf("<tr><td class=\"alt1 c\">"));
-        QTest::newRow("header only") << withoutRows << Slots{};
-    }
-
-    void parse() { checkParse(kEngine); }
-
-    void roundTripThroughItsSite()
-    {
-        checkRoundTrip(m_sites, kEngine, QStringLiteral("ubuntu"),
-                       {.shown = shownBy({.added = false})});
-    }
-};
-
-QTEST_GUILESS_MAIN(TestEngine21)
-#include "tst_engine21.moc"
+} // namespace zembrax::testing

@@ -1,54 +1,44 @@
-// engine27: its cut of hand-made pages (the fixed category "divx", the site's home page as every
-// row's page, the page without results) and a search through its stand-in site.
-#include "pagecheck.h"
-#include "siteroundtrip.h"
+// engine27: row pieces at "<div class=\"alltorrents\">", category always "divx". Pinned: the
+// site's home page as every row's page, the page without results.
+#include "enginecase.h"
 
-#include <QTest>
-
-using namespace zembrax::testing;
+namespace zembrax::testing {
 
 namespace {
 
-const QString kEngine = QStringLiteral("engine27");
 const QByteArray kName = "engine27.zembrax.test";
 const QByteArray kSite = "http://engine27.zembrax.test/";
 
 } // namespace
 
-class TestEngine27 : public QObject
+const EngineCase &engineCase()
 {
-    Q_OBJECT
+    static const QByteArray page = fixture(QStringLiteral("engine27_results.html"));
+    static const EngineCase engine27{
+        .engine = QStringLiteral("engine27"),
+        .constants = standardConstants(QStringLiteral("engine27"),
+                                       QStringLiteral("/search.php?search=#%szukany_wyraz%#"),
+                                       QStringLiteral("1.0"), 'A'),
+        .parses =
+            {
+                {"rows",
+                 page,
+                 {{1,
+                   line({"The Matrix 1999 DVDRip XviD-aXXo", "701 MB", kName, "divx", "2007-05-05",
+                         "999", "45", kSite, kSite + "torrent/81/Matrix.torrent"})},
+                  {2, line({"[KiNGS] Akira - 01 [720p]", "233,4 MiB", kName, "divx", "11.11.2008",
+                            "-", "0", kSite, kSite + "torrent/82/Akira.torrent"})}}},
+                {"no results",
+                 QByteArray(page).replace("<div class=\"list\">",
+                                          "<div class=\"list\"><p>Sorry, no torrents matched.</p>"),
+                 {{0, emptyLine(kName)}}},
+            },
+        .shown = shownBy({.category = Carries::Category::Divx}),
+        .emptyLineWithoutHits = true,
+        .phrases = {QStringLiteral("potop")},
+        .detailsAreHome = true,
+    };
+    return engine27;
+}
 
-    EngineSites m_sites;
-
-private slots:
-    void parse_data()
-    {
-        addParseColumns();
-        const QByteArray page = fixture(QStringLiteral("engine27_results.html"));
-        const QByteArray matrix =
-            line({"The Matrix 1999 DVDRip XviD-aXXo", "701 MB", kName, "divx", "2007-05-05", "999",
-                  "45", kSite, kSite + "torrent/81/Matrix.torrent"});
-        const QByteArray akira =
-            line({"[KiNGS] Akira - 01 [720p]", "233,4 MiB", kName, "divx", "11.11.2008", "-", "0",
-                  kSite, kSite + "torrent/82/Akira.torrent"});
-        QTest::newRow("rows") << page << Slots{{1, matrix}, {2, akira}};
-
-        QByteArray sorry = page;
-        sorry.replace("<div class=\"list\">",
-                      "<div class=\"list\"><p>Sorry, no torrents matched.</p>");
-        QTest::newRow("no results") << sorry << Slots{{0, emptyLine(kName)}};
-    }
-
-    void parse() { checkParse(kEngine); }
-
-    void roundTripThroughItsSite()
-    {
-        checkRoundTrip(
-            m_sites, kEngine, QStringLiteral("potop"),
-            {.shown = shownBy({.category = Carries::Category::Divx}), .detailsAreHome = true});
-    }
-};
-
-QTEST_GUILESS_MAIN(TestEngine27)
-#include "tst_engine27.moc"
+} // namespace zembrax::testing

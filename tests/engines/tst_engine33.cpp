@@ -1,67 +1,62 @@
-// engine33: its cut of hand-made pages (name, category and size only, links as absolute paths
-// after a site address without its closing "/"), Description over the details page's "../"
-// link, and a search through its stand-in site.
-#include "pagecheck.h"
-#include "siteroundtrip.h"
+// engine33: row pieces at "<tr  bgcolor=\"" (two blanks), name, category and size only;
+// Description takes the details page's "../" link. Pinned: links as absolute paths after a site
+// address without its closing "/", the row marker's second blank, the link's class and its file
+// name in strong type.
+#include "enginecase.h"
 
-#include <QTest>
-
-using namespace zembrax::testing;
+namespace zembrax::testing {
 
 namespace {
 
-const QString kEngine = QStringLiteral("engine33");
 const QByteArray kName = "engine33.zembrax.test";
 const QByteArray kSite = "http://engine33.zembrax.test";
 
+const QByteArray kFedora = line(
+    {"Fedora 8.01 i386 ISO", "3,4 GiB", kName, "Linux", "", "", "", kSite + "/details/141", ""});
+
+// Its links are absolute paths, so its address ends without "/".
+EngineConstants constants()
+{
+    EngineConstants constants = standardConstants(
+        QStringLiteral("engine33"),
+        QStringLiteral("/search.php?search=#%szukany_wyraz%#&type=advanced&x=18&y=14"),
+        QStringLiteral("1.0"), 'A');
+    constants.engineUrl = QString::fromLatin1(kSite);
+    return constants;
+}
+
 } // namespace
 
-class TestEngine33 : public QObject
+const EngineCase &engineCase()
 {
-    Q_OBJECT
+    static const QByteArray page = fixture(QStringLiteral("engine33_results.html"));
+    static const QByteArray details = fixture(QStringLiteral("engine33_details.html"));
+    static const EngineCase engine33{
+        .engine = QStringLiteral("engine33"),
+        .constants = constants(),
+        .parses =
+            {
+                {"rows",
+                 page,
+                 {{1, kFedora},
+                  {2, line({"Gothic 3 PC DVD-DiAMOND", "4.2 GB", kName, "PC Games", "", "", "",
+                            kSite + "/details/142", ""})}}},
+                {"a row marker with one blank is no row marker",
+                 QByteArray(page).replace("<tr  bgcolor=\"#DDDDDD\">", "<tr bgcolor=\"#DDDDDD\">"),
+                 {{1, kFedora}}},
+            },
+        .descriptions =
+            {
+                {"link one folder up", details, kSite + "/torrent/141/Fedora.torrent"},
+                {"link of another class",
+                 QByteArray(details).replace("class=\"log\"", "class=\"dl\""), ""},
+                {"file name not in strong type", QByteArray(details).replace("<strong>", "<b>"),
+                 ""},
+            },
+        .shown = shownBy({.added = false, .counts = false}),
+        .phrases = {QStringLiteral("fedora")},
+    };
+    return engine33;
+}
 
-    EngineSites m_sites;
-
-private slots:
-    void parse_data()
-    {
-        addParseColumns();
-        const QByteArray page = fixture(QStringLiteral("engine33_results.html"));
-        const QByteArray fedora = line({"Fedora 8.01 i386 ISO", "3,4 GiB", kName, "Linux", "", "",
-                                        "", kSite + "/details/141", ""});
-        const QByteArray gothic = line({"Gothic 3 PC DVD-DiAMOND", "4.2 GB", kName, "PC Games", "",
-                                        "", "", kSite + "/details/142", ""});
-        QTest::newRow("rows") << page << Slots{{1, fedora}, {2, gothic}};
-
-        QByteArray oneBlank = page;
-        oneBlank.replace("<tr  bgcolor=\"#DDDDDD\">", "<tr bgcolor=\"#DDDDDD\">");
-        QTest::newRow("a row marker with one blank is no row marker")
-            << oneBlank << Slots{{1, fedora}};
-    }
-
-    void parse() { checkParse(kEngine); }
-
-    void description_data()
-    {
-        addDescriptionColumns();
-        const QByteArray page = fixture(QStringLiteral("engine33_details.html"));
-        QTest::newRow("link one folder up") << page << kSite + "/torrent/141/Fedora.torrent";
-        QByteArray otherClass = page;
-        otherClass.replace("class=\"log\"", "class=\"dl\"");
-        QTest::newRow("link of another class") << otherClass << QByteArray();
-        QByteArray notStrong = page;
-        notStrong.replace("<strong>", "<b>");
-        QTest::newRow("file name not in strong type") << notStrong << QByteArray();
-    }
-
-    void description() { checkDescription(kEngine); }
-
-    void roundTripThroughItsSite()
-    {
-        checkRoundTrip(m_sites, kEngine, QStringLiteral("fedora"),
-                       {.shown = shownBy({.added = false, .counts = false})});
-    }
-};
-
-QTEST_GUILESS_MAIN(TestEngine33)
-#include "tst_engine33.moc"
+} // namespace zembrax::testing

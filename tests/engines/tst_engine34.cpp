@@ -1,72 +1,57 @@
-// engine34: its cut of hand-made pages (the name from the link's title between its blanks, the
-// details link as it stands), Description over the second "&nbsp;" link of the details page, and
-// a search through its stand-in site.
-#include "pagecheck.h"
-#include "siteroundtrip.h"
+// engine34: row pieces at "<tr>", name, category and size only; Description takes the second
+// "&nbsp;" link of the details page. Pinned: the name from the link's title between its blanks,
+// the details link as it stands, the download link's "nofollow".
+#include "enginecase.h"
 
-#include <QTest>
-
-using namespace zembrax::testing;
+namespace zembrax::testing {
 
 namespace {
 
-const QString kEngine = QStringLiteral("engine34");
 const QByteArray kName = "engine34.zembrax.test";
 const QByteArray kSite = "http://engine34.zembrax.test/";
 
+QByteArray doctor(const QByteArray &name)
+{
+    return line({name, "349.5 MB", kName, "Television", "", "", "", kSite + "details/151", ""});
+}
+
+const QByteArray kEnya = line({"Enya - Discovery (2000) [MP3 320kbps]", "101 MB", kName, "Audio",
+                               "", "", "", kSite + "details/152", ""});
+
 } // namespace
 
-class TestEngine34 : public QObject
+const EngineCase &engineCase()
 {
-    Q_OBJECT
+    static const QByteArray page = fixture(QStringLiteral("engine34_results.html"));
+    static const QByteArray details = fixture(QStringLiteral("engine34_details.html"));
+    static const EngineCase engine34{
+        .engine = QStringLiteral("engine34"),
+        .constants = standardConstants(
+            QStringLiteral("engine34"),
+            QStringLiteral("/search.php?search=#%szukany_wyraz%#&cat=0&act=1&incldead=0"),
+            QStringLiteral("1.0"), 'A'),
+        .parses =
+            {
+                {"rows", page, {{1, doctor("Doctor Who S03E07 HDTV XviD-NOiR")}, {2, kEnya}}},
+                // The name's start marker missing, the cut starts a marker's length into the row.
+                {"a title with one leading blank",
+                 QByteArray(page).replace("TITLE=\"  Doctor", "TITLE=\" Doctor"),
+                 {{1, doctor("s=alt1><a TITLE=\" Doctor Who S03E07 HDTV XviD-NOiR")}, {2, kEnya}}},
+            },
+        .descriptions =
+            {
+                {"second link", details, kSite + "torrent/151/Doctor_Who.torrent"},
+                {"the download link as the only one",
+                 QByteArray(details).replace(
+                     "<td>&nbsp;<a href=browse.php?cat=2>Television</a></td>",
+                     "<td>Television</td>"),
+                 ""},
+                {"a link without nofollow", QByteArray(details).replace(" REL='nofollow'", ""), ""},
+            },
+        .shown = shownBy({.added = false, .counts = false}),
+        .phrases = {QStringLiteral("doctor who")},
+    };
+    return engine34;
+}
 
-    EngineSites m_sites;
-
-private slots:
-    void parse_data()
-    {
-        addParseColumns();
-        const QByteArray page = fixture(QStringLiteral("engine34_results.html"));
-        const QByteArray doctor = line({"Doctor Who S03E07 HDTV XviD-NOiR", "349.5 MB", kName,
-                                        "Television", "", "", "", kSite + "details/151", ""});
-        const QByteArray enya = line({"Enya - Discovery (2000) [MP3 320kbps]", "101 MB", kName,
-                                      "Audio", "", "", "", kSite + "details/152", ""});
-        QTest::newRow("rows") << page << Slots{{1, doctor}, {2, enya}};
-
-        // The name's start marker missing, the cut starts a marker's length into the row.
-        QByteArray oneBlank = page;
-        oneBlank.replace("TITLE=\"  Doctor", "TITLE=\" Doctor");
-        QTest::newRow("a title with one leading blank")
-            << oneBlank
-            << Slots{{1, line({"s=alt1><a TITLE=\" Doctor Who S03E07 HDTV XviD-NOiR", "349.5 MB",
-                               kName, "Television", "", "", "", kSite + "details/151", ""})},
-                     {2, enya}};
-    }
-
-    void parse() { checkParse(kEngine); }
-
-    void description_data()
-    {
-        addDescriptionColumns();
-        const QByteArray page = fixture(QStringLiteral("engine34_details.html"));
-        QTest::newRow("second link") << page << kSite + "torrent/151/Doctor_Who.torrent";
-        QByteArray oneLink = page;
-        oneLink.replace("<td>&nbsp;<a href=browse.php?cat=2>Television</a></td>",
-                        "<td>Television</td>");
-        QTest::newRow("the download link as the only one") << oneLink << QByteArray();
-        QByteArray followed = page;
-        followed.replace(" REL='nofollow'", "");
-        QTest::newRow("a link without nofollow") << followed << QByteArray();
-    }
-
-    void description() { checkDescription(kEngine); }
-
-    void roundTripThroughItsSite()
-    {
-        checkRoundTrip(m_sites, kEngine, QStringLiteral("doctor who"),
-                       {.shown = shownBy({.added = false, .counts = false})});
-    }
-};
-
-QTEST_GUILESS_MAIN(TestEngine34)
-#include "tst_engine34.moc"
+} // namespace zembrax::testing
