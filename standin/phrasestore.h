@@ -20,7 +20,7 @@ public:
     // The store's file in a data folder.
     [[nodiscard]] static std::string pathIn(const std::string &dataFolder);
 
-    // Opens the store, read-write creating it; throws std::runtime_error when it cannot.
+    // Opens the store, creating it when read-write; throws std::runtime_error when it cannot.
     explicit PhraseStore(const std::string &path, Access access = Access::ReadWrite);
     ~PhraseStore();
     PhraseStore(const PhraseStore &) = delete;
