@@ -1,7 +1,7 @@
-// engine03: row pieces at "<tr bgcolor=\"" in the results table, read from the third piece on.
-// Pinned: the site's advertisement row dropped by name, the page without results, a page without
-// its region marker cut whole, adjacent row markers that hide the rows after them, and no more
-// than 256 pieces of a page however long.
+// engine03: row pieces at "<tr bgcolor=\"" in the results table, whose heading row gives no
+// line, so that rows land from slot 2. Pinned: the site's advertisement row dropped by name, the
+// page without results, a page without its region marker cut whole, adjacent row markers that hide
+// the rows after them, and no more than 256 pieces of a page however long.
 #include "enginecase.h"
 
 namespace zembrax::testing {
