@@ -1,8 +1,8 @@
 #include "engineproperties.h"
 
-#include "apptexts.h"
 #include "languagetexts.h"
 #include "pluginlibrary.h"
+#include "searchtexts.h"
 
 #include <QRegularExpression>
 
