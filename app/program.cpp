@@ -1,93 +1,38 @@
 #include "program.h"
 
 #include "historyfile.h"
-#include "languagetexts.h"
-#include "searchsession.h"
 #include "updatesignature.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QNetworkProxyFactory>
-#include <QSet>
 
 namespace zembrax {
 
 Program::Program(ProgramFolder folder, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)),
-      m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_config.filters, m_network)),
-      m_loginCheck(m_folder, m_engines, m_network),
-      m_hints(m_network, m_config, m_folder.sentPhrasesFile()),
-      m_notices(m_network, m_config, m_folder.shownNoticeFile()), m_feeds(m_network),
-      m_chatRoom(m_chatClient, m_config.chat),
-      m_updateCheck(m_network, m_folder, builtInUpdateKey()), m_updateSchedule(m_config.update)
+    : QObject(parent), m_core(std::move(folder)),
+      m_hints(m_core.network(), m_core.config(), m_core.folder().sentPhrasesFile()),
+      m_notices(m_core.network(), m_core.config(), m_core.folder().shownNoticeFile()),
+      m_feeds(m_core.network()), m_chatRoom(m_chatClient, m_core.config().chat),
+      m_updateCheck(m_core.network(), m_core.folder(), builtInUpdateKey()),
+      m_updateSchedule(m_core.config().update)
 {
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // Every search counts, from the window or the command line; a history that cannot be
-    // written costs the count, not the search.
-    connect(m_session.get(), &SearchSession::phraseSearched, this,
-            [this](const QString &phrase) { (void)AddSearchHistory(m_folder, phrase); });
-    connect(&m_loginCheck, &EngineLoginCheck::loginSeen, this, &Program::engineChanged);
+    connect(&m_core, &ProgramCore::enginesChanged, this, &Program::enginesChanged);
+    connect(&m_core, &ProgramCore::engineChanged, this, &Program::engineChanged);
     connect(&m_updateSchedule, &UpdateSchedule::checkDue, this, [this] { CheckForUpdates(true); });
 }
 
 HousekeepingResult Program::housekeep()
 {
-    return StartupHousekeeping(m_folder, [this] { (void)MigrateOldHistory(m_folder); });
+    return StartupHousekeeping(folder(), [this] { (void)MigrateOldHistory(folder()); });
 }
 
 Program::~Program() = default;
 
-void Program::start()
-{
-    (void)MigrateOldHistory(m_folder);
-    LoadConfig(m_folder, m_config);
-    m_session->setRequestTimeout(m_config.requestTimeout);
-    refillEngines();
-    applyLanguage(m_config.languageName);
-}
-
-void Program::refillEngines(bool keepMarks)
-{
-    QSet<QString> marked;
-    for (const EngineEntry &entry : m_engines.enabledEntries())
-        marked.insert(entry.libraryFile);
-    m_engines.fill(m_folder.enginesFolder());
-    if (keepMarks) {
-        for (EngineEntry &entry : m_engines.entries())
-            entry.enabled = marked.contains(entry.libraryFile);
-    } else {
-        m_engines.setAllEnabled(true);
-        m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
-    }
-    emit enginesChanged();
-    if (m_loginChecks)
-        m_loginCheck.start(m_config.requestTimeout);
-}
-
-bool Program::deleteEngine(const QString &libraryFile)
-{
-    // Only a library of the engines folder, whatever the name holds.
-    const QFileInfo file(m_folder.engineLibrary(libraryFile));
-    if (libraryFile.isEmpty() || file.fileName() != libraryFile ||
-        file.absolutePath() != QFileInfo(m_folder.enginesFolder()).absoluteFilePath() ||
-        !m_engines.findByLibrary(libraryFile) || !QFile::remove(file.absoluteFilePath()))
-        return false;
-    refillEngines(true);
-    return true;
-}
-
-void Program::applyLanguage(const QString &name)
-{
-    m_config.languageName = name;
-    LanguageTexts::instance().applyLanguage(m_folder.path(), name);
-}
-
 bool Program::saveState()
 {
-    const bool saved = m_engines.writeEnabledFile(m_folder.enabledEnginesFile());
+    const bool saved = engines().writeEnabledFile(folder().enabledEnginesFile());
     // Settings that cannot be written cost the changes of this run, nothing else.
-    (void)SaveConfig(m_folder, m_config);
-    QFile::remove(m_folder.tempTorrentFile());
+    (void)SaveConfig(folder(), config());
+    QFile::remove(folder().tempTorrentFile());
     return saved;
 }
 

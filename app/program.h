@@ -1,32 +1,23 @@
-// The program: what one run of Zembrax owns and works on, for the main window and zembrax-cli
-// alike. It is created first and outlives every window, which only ever holds a reference to
-// it: the program folder, the configuration, the engine list, the filters, the search session,
-// the maker's online services, the chat room and the one network access manager, set up for the
-// system proxy.
+// The program: what one run of Zembrax owns and works on, for the main window. It is created
+// first and outlives every window, which only ever holds a reference to it: the core a search
+// needs (the program folder, the configuration, the engine list, the filters, the search session
+// and the one network access manager), and on top of it the maker's online services, the chat
+// room and the updates.
 #pragma once
 
 #include "chatroom.h"
-#include "enginelist.h"
-#include "enginelogincheck.h"
 #include "feedfetcher.h"
 #include "hintservice.h"
 #include "housekeeping.h"
 #include "ircclient.h"
 #include "noticefetcher.h"
-#include "programconfig.h"
-#include "programfolder.h"
-#include "searchfilters.h"
+#include "programcore.h"
 #include "updatecheck.h"
 #include "updateschedule.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 
-#include <memory>
-
 namespace zembrax {
-
-class SearchSession;
 
 class Program final : public QObject
 {
@@ -41,15 +32,15 @@ public:
     }
     ~Program() override;
 
-    [[nodiscard]] const ProgramFolder &folder() const { return m_folder; }
-    [[nodiscard]] ProgramConfig &config() { return m_config; }
-    [[nodiscard]] const ProgramConfig &config() const { return m_config; }
-    [[nodiscard]] EngineList &engines() { return m_engines; }
-    [[nodiscard]] const EngineList &engines() const { return m_engines; }
-    [[nodiscard]] SearchFilters &filters() { return m_config.filters; }
-    [[nodiscard]] const SearchFilters &filters() const { return m_config.filters; }
-    [[nodiscard]] SearchSession &session() { return *m_session; }
-    [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
+    [[nodiscard]] const ProgramFolder &folder() const { return m_core.folder(); }
+    [[nodiscard]] ProgramConfig &config() { return m_core.config(); }
+    [[nodiscard]] const ProgramConfig &config() const { return m_core.config(); }
+    [[nodiscard]] EngineList &engines() { return m_core.engines(); }
+    [[nodiscard]] const EngineList &engines() const { return m_core.engines(); }
+    [[nodiscard]] SearchFilters &filters() { return m_core.filters(); }
+    [[nodiscard]] const SearchFilters &filters() const { return m_core.filters(); }
+    [[nodiscard]] SearchSession &session() { return m_core.session(); }
+    [[nodiscard]] QNetworkAccessManager &network() { return m_core.network(); }
     [[nodiscard]] HintService &hints() { return m_hints; }
     [[nodiscard]] NoticeFetcher &notices() { return m_notices; }
     [[nodiscard]] FeedFetcher &feeds() { return m_feeds; }
@@ -59,29 +50,24 @@ public:
     // One update check against the maker's server; silent for an automatic one.
     void CheckForUpdates(bool silent)
     {
-        m_updateCheck.check(silent, QUrl(m_config.serverAddress), m_config.requestTimeout);
+        m_updateCheck.check(silent, QUrl(config().serverAddress), config().requestTimeout);
     }
 
     // What the windowed program does before anything else: it finishes a past update and tidies
     // the program folder. HandedToApply: the program must end at once, saving nothing.
     [[nodiscard]] HousekeepingResult housekeep();
     // Every feed of the settings fetched anew.
-    void fetchFeeds() { m_feeds.fetchAll(m_config.rssFeeds, m_config.requestTimeout); }
+    void fetchFeeds() { m_feeds.fetchAll(config().rssFeeds, config().requestTimeout); }
 
-    // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
-    // then engines.fnd applied), the configuration, the interface language.
-    void start();
-    // Fills the engine list anew from the engines folder. Check marks come from engines.fnd, or
-    // stay as they are with keepMarks.
-    void refillEngines(bool keepMarks = false);
-    // Whether every fill of the engine list asks the sites with accounts whether the user is
-    // logged in there (the windowed program does; the command line has no use for it).
-    void setLoginChecks(bool on) { m_loginChecks = on; }
-    // Deletes a plug-in library of the engines folder for good and fills the list again.
-    [[nodiscard]] bool deleteEngine(const QString &libraryFile);
-
-    // Makes a language the active one and applies it.
-    void applyLanguage(const QString &name);
+    // The core's start-up sequence, engine list and language (ProgramCore).
+    void start() { m_core.start(); }
+    void refillEngines(bool keepMarks = false) { m_core.refillEngines(keepMarks); }
+    void setLoginChecks(bool on) { m_core.setLoginChecks(on); }
+    [[nodiscard]] bool deleteEngine(const QString &libraryFile)
+    {
+        return m_core.deleteEngine(libraryFile);
+    }
+    void applyLanguage(const QString &name) { m_core.applyLanguage(name); }
     // Windows that show settings take changed values from here.
     void notifySettingsChanged() { emit settingsChanged(); }
 
@@ -103,13 +89,8 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    ProgramFolder m_folder;
-    ProgramConfig m_config;
-    EngineList m_engines;
-    QNetworkAccessManager m_network;
-    // After the network manager, whose replies their requests hold.
-    std::unique_ptr<SearchSession> m_session;
-    EngineLoginCheck m_loginCheck;
+    ProgramCore m_core;
+    // After the core, whose network manager and configuration they use.
     HintService m_hints;
     NoticeFetcher m_notices;
     FeedFetcher m_feeds;
@@ -117,7 +98,6 @@ private:
     ChatRoom m_chatRoom;
     UpdateCheck m_updateCheck;
     UpdateSchedule m_updateSchedule;
-    bool m_loginChecks = false;
 };
 
 } // namespace zembrax

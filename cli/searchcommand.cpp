@@ -6,7 +6,7 @@
 #include "commands.h"
 
 #include "languagetexts.h"
-#include "program.h"
+#include "programcore.h"
 #include "resultlistfile.h"
 #include "searchsession.h"
 #include "shippedfiles.h"
@@ -87,11 +87,12 @@ int runSearch(const QStringList &arguments)
         interrupted = true;
         QCoreApplication::quit();
     });
-    Program program(ProgramFolder::choose(parsed->folder));
-    (void)bringShippedFiles(program.folder());
-    program.start();
-    const EngineList &engines = program.engines();
-    SearchSession &session = program.session();
+    // Only what a search needs: no online services, no chat, no update check.
+    ProgramCore core(ProgramFolder::choose(parsed->folder));
+    (void)bringShippedFiles(core.folder());
+    core.start();
+    const EngineList &engines = core.engines();
+    SearchSession &session = core.session();
 
     QMap<QString, QString> outcomes;
     int exitCode = kExitOk;

@@ -5,7 +5,7 @@
 #include "enginelogincheck.h"
 #include "engineproperties.h"
 #include "fileio.h"
-#include "program.h"
+#include "programcore.h"
 
 #include <QTest>
 
@@ -193,19 +193,19 @@ private slots:
         QVERIFY(folder.addTestEngine(QStringLiteral("slow")));
         QVERIFY(folder.writeFile(QStringLiteral("config.ini"), "[Inne]\r\n"));
         QVERIFY(folder.writeFile(QStringLiteral("engines/notes.so"), "not a library"));
-        Program program(folder.path());
-        program.start();
-        program.engines().entries()[0].enabled = false; // alpha
+        ProgramCore core{ProgramFolder(folder.path())};
+        core.start();
+        core.engines().entries()[0].enabled = false; // alpha
         for (const QString &name : {QStringLiteral("../config.ini"), QStringLiteral("notes.so"),
                                     QStringLiteral("missing.so"), QString()})
-            QVERIFY2(!program.deleteEngine(name), qPrintable(name));
+            QVERIFY2(!core.deleteEngine(name), qPrintable(name));
         QVERIFY(QFile::exists(folder.path() + QStringLiteral("/config.ini")));
         QVERIFY(QFile::exists(folder.enginesPath() + QStringLiteral("/notes.so")));
 
-        QVERIFY(program.deleteEngine(QStringLiteral("beta.so")));
+        QVERIFY(core.deleteEngine(QStringLiteral("beta.so")));
         QVERIFY(!QFile::exists(folder.enginesPath() + QStringLiteral("/beta.so")));
         // The others keep the marks the user gave them.
-        QCOMPARE(files(program.engines()), QStringList({"alpha.so-", "slow.so+"}));
+        QCOMPARE(files(core.engines()), QStringList({"alpha.so-", "slow.so+"}));
     }
 };
 
