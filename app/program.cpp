@@ -1,23 +1,137 @@
 #include "program.h"
 
+#include "chatroom.h"
+#include "feedfetcher.h"
+#include "hintservice.h"
 #include "historyfile.h"
+#include "housekeeping.h"
+#include "ircclient.h"
+#include "noticefetcher.h"
+#include "programcore.h"
+#include "updatecheck.h"
+#include "updateschedule.h"
 #include "updatesignature.h"
 
 #include <QFile>
 
 namespace zembrax {
 
-Program::Program(ProgramFolder folder, QObject *parent)
-    : QObject(parent), m_core(std::move(folder)),
-      m_hints(m_core.network(), m_core.config(), m_core.folder().sentPhrasesFile()),
-      m_notices(m_core.network(), m_core.config(), m_core.folder().shownNoticeFile()),
-      m_feeds(m_core.network()), m_chatRoom(m_chatClient, m_core.config().chat),
-      m_updateCheck(m_core.network(), m_core.folder(), builtInUpdateKey()),
-      m_updateSchedule(m_core.config().update)
+// The services beyond the core, in the order they are made.
+struct Program::Services
 {
-    connect(&m_core, &ProgramCore::enginesChanged, this, &Program::enginesChanged);
-    connect(&m_core, &ProgramCore::engineChanged, this, &Program::engineChanged);
-    connect(&m_updateSchedule, &UpdateSchedule::checkDue, this, [this] { CheckForUpdates(true); });
+    explicit Services(ProgramCore &core)
+        : hints(core.network(), core.config(), core.folder().sentPhrasesFile()),
+          notices(core.network(), core.config(), core.folder().shownNoticeFile()),
+          feeds(core.network()), chatRoom(chatClient, core.config().chat),
+          updateCheck(core.network(), core.folder(), builtInUpdateKey()),
+          updateSchedule(core.config().update)
+    {
+    }
+
+    HintService hints;
+    NoticeFetcher notices;
+    FeedFetcher feeds;
+    IrcClient chatClient;
+    ChatRoom chatRoom;
+    UpdateCheck updateCheck;
+    UpdateSchedule updateSchedule;
+};
+
+Program::Program(ProgramFolder folder, QObject *parent)
+    : QObject(parent), m_core(std::make_unique<ProgramCore>(std::move(folder))),
+      m_services(std::make_unique<Services>(*m_core))
+{
+    connect(m_core.get(), &ProgramCore::enginesChanged, this, &Program::enginesChanged);
+    connect(m_core.get(), &ProgramCore::engineChanged, this, &Program::engineChanged);
+    connect(&m_services->updateSchedule, &UpdateSchedule::checkDue, this,
+            [this] { CheckForUpdates(true); });
+}
+
+Program::Program(const QString &folderPath, QObject *parent)
+    : Program(ProgramFolder(folderPath), parent)
+{
+}
+
+Program::~Program() = default;
+
+const ProgramFolder &Program::folder() const
+{
+    return m_core->folder();
+}
+
+ProgramConfig &Program::config()
+{
+    return m_core->config();
+}
+
+const ProgramConfig &Program::config() const
+{
+    return m_core->config();
+}
+
+EngineList &Program::engines()
+{
+    return m_core->engines();
+}
+
+const EngineList &Program::engines() const
+{
+    return m_core->engines();
+}
+
+SearchFilters &Program::filters()
+{
+    return m_core->filters();
+}
+
+const SearchFilters &Program::filters() const
+{
+    return m_core->filters();
+}
+
+SearchSession &Program::session()
+{
+    return m_core->session();
+}
+
+QNetworkAccessManager &Program::network()
+{
+    return m_core->network();
+}
+
+HintService &Program::hints()
+{
+    return m_services->hints;
+}
+
+NoticeFetcher &Program::notices()
+{
+    return m_services->notices;
+}
+
+FeedFetcher &Program::feeds()
+{
+    return m_services->feeds;
+}
+
+ChatRoom &Program::chatRoom()
+{
+    return m_services->chatRoom;
+}
+
+UpdateCheck &Program::updateCheck()
+{
+    return m_services->updateCheck;
+}
+
+UpdateSchedule &Program::updateSchedule()
+{
+    return m_services->updateSchedule;
+}
+
+void Program::CheckForUpdates(bool silent)
+{
+    m_services->updateCheck.check(silent, QUrl(config().serverAddress), config().requestTimeout);
 }
 
 HousekeepingResult Program::housekeep()
@@ -25,7 +139,35 @@ HousekeepingResult Program::housekeep()
     return StartupHousekeeping(folder(), [this] { (void)MigrateOldHistory(folder()); });
 }
 
-Program::~Program() = default;
+void Program::fetchFeeds()
+{
+    m_services->feeds.fetchAll(config().rssFeeds, config().requestTimeout);
+}
+
+void Program::start()
+{
+    m_core->start();
+}
+
+void Program::refillEngines(bool keepMarks)
+{
+    m_core->refillEngines(keepMarks);
+}
+
+void Program::setLoginChecks(bool on)
+{
+    m_core->setLoginChecks(on);
+}
+
+bool Program::deleteEngine(const QString &libraryFile)
+{
+    return m_core->deleteEngine(libraryFile);
+}
+
+void Program::applyLanguage(const QString &name)
+{
+    m_core->applyLanguage(name);
+}
 
 bool Program::saveState()
 {

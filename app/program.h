@@ -2,22 +2,31 @@
 // first and outlives every window, which only ever holds a reference to it: the core a search
 // needs (the program folder, the configuration, the engine list, the filters, the search session
 // and the one network access manager), and on top of it the maker's online services, the chat
-// room and the updates.
+// room and the updates. The services are declared here, not included: every window sees this
+// header.
 #pragma once
-
-#include "chatroom.h"
-#include "feedfetcher.h"
-#include "hintservice.h"
-#include "housekeeping.h"
-#include "ircclient.h"
-#include "noticefetcher.h"
-#include "programcore.h"
-#include "updatecheck.h"
-#include "updateschedule.h"
 
 #include <QObject>
 
+#include <memory>
+
+class QNetworkAccessManager;
+
 namespace zembrax {
+
+class ChatRoom;
+class EngineList;
+class FeedFetcher;
+class HintService;
+class NoticeFetcher;
+class ProgramCore;
+class ProgramFolder;
+class SearchSession;
+class UpdateCheck;
+class UpdateSchedule;
+struct ProgramConfig;
+struct SearchFilters;
+enum class HousekeepingResult;
 
 class Program final : public QObject
 {
@@ -26,48 +35,39 @@ class Program final : public QObject
 
 public:
     explicit Program(ProgramFolder folder, QObject *parent = nullptr);
-    explicit Program(const QString &folderPath, QObject *parent = nullptr)
-        : Program(ProgramFolder(folderPath), parent)
-    {
-    }
+    explicit Program(const QString &folderPath, QObject *parent = nullptr);
     ~Program() override;
 
-    [[nodiscard]] const ProgramFolder &folder() const { return m_core.folder(); }
-    [[nodiscard]] ProgramConfig &config() { return m_core.config(); }
-    [[nodiscard]] const ProgramConfig &config() const { return m_core.config(); }
-    [[nodiscard]] EngineList &engines() { return m_core.engines(); }
-    [[nodiscard]] const EngineList &engines() const { return m_core.engines(); }
-    [[nodiscard]] SearchFilters &filters() { return m_core.filters(); }
-    [[nodiscard]] const SearchFilters &filters() const { return m_core.filters(); }
-    [[nodiscard]] SearchSession &session() { return m_core.session(); }
-    [[nodiscard]] QNetworkAccessManager &network() { return m_core.network(); }
-    [[nodiscard]] HintService &hints() { return m_hints; }
-    [[nodiscard]] NoticeFetcher &notices() { return m_notices; }
-    [[nodiscard]] FeedFetcher &feeds() { return m_feeds; }
-    [[nodiscard]] ChatRoom &chatRoom() { return m_chatRoom; }
-    [[nodiscard]] UpdateCheck &updateCheck() { return m_updateCheck; }
-    [[nodiscard]] UpdateSchedule &updateSchedule() { return m_updateSchedule; }
+    [[nodiscard]] const ProgramFolder &folder() const;
+    [[nodiscard]] ProgramConfig &config();
+    [[nodiscard]] const ProgramConfig &config() const;
+    [[nodiscard]] EngineList &engines();
+    [[nodiscard]] const EngineList &engines() const;
+    [[nodiscard]] SearchFilters &filters();
+    [[nodiscard]] const SearchFilters &filters() const;
+    [[nodiscard]] SearchSession &session();
+    [[nodiscard]] QNetworkAccessManager &network();
+    [[nodiscard]] HintService &hints();
+    [[nodiscard]] NoticeFetcher &notices();
+    [[nodiscard]] FeedFetcher &feeds();
+    [[nodiscard]] ChatRoom &chatRoom();
+    [[nodiscard]] UpdateCheck &updateCheck();
+    [[nodiscard]] UpdateSchedule &updateSchedule();
     // One update check against the maker's server; silent for an automatic one.
-    void CheckForUpdates(bool silent)
-    {
-        m_updateCheck.check(silent, QUrl(config().serverAddress), config().requestTimeout);
-    }
+    void CheckForUpdates(bool silent);
 
     // What the windowed program does before anything else: it finishes a past update and tidies
     // the program folder. HandedToApply: the program must end at once, saving nothing.
     [[nodiscard]] HousekeepingResult housekeep();
     // Every feed of the settings fetched anew.
-    void fetchFeeds() { m_feeds.fetchAll(config().rssFeeds, config().requestTimeout); }
+    void fetchFeeds();
 
     // The core's start-up sequence, engine list and language (ProgramCore).
-    void start() { m_core.start(); }
-    void refillEngines(bool keepMarks = false) { m_core.refillEngines(keepMarks); }
-    void setLoginChecks(bool on) { m_core.setLoginChecks(on); }
-    [[nodiscard]] bool deleteEngine(const QString &libraryFile)
-    {
-        return m_core.deleteEngine(libraryFile);
-    }
-    void applyLanguage(const QString &name) { m_core.applyLanguage(name); }
+    void start();
+    void refillEngines(bool keepMarks = false);
+    void setLoginChecks(bool on);
+    [[nodiscard]] bool deleteEngine(const QString &libraryFile);
+    void applyLanguage(const QString &name);
     // Windows that show settings take changed values from here.
     void notifySettingsChanged() { emit settingsChanged(); }
 
@@ -89,15 +89,11 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    ProgramCore m_core;
+    struct Services;
+
+    std::unique_ptr<ProgramCore> m_core;
     // After the core, whose network manager and configuration they use.
-    HintService m_hints;
-    NoticeFetcher m_notices;
-    FeedFetcher m_feeds;
-    IrcClient m_chatClient;
-    ChatRoom m_chatRoom;
-    UpdateCheck m_updateCheck;
-    UpdateSchedule m_updateSchedule;
+    std::unique_ptr<Services> m_services;
 };
 
 } // namespace zembrax

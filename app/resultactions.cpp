@@ -6,6 +6,8 @@
 #include "languagetexts.h"
 #include "pluginlibrary.h"
 #include "program.h"
+#include "programconfig.h"
+#include "programfolder.h"
 #include "resulttab.h"
 #include "torrentfilename.h"
 

@@ -4,6 +4,7 @@
 #include "languagetexts.h"
 #include "mainwindowtexts.h"
 #include "program.h"
+#include "programfolder.h"
 #include "questionwindow.h"
 #include "richtextdelegate.h"
 

@@ -5,6 +5,7 @@
 // program keeps the user's files in the user's data folder and brings the shipped files there.
 #include "commandline.h"
 #include "hintstyle.h"
+#include "housekeeping.h"
 #include "mainwindow.h"
 #include "mainwindowtexts.h"
 #include "processlock.h"

@@ -2,6 +2,8 @@
 
 #include "makerserver.h"
 #include "program.h"
+#include "programconfig.h"
+#include "programfolder.h"
 #include "torrentdetailswindow.h"
 
 namespace zembrax {

@@ -1,5 +1,6 @@
 #include "enginelistmodel.h"
 
+#include "enginelist.h"
 #include "program.h"
 #include "settingstexts.h"
 

@@ -1,10 +1,13 @@
 #include "enginespage.h"
 
+#include "enginelist.h"
 #include "enginelistmodel.h"
 #include "enginepropertieswindow.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "program.h"
+#include "programconfig.h"
+#include "programfolder.h"
 #include "questionwindow.h"
 #include "settingstexts.h"
 

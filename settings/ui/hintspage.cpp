@@ -2,6 +2,7 @@
 
 #include "languagetexts.h"
 #include "program.h"
+#include "programconfig.h"
 #include "settingsstyle.h"
 #include "settingstexts.h"
 

@@ -2,6 +2,7 @@
 
 #include "languagetexts.h"
 #include "program.h"
+#include "programfolder.h"
 #include "settingsstyle.h"
 
 #include <QEvent>

@@ -8,6 +8,7 @@
 #include "languagetexts.h"
 #include "linklabel.h"
 #include "program.h"
+#include "programconfig.h"
 #include "programfont.h"
 #include "programpage.h"
 #include "rsspage.h"

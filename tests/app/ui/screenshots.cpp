@@ -5,6 +5,7 @@
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
 #include "alternativetrackerswindow.h"
 #include "bencodetext.h"
+#include "chatroom.h"
 #include "creationprogresswindow.h"
 #include "creationrun.h"
 #include "creationwizard.h"
@@ -14,6 +15,7 @@
 #include "chatroompage.h"
 #include "hoverhintwindow.h"
 #include "ircpeer.h"
+#include "noticefetcher.h"
 #include "noticewindow.h"
 #include "programfont.h"
 #include "resultsarea.h"

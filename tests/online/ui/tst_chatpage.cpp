@@ -3,6 +3,7 @@
 // bar, and the chat service box of the settings.
 #include "chatroompage.h"
 #include "ircpeer.h"
+#include "programconfig.h"
 #include "settingsdialog.h"
 #include "windowfixture.h"
 

@@ -3,6 +3,7 @@
 // the RSS menu with what its items do.
 #include "hintpanel.h"
 #include "hintservice.h"
+#include "noticefetcher.h"
 #include "noticewindow.h"
 #include "rssmenu.h"
 #include "searchbox.h"

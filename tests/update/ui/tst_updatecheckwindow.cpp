@@ -5,6 +5,7 @@
 #include "housekeeping.h"
 #include "languagetexts.h"
 #include "memowindow.h"
+#include "noticefetcher.h"
 #include "settingsdialog.h"
 #include "statuspanels.h"
 #include "testfiles.h"

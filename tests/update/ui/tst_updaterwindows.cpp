@@ -1,6 +1,7 @@
 // The updater's windows offscreen against the stand-in, driven as a person does: the list, the
 // selection with its details, sum and context menu, the choices and how each way ends; and the
 // whole round, in which apply puts a newer plug-in in place that the next start loads.
+#include "enginelist.h"
 #include "housekeeping.h"
 #include "program.h"
 #include "selectionwindow.h"
