@@ -20,6 +20,7 @@ AtomicFile::~AtomicFile()
 bool AtomicFile::fail(int error)
 {
     m_error = "Cannot write \"" + m_path + "\": " + std::strerror(error);
+    m_errorNumber = error;
     return false;
 }
 
@@ -31,6 +32,7 @@ bool AtomicFile::open(const std::string &path, Mode mode)
     m_writeError = 0;
     m_targetExisted = false;
     m_error.clear();
+    m_errorNumber = 0;
     std::random_device entropy;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         char suffix[32];

@@ -39,6 +39,8 @@ public:
     // With KeepExisting: the commit failed because a file of the name exists.
     [[nodiscard]] bool targetExisted() const { return m_targetExisted; }
     [[nodiscard]] const std::string &error() const { return m_error; }
+    // The errno value behind error(); 0 when nothing failed.
+    [[nodiscard]] int errorNumber() const { return m_errorNumber; }
 
 private:
     bool fail(int error);
@@ -50,6 +52,7 @@ private:
     int m_writeError = 0;
     bool m_targetExisted = false;
     std::string m_error;
+    int m_errorNumber = 0;
 };
 
 // A whole file at once: true when path now holds exactly bytes.

@@ -2,6 +2,7 @@
 // wizard, with a progress bar on a terminal.
 #include "commandparsing.h"
 #include "commands.h"
+#include "creationfailuretext.h"
 #include "progressbar.h"
 #include "torrentfiles.h"
 
@@ -119,7 +120,7 @@ int reportResult(const CreationResult &result, QTextStream &out, QTextStream &er
         err << output << ": " << text(Text::new_abort) << '\n';
         return kExitFailed;
     case CreationStatus::Failed:
-        err << output << ": " << QString::fromLocal8Bit(result.Error.c_str()) << '\n';
+        err << output << ": " << creationFailureText(result.Failure) << '\n';
         return kExitFailed;
     }
     return kExitFailed;

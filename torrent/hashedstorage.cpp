@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
@@ -32,21 +31,6 @@ constexpr std::int64_t kJobBytes = 4 * 1024 * 1024;
 // How often the calling thread asks IsAborted while helper threads work.
 constexpr auto kAbortPoll = std::chrono::milliseconds(2);
 
-std::string cannotOpen(const std::string &path, int error)
-{
-    return "Cannot open \"" + path + "\": " + std::strerror(error);
-}
-
-std::string cannotRead(const std::string &path, int error)
-{
-    return "Cannot read \"" + path + "\": " + std::strerror(error);
-}
-
-std::string changed(const std::string &path)
-{
-    return "\"" + path + "\" changed while it was being hashed";
-}
-
 // Reads parts of files, keeping the last one open: consecutive parts are mostly of one file.
 class PartReader final
 {
@@ -56,15 +40,15 @@ public:
     PartReader(const PartReader &) = delete;
     PartReader &operator=(const PartReader &) = delete;
 
-    // Exactly `count` bytes at `offset`; false with `error` otherwise.
+    // Exactly `count` bytes at `offset`; false with `failure` otherwise.
     bool read(const std::string &path, std::int64_t offset, char *target, std::size_t count,
-              std::string &error)
+              CreationFailure &failure)
     {
         if (m_fd < 0 || path != m_path) {
             close();
             m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (m_fd < 0) {
-                error = cannotOpen(path, errno);
+                failure = {CreationError::CannotOpen, path, errno};
                 return false;
             }
             m_path = path;
@@ -74,11 +58,11 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                error = cannotRead(path, errno);
+                failure = {CreationError::CannotRead, path, errno};
                 return false;
             }
             if (n == 0) {
-                error = changed(path);
+                failure = {CreationError::Changed, path, 0};
                 return false;
             }
             target += n;
@@ -118,8 +102,7 @@ struct THashedStorage::Job
     std::int64_t bytes = 0;
     std::vector<Part> parts;
     State state = State::Queued;
-    std::string error;
-    std::string errorPath;
+    CreationFailure failure;
 
     // Digests the job's pieces into `digests`. `stop` is asked after every read; `pieceDone` is
     // told each finished piece.
@@ -141,10 +124,8 @@ struct THashedStorage::Job
                 }
                 const auto n = static_cast<std::size_t>(std::min<std::int64_t>(
                     {need, current.length - inPart, static_cast<std::int64_t>(bufferSize)}));
-                if (!reader.read(current.path, current.offset + inPart, buffer, n, error)) {
-                    errorPath = current.path;
+                if (!reader.read(current.path, current.offset + inPart, buffer, n, failure))
                     return State::Failed;
-                }
                 sha.Transform(buffer, n);
                 need -= static_cast<std::int64_t>(n);
                 inPart += static_cast<std::int64_t>(n);
@@ -173,8 +154,7 @@ public:
     {
         job.parts.clear();
         job.bytes = 0;
-        job.error.clear();
-        job.errorPath.clear();
+        job.failure = {};
         job.state = Job::State::Queued;
         job.firstPiece = m_nextPiece;
         while (job.bytes < m_jobBytes) {
@@ -219,7 +199,7 @@ private:
         // Non-blocking, so that a named pipe in place of a file cannot stall the open.
         const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
-            return fail(cannotOpen(m_path, errno));
+            return fail(CreationError::CannotOpen, errno);
         struct stat info
         {
         };
@@ -227,22 +207,21 @@ private:
         const int statError = errno;
         ::close(fd);
         if (!statted)
-            return fail(cannotRead(m_path, statError));
+            return fail(CreationError::CannotRead, statError);
         if (!S_ISREG(info.st_mode))
-            return fail("\"" + m_path + "\" is not a regular file");
+            return fail(CreationError::NotRegularFile, 0);
         m_owner.FileStarted(m_path, info.st_size);
         if (info.st_size != file.Length)
-            return fail(changed(m_path));
+            return fail(CreationError::Changed, 0);
         m_offset = 0;
         m_remaining = file.Length;
         return true;
     }
 
-    bool fail(std::string message)
+    bool fail(CreationError code, int systemError)
     {
         m_owner.m_outcome = Outcome::Failed;
-        m_owner.m_errorText = std::move(message);
-        m_owner.m_errorPath = m_path;
+        m_owner.m_failure = {code, m_path, systemError};
         return false;
     }
 
@@ -422,13 +401,12 @@ void THashedStorage::HashFiles()
 {
     m_pieces.clear();
     m_pieceCount = 0;
-    m_errorText.clear();
-    m_errorPath.clear();
+    m_failure = {};
     m_outcome = Outcome::Complete;
     StatusChanged("start");
     if (m_pieceLength <= 0 || m_pieceLength > std::int64_t{1} << 30) {
         m_outcome = Outcome::Failed;
-        m_errorText = "Invalid piece length " + std::to_string(m_pieceLength);
+        m_failure = {CreationError::InvalidPieceLength, {}, 0};
     } else {
         const std::int64_t jobBytes =
             m_pieceLength * std::max<std::int64_t>(1, kJobBytes / m_pieceLength);
@@ -463,8 +441,7 @@ void THashedStorage::hashOnThisThread(Planner &planner)
                                             reader, digests, stop, pieceDone);
         if (state == Job::State::Failed) {
             m_outcome = Outcome::Failed;
-            m_errorText = job.error;
-            m_errorPath = job.errorPath;
+            m_failure = job.failure;
             break;
         }
         if (state == Job::State::Stopped) {
@@ -489,8 +466,7 @@ void THashedStorage::hashOnThreads(Planner &planner, int threads)
                 wait = false;
                 if (job->state == Job::State::Failed) {
                     m_outcome = Outcome::Failed;
-                    m_errorText = job->error;
-                    m_errorPath = job->errorPath;
+                    m_failure = job->failure;
                     return false;
                 }
                 if (job->state != Job::State::Done)

@@ -15,11 +15,12 @@
 //
 // Every file is read exactly as long as the list says. A file that cannot be opened or read, or
 // whose size is not the listed one (it changed since it was listed), ends the hashing as failed
-// with a message naming it, so that no torrent is made from pieces that do not match its files.
+// with a failure naming it, so that no torrent is made from pieces that do not match its files.
 // Empty files add no bytes; a torrent whose files are all empty gets one piece, the digest of zero
 // bytes, while data that ends on a piece boundary gets no extra empty piece.
 #pragma once
 
+#include "creationfailure.h"
 #include "torrentfile.h"
 
 #include <cstdint>
@@ -54,10 +55,8 @@ public:
     [[nodiscard]] std::int64_t PieceLength() const { return m_pieceLength; }
 
     [[nodiscard]] Outcome outcome() const { return m_outcome; }
-    // Why the hashing failed, naming the file; empty otherwise.
-    [[nodiscard]] const std::string &errorText() const { return m_errorText; }
-    // The file on disk that could not be read; empty when none.
-    [[nodiscard]] const std::string &errorPath() const { return m_errorPath; }
+    // Why the hashing failed, with the file on disk; for Failed only.
+    [[nodiscard]] const CreationFailure &failure() const { return m_failure; }
 
     // The number of pieces that files of these lengths make.
     [[nodiscard]] static std::int64_t expectedPieceCount(const std::vector<TTorrentSubFile> &files,
@@ -90,8 +89,7 @@ private:
     std::vector<TTorrentPiece> m_pieces;
     std::int64_t m_pieceCount = 0;
     Outcome m_outcome = Outcome::NotRun;
-    std::string m_errorText;
-    std::string m_errorPath;
+    CreationFailure m_failure;
 };
 
 } // namespace zembrax::torrent

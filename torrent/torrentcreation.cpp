@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,11 +31,12 @@ bool isThumbsDb(std::string_view name)
 }
 
 // The names in a folder, without "." and ".."; false when it cannot be listed.
-bool listFolder(const std::string &folder, std::vector<std::string> &names, std::string &error)
+bool listFolder(const std::string &folder, std::vector<std::string> &names,
+                CreationFailure &failure)
 {
     DIR *dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
-        error = "Cannot list \"" + folder + "\": " + std::strerror(errno);
+        failure = {CreationError::CannotList, folder, errno};
         return false;
     }
     errno = 0;
@@ -45,10 +45,10 @@ bool listFolder(const std::string &folder, std::vector<std::string> &names, std:
         if (name != "." && name != "..")
             names.emplace_back(name);
     }
-    const int failure = errno;
+    const int error = errno;
     ::closedir(dir);
-    if (failure != 0) {
-        error = "Cannot list \"" + folder + "\": " + std::strerror(failure);
+    if (error != 0) {
+        failure = {CreationError::CannotList, folder, error};
         return false;
     }
     std::sort(names.begin(), names.end());
@@ -116,10 +116,8 @@ bool TorrentCreation::scanEntries(std::vector<TTorrentSubFile> &list, const std:
                                   const std::string &relativePath)
 {
     std::vector<std::string> names;
-    if (!listFolder(folder, names, m_error)) {
-        m_errorPath = folder;
+    if (!listFolder(folder, names, m_failure))
         return false;
-    }
     for (const std::string &name : names) {
         const std::string full = folder + '/' + name;
         const PathKind kind = KindOf(full);
@@ -180,12 +178,20 @@ CreationResult TorrentCreation::MakeTorrent(TTorrentFile &model, std::vector<TTo
         return result;
     }
     if (storage.outcome() != THashedStorage::Outcome::Complete) {
-        result.Error = storage.errorText();
-        result.UnreadablePath = storage.errorPath();
+        result.Failure = storage.failure();
         return result;
     }
-    if (!writeFileAtomically(outputPath, model.Encoded(storage.Pieces()), result.Error))
+    AtomicFile file;
+    bool written = file.open(outputPath);
+    if (written) {
+        // A write that failed fails the commit, which gives its reason.
+        static_cast<void>(file.write(model.Encoded(storage.Pieces())));
+        written = file.commit();
+    }
+    if (!written) {
+        result.Failure = {CreationError::CannotWrite, outputPath, file.errorNumber()};
         return result;
+    }
     result.Status = CreationStatus::Written;
     return result;
 }
@@ -197,8 +203,7 @@ CreationResult TorrentCreation::MakeSingleFileTorrent(const std::string &path,
     {
     };
     if (::stat(path.c_str(), &info) != 0)
-        return {CreationStatus::Failed, outputPath,
-                "Cannot open \"" + path + "\": " + std::strerror(errno), path};
+        return {CreationStatus::Failed, outputPath, {CreationError::CannotOpen, path, errno}};
     const std::string name = LastComponent(path);
     std::vector<TTorrentSubFile> list{{name, {}, path, info.st_size, 0}};
     m_runningTotal = info.st_size;
@@ -213,7 +218,7 @@ CreationResult TorrentCreation::MakeFolderTorrent(const std::string &folder,
     std::vector<TTorrentSubFile> list;
     m_runningTotal = 0;
     if (!ScanFolder(list, folder, {}))
-        return {CreationStatus::Failed, outputPath, m_error, m_errorPath};
+        return {CreationStatus::Failed, outputPath, m_failure};
     TTorrentFile model;
     model.Init(m_settings.Tracker, LastComponent(folder), m_settings.Comment, {}, 0, true);
     return MakeTorrent(model, std::move(list), folder, outputPath);
@@ -224,15 +229,15 @@ std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::str
 {
     std::vector<CreationResult> results;
     std::vector<std::string> names;
-    if (!listFolder(folder, names, m_error)) {
-        results.push_back({CreationStatus::Failed, outputFolder, m_error, folder});
+    if (!listFolder(folder, names, m_failure)) {
+        results.push_back({CreationStatus::Failed, outputFolder, m_failure});
         return results;
     }
     for (const std::string &name : names) {
         const std::string entry = folder + '/' + name;
         const std::string output = outputFolder + '/' + name + ".torrent";
         if (isAborted()) {
-            results.push_back({CreationStatus::Aborted, output, {}, {}});
+            results.push_back({CreationStatus::Aborted, output, {}});
             continue;
         }
         switch (KindOf(entry)) {

@@ -11,6 +11,7 @@
 // .torrent behind or spoils the previous one.
 #pragma once
 
+#include "creationfailure.h"
 #include "torrentfile.h"
 
 #include <atomic>
@@ -55,10 +56,8 @@ struct CreationResult
 {
     CreationStatus Status = CreationStatus::Failed;
     std::string OutputPath;
-    // For Failed: what went wrong, naming the file.
-    std::string Error;
-    // For Failed: the source file or folder that could not be read; empty when writing failed.
-    std::string UnreadablePath;
+    // For Failed: what went wrong, with the source file or folder, or the output file.
+    CreationFailure Failure;
 };
 
 enum class PathKind { Missing, File, Folder, Other };
@@ -80,7 +79,7 @@ public:
     // Appends the files under `folder` to `list`, names sorted bytewise and sub-folders expanded
     // in place; "Thumbs.db" (any letter case) is left out, and so are entries that are neither
     // files nor folders (pipes, sockets, broken links) and links back to a folder being scanned,
-    // which would never end. Adds their sizes to runningTotal(). False, with error(), when a
+    // which would never end. Adds their sizes to runningTotal(). False, with failure(), when a
     // folder cannot be listed.
     [[nodiscard]] bool ScanFolder(std::vector<TTorrentSubFile> &list, const std::string &folder,
                                   const std::string &relativePath);
@@ -102,9 +101,8 @@ public:
                                                                    const std::string &outputFolder);
 
     [[nodiscard]] std::int64_t runningTotal() const { return m_runningTotal; }
-    [[nodiscard]] const std::string &error() const { return m_error; }
     // The folder that could not be listed, when ScanFolder failed.
-    [[nodiscard]] const std::string &errorPath() const { return m_errorPath; }
+    [[nodiscard]] const CreationFailure &failure() const { return m_failure; }
 
     // The comment box's lines, each followed by CR LF; no lines give an empty comment.
     [[nodiscard]] static std::string CommentFromLines(const std::vector<std::string> &lines);
@@ -122,8 +120,7 @@ private:
     CreationObserver m_silent;
     std::atomic<bool> m_abort{false};
     std::int64_t m_runningTotal = 0;
-    std::string m_error;
-    std::string m_errorPath;
+    CreationFailure m_failure;
     // The folders being scanned, outermost first, as (device, inode).
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_scanning;
 };

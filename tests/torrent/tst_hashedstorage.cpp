@@ -7,11 +7,14 @@
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <thread>
 
 using namespace zembrax::torrent;
 using namespace zembrax::torrent::test;
+
+Q_DECLARE_METATYPE(zembrax::torrent::CreationError)
 
 namespace {
 
@@ -145,7 +148,7 @@ void TestHashedStorage::cutsPiecesAcrossFiles()
         storage.setThreadCount(threads);
         storage.HashFiles();
         QVERIFY2(storage.outcome() == THashedStorage::Outcome::Complete,
-                 storage.errorText().c_str());
+                 storage.failure().Path.c_str());
         QCOMPARE(hexOf(storage.Pieces()), expected);
         QCOMPARE(storage.PieceCount(), pieceCount);
         QCOMPARE(storage.pieceHooks, pieceCount);
@@ -219,23 +222,20 @@ void TestHashedStorage::abortBeforeTheFirstFileReadsNothing()
 void TestHashedStorage::unreadableFileFailsNamingIt_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing"
-                             << "Cannot open \"%1\": No such file or directory";
-    QTest::newRow("shorter than listed") << "shorter"
-                                         << "\"%1\" changed while it was being hashed";
-    QTest::newRow("longer than listed") << "longer"
-                                        << "\"%1\" changed while it was being hashed";
-    QTest::newRow("a folder") << "folder"
-                              << "\"%1\" is not a regular file";
-    QTest::newRow("a named pipe") << "pipe"
-                                  << "\"%1\" is not a regular file";
+    QTest::addColumn<CreationError>("error");
+    QTest::addColumn<int>("systemError");
+    QTest::newRow("missing") << "missing" << CreationError::CannotOpen << ENOENT;
+    QTest::newRow("shorter than listed") << "shorter" << CreationError::Changed << 0;
+    QTest::newRow("longer than listed") << "longer" << CreationError::Changed << 0;
+    QTest::newRow("a folder") << "folder" << CreationError::NotRegularFile << 0;
+    QTest::newRow("a named pipe") << "pipe" << CreationError::NotRegularFile << 0;
 }
 
 void TestHashedStorage::unreadableFileFailsNamingIt()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, message);
+    QFETCH(CreationError, error);
+    QFETCH(int, systemError);
     QTemporaryDir dir;
     QByteArray all;
     std::vector<TTorrentSubFile> files = makeFiles(dir.path(), {40000, 40000, 40000}, all);
@@ -256,7 +256,9 @@ void TestHashedStorage::unreadableFileFailsNamingIt()
         storage.setThreadCount(threads);
         storage.HashFiles();
         QVERIFY(storage.outcome() == THashedStorage::Outcome::Failed);
-        QCOMPARE(QString::fromStdString(storage.errorText()), message.arg(bad));
+        QVERIFY(storage.failure().Code == error);
+        QCOMPARE(QString::fromStdString(storage.failure().Path), bad);
+        QCOMPARE(storage.failure().SystemError, systemError);
         QCOMPARE(storage.events.back(), std::string("done"));
         // The pieces before the bad file stay; none comes from it.
         QVERIFY(storage.PieceCount() <= 3);
@@ -273,7 +275,8 @@ void TestHashedStorage::findsFilesUnderTheBasePath()
     const std::vector<TTorrentSubFile> files{{"a", "", "", 1000, 0}, {"b", "d\\e", "", 2000, 0}};
     RecordingStorage storage(files, 1 << 14, true, dir.filePath("base").toStdString());
     storage.HashFiles();
-    QVERIFY2(storage.outcome() == THashedStorage::Outcome::Complete, storage.errorText().c_str());
+    QVERIFY2(storage.outcome() == THashedStorage::Outcome::Complete,
+             storage.failure().Path.c_str());
     QCOMPARE(hexOf(storage.Pieces()), referencePieces(a + b, 1 << 14, true));
 
     const std::vector<TTorrentSubFile> single{{"a", "", "", 1000, 0}};

@@ -1,4 +1,5 @@
 // zembrax-cli show, create, scrape and ping, run as users run them.
+#include "creationfailuretext.h"
 #include "serverprocesses.h"
 #include "torrenttestsupport.h"
 
@@ -13,13 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
-using namespace zembrax;
+using zembrax::Text;
+using zembrax::text;
+using zembrax::cli::creationFailureText;
 using namespace zembrax::torrent;
 using namespace zembrax::torrent::test;
 using zembrax::testing::freeLoopbackPort;
@@ -60,6 +64,10 @@ private slots:
     void createMakesWhatLibtorrentReads();
     void createPerEntryWritesIntoTheFolder();
     void createReportsAPathThatIsNotThere();
+    void createReportsAnOutputItCannotWrite_data();
+    void createReportsAnOutputItCannotWrite();
+    void createFailuresAreWordedWithThePath_data();
+    void createFailuresAreWordedWithThePath();
     void interruptStopsCreateAndWritesNothing();
     void scrapeAndPingTalkToTheTracker();
 };
@@ -242,6 +250,68 @@ void TestTorrentCli::createReportsAPathThatIsNotThere()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.err).trimmed(), text(Text::new_please_name));
     QVERIFY(!QFile::exists(dir.filePath("o.torrent")));
+}
+
+void TestTorrentCli::createReportsAnOutputItCannotWrite_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing/o.torrent"
+                                    << "unlimited"
+                                    << "No such file or directory";
+    // A file size limit cuts the write short: the reason is that of the write, not the commit.
+    QTest::newRow("short write") << "o.torrent"
+                                 << "1"
+                                 << "File too large";
+}
+
+void TestTorrentCli::createReportsAnOutputItCannotWrite()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, limit);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("f.bin"), patternBytes(1000000, 4));
+    const QString target = dir.filePath(output);
+    // The limit is in blocks of 512 bytes; an ignored SIGXFSZ stays ignored in the program, whose
+    // write then fails with EFBIG.
+    const ProcessResult run =
+        runProgram("/bin/sh", {"-c", "trap '' XFSZ; ulimit -f \"$1\"; shift; exec \"$0\" \"$@\"",
+                               kCli, limit, "create", dir.filePath("f.bin"), "--tracker",
+                               "http://t/announce", "--output", target, "--piece-length", "16384"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             target + ": Cannot write \"" + target + "\": " + reason + '\n');
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"f.bin"});
+}
+
+void TestTorrentCli::createFailuresAreWordedWithThePath_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, CreationError error, int systemError, const char *text) {
+        QTest::newRow(name) << int(error) << systemError << QString::fromUtf8(text);
+    };
+    row("missing file", CreationError::CannotOpen, ENOENT,
+        "Cannot open \"/d/f\": No such file or directory");
+    row("read error", CreationError::CannotRead, EIO, "Cannot read \"/d/f\": Input/output error");
+    row("shorter or longer than listed", CreationError::Changed, 0,
+        "\"/d/f\" changed while it was being hashed");
+    row("a folder or a pipe", CreationError::NotRegularFile, 0, "\"/d/f\" is not a regular file");
+    row("folder not listed", CreationError::CannotList, EACCES,
+        "Cannot list \"/d/f\": Permission denied");
+    row("output not written", CreationError::CannotWrite, ENOSPC,
+        "Cannot write \"/d/f\": No space left on device");
+}
+
+void TestTorrentCli::createFailuresAreWordedWithThePath()
+{
+    QFETCH(int, error);
+    QFETCH(int, systemError);
+    QFETCH(QString, text);
+    QCOMPARE(creationFailureText({CreationError(error), "/d/f", systemError}), text);
 }
 
 void TestTorrentCli::interruptStopsCreateAndWritesNothing()

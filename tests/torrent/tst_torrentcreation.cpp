@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace zembrax::torrent;
@@ -145,7 +146,9 @@ void TestTorrentCreation::scanFolderSortsBytewiseAndSkipsThumbsDb()
 
     std::vector<TTorrentSubFile> none;
     QVERIFY(!creation.ScanFolder(none, dir.filePath("missing").toStdString(), {}));
-    QVERIFY(creation.error().find("missing") != std::string::npos);
+    QVERIFY(creation.failure().Code == CreationError::CannotList);
+    QCOMPARE(QString::fromStdString(creation.failure().Path), dir.filePath("missing"));
+    QCOMPARE(creation.failure().SystemError, ENOENT);
 }
 
 void TestTorrentCreation::commentLinesEndInCrLf_data()
@@ -219,7 +222,7 @@ void TestTorrentCreation::folderTorrentRoundTripsAndMatchesPeers()
     const QString output = dir.filePath("album.torrent");
     const CreationResult result = creation.MakeFolderTorrent(
         TorrentCreation::TrimTrailingSeparator(data.toStdString() + "/"), output.toStdString());
-    QVERIFY2(result.Status == CreationStatus::Written, result.Error.c_str());
+    QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
 
     const QByteArray bytes = readBytes(output);
     QCOMPARE(bytes.contains("13:announce-listll17:http://A/announceel17:http://B/announceee"),
@@ -269,7 +272,7 @@ void TestTorrentCreation::singleFileTorrent()
     const QString output = dir.filePath("out.torrent");
     const CreationResult result =
         creation.MakeSingleFileTorrent(file.toStdString(), output.toStdString());
-    QVERIFY2(result.Status == CreationStatus::Written, result.Error.c_str());
+    QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
     TTorrentFile model;
     QVERIFY(loadTorrent(output, model));
     QVERIFY(!model.IsMultiFile);
@@ -321,7 +324,7 @@ void TestTorrentCreation::perEntryMakesOneTorrentPerEntry()
         dir.filePath("in").toStdString(), dir.filePath("out").toStdString());
     QCOMPARE(results.size(), size_t(3));
     for (const CreationResult &result : results)
-        QVERIFY2(result.Status == CreationStatus::Written, result.Error.c_str());
+        QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
     QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files),
              (QStringList{"Thumbs.db.torrent", "x.txt.torrent", "y.torrent"}));
     TTorrentFile folder;
@@ -349,9 +352,9 @@ void TestTorrentCreation::failedHashingWritesNothing()
     const CreationResult result =
         creation.MakeFolderTorrent(dir.filePath("d").toStdString(), output.toStdString());
     QVERIFY(result.Status == CreationStatus::Failed);
-    QVERIFY2(result.Error.find(dir.filePath("d/b.bin").toStdString()) != std::string::npos,
-             result.Error.c_str());
-    QCOMPARE(result.UnreadablePath, dir.filePath("d/b.bin").toStdString());
+    QVERIFY(result.Failure.Code == CreationError::CannotOpen);
+    QCOMPARE(result.Failure.Path, dir.filePath("d/b.bin").toStdString());
+    QCOMPARE(result.Failure.SystemError, ENOENT);
     QCOMPARE(readBytes(output), QByteArray("previous"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"d.torrent"});
 }
@@ -375,7 +378,7 @@ void TestTorrentCreation::failureEndsPerEntryRun()
     QCOMPARE(results.size(), size_t(2));
     QVERIFY(results[0].Status == CreationStatus::Written);
     QVERIFY(results[1].Status == CreationStatus::Failed);
-    QCOMPARE(results[1].UnreadablePath, dir.filePath("in/b/y.txt").toStdString());
+    QCOMPARE(results[1].Failure.Path, dir.filePath("in/b/y.txt").toStdString());
     QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files), QStringList{"a.txt.torrent"});
 }
 

@@ -42,6 +42,23 @@ std::string toLocal(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
+// A source that could not be read is named; any other failure is the output's.
+QString failureText(const CreationResult &result)
+{
+    switch (result.Failure.Code) {
+    case CreationError::CannotOpen:
+    case CreationError::CannotRead:
+    case CreationError::NotRegularFile:
+    case CreationError::Changed:
+    case CreationError::CannotList:
+        return formatText(text(Text::new_read_error), {fromLocal(result.Failure.Path)});
+    case CreationError::CannotWrite:
+    case CreationError::InvalidPieceLength:
+        break;
+    }
+    return formatText(text(Text::file_cannot_save), {fromLocal(result.OutputPath)});
+}
+
 // What the user hears of a run that did not write everything: the first problem, once. After an
 // abort every later torrent of the run ends aborted too, and after a failure the run stops.
 QString problemOf(const QList<CreationResult> &results)
@@ -53,9 +70,7 @@ QString problemOf(const QList<CreationResult> &results)
         case CreationStatus::Aborted:
             return text(Text::new_abort);
         case CreationStatus::Failed:
-            if (!result.UnreadablePath.empty())
-                return formatText(text(Text::new_read_error), {fromLocal(result.UnreadablePath)});
-            return formatText(text(Text::file_cannot_save), {fromLocal(result.OutputPath)});
+            return failureText(result);
         }
     }
     return {};

@@ -1,7 +1,7 @@
 // The creation wizard and its progress window, driven with the mouse and keyboard: every page and
 // message, the three modes with the written files read back and held against the creation core,
-// an abort from the progress window, a file that goes missing, closing while hashing, and the
-// remembered tracker lists on disk.
+// an abort from the progress window, a file that goes missing, an output that cannot be written,
+// closing while hashing, and the remembered tracker lists on disk.
 #include "alternativetrackerswindow.h"
 #include "creationprogresswindow.h"
 #include "creationrun.h"
@@ -441,6 +441,22 @@ private slots:
         QCOMPARE(QDir(data(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"a.txt.torrent"});
         QCOMPARE(m_wizard->page(), CreationWizard::Page::Options);
+    }
+
+    void anOutputThatCannotBeWrittenIsNamed()
+    {
+        writeBytes(data(QStringLiteral("in/a.txt")), "a");
+        writeBytes(data(QStringLiteral("in/b.txt")), "b");
+        // A folder where the first torrent should go: it cannot be replaced by a file.
+        QVERIFY(QDir().mkpath(data(QStringLiteral("out/a.txt.torrent"))));
+        openWizard();
+        createPerEntry();
+
+        QCOMPARE(takeMessage(), QStringLiteral("Nie można zapisać pliku ") +
+                                    data(QStringLiteral("out/a.txt.torrent")));
+        QVERIFY(creationEnded());
+        QCOMPARE(QDir(data(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void closingWhileHashingWritesNothing_data()
