@@ -22,9 +22,9 @@ void ProgressBar::pieceHashed()
     draw(false);
 }
 
-void ProgressBar::statusChanged(const std::string &status)
+void ProgressBar::statusChanged(torrent::HashingStatus status)
 {
-    if (status == "done" && m_enabled) {
+    if (status == torrent::HashingStatus::Done && m_enabled) {
         m_done = m_pieces;
         draw(true);
         QTextStream(stderr) << '\n';

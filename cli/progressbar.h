@@ -18,7 +18,7 @@ public:
     void torrentStarted(const std::string &outputPath, std::int64_t totalLength,
                         std::int64_t pieceLength) override;
     void pieceHashed() override;
-    void statusChanged(const std::string &status) override;
+    void statusChanged(torrent::HashingStatus status) override;
 
 private:
     void draw(bool force);

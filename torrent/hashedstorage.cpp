@@ -403,7 +403,7 @@ void THashedStorage::HashFiles()
     m_pieceCount = 0;
     m_failure = {};
     m_outcome = Outcome::Complete;
-    StatusChanged("start");
+    StatusChanged(HashingStatus::Started);
     if (m_pieceLength <= 0 || m_pieceLength > std::int64_t{1} << 30) {
         m_outcome = Outcome::Failed;
         m_failure = {CreationError::InvalidPieceLength, {}, 0};
@@ -420,7 +420,7 @@ void THashedStorage::HashFiles()
         else
             hashOnThreads(planner, threads);
     }
-    StatusChanged("done");
+    StatusChanged(HashingStatus::Done);
 }
 
 void THashedStorage::hashOnThisThread(Planner &planner)

@@ -29,6 +29,9 @@
 
 namespace zembrax::torrent {
 
+// The stages of one hashing; Done comes also after an abort or a failure.
+enum class HashingStatus { Started, Done };
+
 class THashedStorage
 {
 public:
@@ -67,8 +70,7 @@ public:
 protected:
     virtual void FileStarted(const std::string &path, std::int64_t size) = 0;
     virtual void PieceHashed() = 0;
-    // "start" and "done"; "done" also after an abort or a failure.
-    virtual void StatusChanged(const std::string &status) = 0;
+    virtual void StatusChanged(HashingStatus status) = 0;
     // Asked before each file and after each read; true stops the hashing.
     [[nodiscard]] virtual bool IsAborted() = 0;
 

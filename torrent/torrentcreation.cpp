@@ -73,7 +73,7 @@ protected:
         m_observer.fileStarted(path, size);
     }
     void PieceHashed() override { m_observer.pieceHashed(); }
-    void StatusChanged(const std::string &status) override { m_observer.statusChanged(status); }
+    void StatusChanged(HashingStatus status) override { m_observer.statusChanged(status); }
     bool IsAborted() override { return m_creation.isAborted(); }
 
 private:
@@ -86,7 +86,7 @@ private:
 void CreationObserver::torrentStarted(const std::string &, std::int64_t, std::int64_t) {}
 void CreationObserver::fileStarted(const std::string &, std::int64_t) {}
 void CreationObserver::pieceHashed() {}
-void CreationObserver::statusChanged(const std::string &) {}
+void CreationObserver::statusChanged(HashingStatus) {}
 
 TorrentCreation::TorrentCreation(CreationSettings settings, CreationObserver *observer)
     : m_settings(std::move(settings)), m_observer(observer != nullptr ? observer : &m_silent)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "creationfailure.h"
+#include "hashedstorage.h"
 #include "torrentfile.h"
 
 #include <atomic>
@@ -31,8 +32,7 @@ public:
                                 std::int64_t pieceLength);
     virtual void fileStarted(const std::string &path, std::int64_t size);
     virtual void pieceHashed();
-    // "start" and "done".
-    virtual void statusChanged(const std::string &status);
+    virtual void statusChanged(HashingStatus status);
 };
 
 struct CreationSettings

@@ -71,7 +71,7 @@ public:
 protected:
     void FileStarted(const std::string &, std::int64_t) override {}
     void PieceHashed() override {}
-    void StatusChanged(const std::string &) override {}
+    void StatusChanged(HashingStatus) override {}
     bool IsAborted() override { return false; }
 };
 

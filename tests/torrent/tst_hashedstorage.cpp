@@ -43,7 +43,10 @@ protected:
         if (abortAfterPieces >= 0 && pieceHooks >= abortAfterPieces)
             abortFlag = true;
     }
-    void StatusChanged(const std::string &status) override { events.push_back(status); }
+    void StatusChanged(HashingStatus status) override
+    {
+        events.push_back(status == HashingStatus::Started ? "start" : "done");
+    }
     bool IsAborted() override
     {
         ++abortQuestions;

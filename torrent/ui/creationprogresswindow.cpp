@@ -89,8 +89,10 @@ void CreationProgressWindow::pieceHashed()
     advance(m_overallGauge);
 }
 
-void CreationProgressWindow::hashingDone()
+void CreationProgressWindow::statusChanged(HashingStatus status)
 {
+    if (status != HashingStatus::Done)
+        return;
     m_button->setFocus();
     m_fileGauge->setValue(m_fileGauge->maximum());
     m_overallGauge->setValue(m_overallGauge->maximum());

@@ -3,6 +3,8 @@
 // creation, which the wizard hears as finishRequested().
 #pragma once
 
+#include "hashedstorage.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -22,7 +24,7 @@ public:
     void torrentStarted(const QString &outputPath, qint64 totalLength, qint64 pieceLength);
     void fileStarted(const QString &path, qint64 size);
     void pieceHashed();
-    void hashingDone();
+    void statusChanged(HashingStatus status);
 
     [[nodiscard]] QLabel *hashingLabel() const { return m_hashing; }
     [[nodiscard]] QProgressBar *fileGauge() const { return m_fileGauge; }

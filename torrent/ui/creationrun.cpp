@@ -35,11 +35,7 @@ public:
         emit m_run.fileStarted(diskPath(path), size);
     }
     void pieceHashed() override { emit m_run.pieceHashed(); }
-    void statusChanged(const std::string &status) override
-    {
-        if (status == "done")
-            emit m_run.hashingDone();
-    }
+    void statusChanged(HashingStatus status) override { emit m_run.statusChanged(status); }
 
 private:
     CreationRun &m_run;

@@ -40,8 +40,7 @@ signals:
     void torrentStarted(const QString &outputPath, qint64 totalLength, qint64 pieceLength);
     void fileStarted(const QString &path, qint64 size);
     void pieceHashed();
-    // The hashing of one torrent has ended, however it ended.
-    void hashingDone();
+    void statusChanged(zembrax::torrent::HashingStatus status);
     // On the run's own thread, after the worker ended: every torrent's result, in order.
     void finished(const QList<zembrax::torrent::CreationResult> &results);
 
@@ -57,3 +56,4 @@ private:
 } // namespace zembrax::torrent
 
 Q_DECLARE_METATYPE(zembrax::torrent::CreationResult)
+Q_DECLARE_METATYPE(zembrax::torrent::HashingStatus)

@@ -280,7 +280,7 @@ void CreationWizard::startRun(CreationRun::Mode mode, const QString &source, con
     connect(run, &CreationRun::torrentStarted, m_progress, &CreationProgressWindow::torrentStarted);
     connect(run, &CreationRun::fileStarted, m_progress, &CreationProgressWindow::fileStarted);
     connect(run, &CreationRun::pieceHashed, m_progress, &CreationProgressWindow::pieceHashed);
-    connect(run, &CreationRun::hashingDone, m_progress, &CreationProgressWindow::hashingDone);
+    connect(run, &CreationRun::statusChanged, m_progress, &CreationProgressWindow::statusChanged);
     connect(run, &CreationRun::finished, this, &CreationWizard::runEnded);
     m_progress->show();
     m_progress->raise();
