@@ -1,4 +1,4 @@
-// zembrax-cli create: .torrent files from a file or folder, through the same creation core as the
+// zembrax-cli create: .torrent files from a file or folder, through the same creation run as the
 // wizard, with a progress bar on a terminal.
 #include "commandparsing.h"
 #include "commands.h"
@@ -6,16 +6,16 @@
 #include "progressbar.h"
 #include "torrentfiles.h"
 
+#include "creationrun.h"
 #include "languagetexts.h"
 #include "terminationnotifier.h"
 #include "torrentcreation.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QThread>
 
-#include <memory>
 #include <optional>
 #include <vector>
 #include <unistd.h>
@@ -134,49 +134,43 @@ int runCreate(const QStringList &arguments)
     const std::optional<CreateArguments> parsed = parseArguments(arguments, parseExit);
     if (!parsed)
         return parseExit;
-    const CreationSettings &settings = parsed->settings;
-    const QString &path = parsed->path;
-    const QString &output = parsed->output;
-    const bool perEntry = parsed->perEntry;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (settings.Tracker.empty()) {
+    if (parsed->settings.Tracker.empty()) {
         err << text(Text::new_please_select) << '\n';
         return kExitUsage;
     }
 
-    const std::string source = TorrentCreation::TrimTrailingSeparator(localPath(path));
+    const std::string source = TorrentCreation::TrimTrailingSeparator(localPath(parsed->path));
     const PathKind kind = TorrentCreation::KindOf(source);
     if (kind != PathKind::File && kind != PathKind::Folder) {
         err << text(Text::new_please_name) << '\n';
         return kExitFailed;
     }
-    if (perEntry && kind == PathKind::Folder && !QFileInfo(output).isDir())
+    if (parsed->perEntry && kind == PathKind::Folder && !QFileInfo(parsed->output).isDir())
         return usageError("with --per-entry, --output names an existing folder", kCreateUsage);
+    CreationRun::Mode mode = CreationRun::Mode::PerEntry;
+    if (kind == PathKind::File)
+        mode = CreationRun::Mode::SingleFile;
+    else if (!parsed->perEntry)
+        mode = CreationRun::Mode::Folder;
 
-    // Made before the creation starts its threads, so that they inherit the blocked Ctrl+C and
-    // leave it to this thread's event loop.
+    // Made before the run starts its worker, so that the worker inherits the blocked Ctrl+C and
+    // leaves it to this thread's event loop.
     TerminationNotifier interrupt;
+    CreationRun run(parsed->settings);
+    QObject::connect(&interrupt, &TerminationNotifier::terminationRequested, &run,
+                     &CreationRun::abort);
     ProgressBar progress(::isatty(STDERR_FILENO) == 1);
-    TorrentCreation creation(settings, &progress);
-    QObject::connect(&interrupt, &TerminationNotifier::terminationRequested,
-                     [&creation] { creation.requestAbort(); });
-    std::vector<CreationResult> results;
-    // Creating blocks; on a thread of its own it leaves this thread's event loop free to hear
-    // Ctrl+C.
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        if (kind == PathKind::File)
-            results.push_back(creation.MakeSingleFileTorrent(source, localPath(output)));
-        else if (!perEntry)
-            results.push_back(creation.MakeFolderTorrent(source, localPath(output)));
-        else
-            results = creation.MakeTorrentsPerEntry(source, localPath(output));
-    }));
-    QObject::connect(worker.get(), &QThread::finished, QCoreApplication::instance(),
-                     &QCoreApplication::quit);
-    worker->start();
+    progress.follow(run);
+    QList<CreationResult> results;
+    QObject::connect(&run, &CreationRun::finished, &run,
+                     [&results](const QList<CreationResult> &ended) {
+                         results = ended;
+                         QCoreApplication::quit();
+                     });
+    run.start(mode, QFile::decodeName(QByteArray::fromStdString(source)), parsed->output);
     QCoreApplication::exec();
-    worker->wait();
 
     int exitCode = kExitOk;
     for (const CreationResult &result : results) {

@@ -6,10 +6,18 @@
 
 namespace zembrax::cli {
 
-void ProgressBar::torrentStarted(const std::string &outputPath, std::int64_t totalLength,
-                                 std::int64_t pieceLength)
+void ProgressBar::follow(const torrent::CreationRun &run)
 {
-    m_output = QString::fromLocal8Bit(outputPath.c_str());
+    if (!m_enabled)
+        return;
+    connect(&run, &torrent::CreationRun::torrentStarted, this, &ProgressBar::torrentStarted);
+    connect(&run, &torrent::CreationRun::pieceHashed, this, &ProgressBar::pieceHashed);
+    connect(&run, &torrent::CreationRun::statusChanged, this, &ProgressBar::statusChanged);
+}
+
+void ProgressBar::torrentStarted(const QString &outputPath, qint64 totalLength, qint64 pieceLength)
+{
+    m_output = outputPath;
     m_pieces = pieceLength > 0 ? totalLength / pieceLength + 1 : 1;
     m_done = 0;
     m_timer.start();

@@ -2,23 +2,29 @@
 // times a second, showing the share of pieces hashed and the torrent being made.
 #pragma once
 
-#include "torrentcreation.h"
+#include "creationrun.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 
 namespace zembrax::cli {
 
-class ProgressBar final : public torrent::CreationObserver
+class ProgressBar final : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProgressBar)
+
 public:
     // A disabled bar draws nothing (stderr is not a terminal).
     explicit ProgressBar(bool enabled) : m_enabled(enabled) {}
 
-    void torrentStarted(const std::string &outputPath, std::int64_t totalLength,
-                        std::int64_t pieceLength) override;
-    void pieceHashed() override;
-    void statusChanged(torrent::HashingStatus status) override;
+    // Draws the progress of `run` from its signals.
+    void follow(const torrent::CreationRun &run);
+
+    void torrentStarted(const QString &outputPath, qint64 totalLength, qint64 pieceLength);
+    void pieceHashed();
+    void statusChanged(torrent::HashingStatus status);
 
 private:
     void draw(bool force);

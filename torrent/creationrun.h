@@ -1,8 +1,9 @@
-// One run of the creation wizard: a single-file, folder or per-entry creation on a worker thread
-// of its own, so that hashing never holds up the windows. The creation's hooks arrive as signals
-// emitted on the worker (queued to receivers in other threads); abort() takes effect within one
-// read. Destroying a run that still works aborts it and waits for the worker, which has nothing
-// left to do but finish its read: nothing is written for an aborted torrent.
+// One creation run of the wizard or of `zembrax-cli create`: a single-file, folder or per-entry
+// creation on a worker thread of its own, so that hashing never holds up the window's thread or
+// the command's Ctrl+C. The creation's hooks arrive as signals emitted on the worker (queued to
+// receivers in other threads); abort() takes effect within one read. Destroying a run that still
+// works aborts it and waits for the worker, which has nothing left to do but finish its read:
+// nothing is written for an aborted torrent.
 #pragma once
 
 #include "torrentcreation.h"
