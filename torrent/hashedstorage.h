@@ -29,6 +29,8 @@
 
 namespace zembrax::torrent {
 
+class PiecePlanner;
+
 // The stages of one hashing; Done comes also after an abort or a failure.
 enum class HashingStatus { Started, Done };
 
@@ -75,13 +77,8 @@ protected:
     [[nodiscard]] virtual bool IsAborted() = 0;
 
 private:
-    struct Job;
-    class Planner;
-    class Pool;
-
-    void hashOnThisThread(Planner &planner);
-    void hashOnThreads(Planner &planner, int threads);
-    void finish(std::vector<std::string> digests);
+    void hashOnThisThread(PiecePlanner &planner);
+    void hashOnThreads(PiecePlanner &planner, int threads);
 
     const std::vector<TTorrentSubFile> *m_files;
     std::int64_t m_pieceLength;

@@ -4,8 +4,6 @@
 
 namespace zembrax::torrent {
 
-namespace msg = scrape_messages;
-
 namespace {
 
 std::int32_t countOf(const TObjectHash &entry, std::string_view key)
@@ -25,20 +23,20 @@ bool TTrackerScrape::ParseAnswer(ByteStream &stream)
     try {
         Tree = BDecodeValue(stream);
         if (!Tree) {
-            Errors.emplace_back(msg::kNotBencoded);
+            Errors.emplace_back(scrape_messages::kNotBencoded);
             return false;
         }
         if (Tree->kind() != BKind::Dictionary) {
-            Errors.emplace_back(msg::kNotDictionary);
+            Errors.emplace_back(scrape_messages::kNotDictionary);
             return false;
         }
         const BValue *filesValue = asDictionary(*Tree).Find("files");
         if (filesValue == nullptr) {
-            Errors.emplace_back(msg::kMissingFiles);
+            Errors.emplace_back(scrape_messages::kMissingFiles);
             return false;
         }
         if (filesValue->kind() != BKind::Dictionary) {
-            Errors.emplace_back(msg::kFilesNotDictionary);
+            Errors.emplace_back(scrape_messages::kFilesNotDictionary);
             return false;
         }
         const TObjectHash &files = asDictionary(*filesValue);
@@ -57,7 +55,7 @@ bool TTrackerScrape::ParseAnswer(ByteStream &stream)
         });
         return true;
     } catch (const std::exception &) {
-        Errors.emplace_back(msg::kParseFailed);
+        Errors.emplace_back(scrape_messages::kParseFailed);
         return false;
     }
 }

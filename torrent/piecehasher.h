@@ -1,0 +1,39 @@
+// Digests jobs of pieces on one thread. It reads each part in blocks small enough that what was
+// just read is still in the core's cache when it is digested, and large enough that system calls
+// cost nothing next to the digest, so that reading costs no extra pass over memory.
+#pragma once
+
+#include "messagedigest.h"
+#include "partreader.h"
+#include "piecejob.h"
+#include "torrentfile.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zembrax::torrent {
+
+class PieceHasher final
+{
+public:
+    PieceHasher(std::int64_t pieceLength, std::size_t blockSize);
+    PieceHasher(const PieceHasher &) = delete;
+    PieceHasher &operator=(const PieceHasher &) = delete;
+
+    // Digests the job's pieces into `digests` from job.firstPiece on, and gives how the job
+    // ended (with job.failure when it failed). `stop` is asked after every read; `pieceDone`,
+    // when given, is told of each finished piece.
+    [[nodiscard]] PieceJob::State digest(PieceJob &job, std::vector<TTorrentPiece> &digests,
+                                         const std::function<bool()> &stop,
+                                         const std::function<void()> &pieceDone = {});
+
+private:
+    std::int64_t m_pieceLength;
+    std::size_t m_blockSize;
+    std::unique_ptr<char[]> m_buffer;
+    TSHA1 m_sha;
+    PartReader m_reader;
+};
+
+} // namespace zembrax::torrent
