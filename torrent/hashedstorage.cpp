@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sched.h>
 #include <thread>
 
 namespace zembrax::torrent {
@@ -18,8 +19,19 @@ constexpr std::size_t kReadBlockAlone = 256 * 1024;
 constexpr std::size_t kReadBlockShared = 128 * 1024;
 // Pieces are handed out in jobs of about this many bytes (at least one piece).
 constexpr std::int64_t kJobBytes = 4 * 1024 * 1024;
-// How often the calling thread asks IsAborted while helper threads work.
+// How often the calling thread asks IsAborted while it waits for the helper threads.
 constexpr auto kAbortPoll = std::chrono::milliseconds(2);
+
+// The processors the calling thread may run on: limited to two of them, it hashes best with two
+// threads, however many the machine has.
+int coresToUse()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 } // namespace
 
@@ -68,126 +80,87 @@ void THashedStorage::HashFiles()
         m_outcome = Outcome::Failed;
         m_failure = {CreationError::InvalidPieceLength, {}, 0};
     } else {
-        PiecePlanner planner(
-            Files(), m_pieceLength, kJobBytes,
-            {[this](const TTorrentSubFile &file) { return diskPathOf(file); },
-             [this] { return IsAborted(); },
-             [this](const std::string &path, std::int64_t size) { FileStarted(path, size); }});
-        int threads = m_threadCount > 0 ? m_threadCount
-                                        : static_cast<int>(std::thread::hardware_concurrency());
+        int threads = m_threadCount > 0 ? m_threadCount : coresToUse();
         if (expectedPieceCount(Files(), m_pieceLength) * m_pieceLength <= kJobBytes)
             threads = 1;
-        if (threads <= 1)
-            hashOnThisThread(planner);
-        else
-            hashOnThreads(planner, threads);
+        hashOnThreads(threads);
     }
     StatusChanged(HashingStatus::Done);
 }
 
-void THashedStorage::hashOnThisThread(PiecePlanner &planner)
+void THashedStorage::hashOnThreads(int threads)
 {
-    PieceHasher hasher(m_pieceLength, kReadBlockAlone);
-    m_pieces.resize(static_cast<std::size_t>(expectedPieceCount(Files(), m_pieceLength)));
-    const std::function<bool()> stop = [this] { return IsAborted(); };
-    const std::function<void()> pieceDone = [this] {
-        ++m_pieceCount;
-        PieceHashed();
-    };
-    PieceJob job;
-    for (;;) {
-        const PiecePlanner::Step step = planner.next(job);
-        if (step == PiecePlanner::Step::Aborted) {
-            m_outcome = Outcome::Aborted;
-        } else if (step == PiecePlanner::Step::Failed) {
-            m_outcome = Outcome::Failed;
-            m_failure = planner.failure();
-        }
-        if (step != PiecePlanner::Step::Job)
-            break;
-        const PieceJob::State state = hasher.digest(job, m_pieces, stop, pieceDone);
-        if (state == PieceJob::State::Failed) {
-            m_outcome = Outcome::Failed;
-            m_failure = job.failure;
-            break;
-        }
-        if (state == PieceJob::State::Stopped) {
-            m_outcome = Outcome::Aborted;
-            break;
-        }
-    }
-    m_pieces.resize(static_cast<std::size_t>(m_pieceCount));
-}
-
-void THashedStorage::hashOnThreads(PiecePlanner &planner, int threads)
-{
+    PiecePlanner planner(
+        Files(), m_pieceLength, kJobBytes, threads,
+        {[this](const TTorrentSubFile &file) { return diskPathOf(file); },
+         [this] { return IsAborted(); },
+         [this](const std::string &path, std::int64_t size) { FileStarted(path, size); }});
+    const std::size_t block = threads > 1 ? kReadBlockShared : kReadBlockAlone;
+    const std::function<bool()> aborted = [this] { return IsAborted(); };
     m_pieces.resize(static_cast<std::size_t>(expectedPieceCount(Files(), m_pieceLength)));
     {
         PieceOrder order(static_cast<std::size_t>(threads) * 2);
-        HashingPool pool(threads, m_pieceLength, kReadBlockShared, m_pieces, order);
-        // Reports the finished jobs in order; false once hashing must stop.
-        const auto reportFinished = [&](bool wait) {
-            while (PieceJob *job =
-                       order.takeFinished(wait ? kAbortPoll : std::chrono::milliseconds::zero())) {
-                wait = false;
-                if (job->state == PieceJob::State::Failed) {
-                    m_outcome = Outcome::Failed;
-                    m_failure = job->failure;
-                    return false;
-                }
-                if (job->state != PieceJob::State::Done)
-                    return false;
-                for (std::size_t i = 0; i < job->pieceCount; ++i) {
-                    ++m_pieceCount;
-                    PieceHashed();
-                }
-                order.release(job);
-                if (IsAborted()) {
-                    m_outcome = Outcome::Aborted;
-                    return false;
+        HashingPool pool(threads - 1, m_pieceLength, block, m_pieces, order);
+        PieceHasher hasher(m_pieceLength, block);
+        PiecePlanner::Step step = PiecePlanner::Step::Job;
+        while (m_outcome == Outcome::Complete) {
+            // Planning as far ahead as the slots allow.
+            PieceJob *slot = nullptr;
+            while (step == PiecePlanner::Step::Job && (slot = order.freeSlot()) != nullptr) {
+                step = planner.next(*slot);
+                if (step == PiecePlanner::Step::Job) {
+                    order.push(slot);
+                    pool.submit(slot);
+                } else {
+                    order.release(slot);
                 }
             }
-            if (IsAborted()) {
-                m_outcome = Outcome::Aborted;
-                return false;
-            }
-            return true;
-        };
-        bool stopped = false;
-        bool ended = false;
-        while (!ended) {
-            PieceJob *job = order.freeSlot();
-            if (job == nullptr) {
-                if (!reportFinished(true)) {
-                    stopped = true;
-                    break;
-                }
-                continue;
-            }
-            const PiecePlanner::Step step = planner.next(*job);
-            if (step == PiecePlanner::Step::Job) {
-                order.push(job);
-                pool.submit(job);
-                continue;
-            }
-            order.release(job);
             if (step == PiecePlanner::Step::Aborted) {
                 m_outcome = Outcome::Aborted;
-                stopped = true;
             } else if (step == PiecePlanner::Step::Failed) {
                 m_outcome = Outcome::Failed;
                 m_failure = planner.failure();
-                stopped = true;
-            }
-            ended = true;
-        }
-        while (!stopped && !order.idle()) {
-            if (!reportFinished(true))
+            } else if (PieceJob *job = order.takeFinished(std::chrono::milliseconds::zero())) {
+                report(*job);
+                order.release(job);
+            } else if (order.idle()) {
                 break;
+            } else if (PieceJob *own = pool.take()) {
+                // Digesting a queued job here rather than waiting for the helpers keeps every
+                // core at work with no thread of its own for the planning and reporting.
+                order.finish(own, hasher.digest(*own, m_pieces, aborted));
+            } else if (PieceJob *waited = order.takeFinished(kAbortPoll)) {
+                report(*waited);
+                order.release(waited);
+            } else if (IsAborted()) {
+                m_outcome = Outcome::Aborted;
+            }
         }
         pool.stop();
     }
     m_pieces.resize(static_cast<std::size_t>(m_pieceCount));
+}
+
+void THashedStorage::report(const PieceJob &job)
+{
+    switch (job.state) {
+    case PieceJob::State::Done:
+        for (std::size_t i = 0; i < job.pieceCount; ++i) {
+            ++m_pieceCount;
+            PieceHashed();
+        }
+        if (IsAborted())
+            m_outcome = Outcome::Aborted;
+        break;
+    case PieceJob::State::Failed:
+        m_outcome = Outcome::Failed;
+        m_failure = job.failure;
+        break;
+    case PieceJob::State::Queued:
+    case PieceJob::State::Stopped:
+        m_outcome = Outcome::Aborted;
+        break;
+    }
 }
 
 } // namespace zembrax::torrent

@@ -3,21 +3,19 @@
 // takes the SHA-1 digest of each. Creation derives from it and implements the four hooks to drive
 // its progress display and to let the user abort.
 //
-// HashFiles blocks its caller. The window runs it on a worker thread: the hooks are then called on
-// that thread, so a window forwards them as queued signals and answers IsAborted from an atomic
-// flag. Hashing can spread over several threads (setThreadCount): the calling thread opens the
-// files in order (FileStarted), cuts the stream into jobs of whole pieces and reports finished
-// pieces in order (PieceHashed); helper threads each read their job's bytes in small blocks that
-// stay in the core's cache and digest them, so that reading costs no extra pass over memory and
-// no thread waits for another's copy. Pieces and their order are the same whatever the thread
-// count. On one thread IsAborted is asked after every read; with helpers the calling thread asks
-// it every few milliseconds and the helpers stop after their current read.
+// HashFiles blocks its caller. A creation run calls it on a worker thread: the hooks are then
+// called on that thread, so the run forwards them as queued signals and answers IsAborted from an
+// atomic flag. Hashing spreads over one thread for each processor the caller may run on
+// (setThreadCount): the calling thread checks the files in order (FileStarted) and cuts the stream
+// into jobs of whole pieces (PiecePlanner), reports finished pieces in order (PieceOrder,
+// PieceHashed) and in between digests queued jobs itself; helper threads (HashingPool) digest the
+// others. Pieces and their order are the same whatever the thread count. IsAborted is asked before
+// each file, after each read of the calling thread and every few milliseconds while it waits; the
+// helpers stop after their current read.
 //
 // Every file is read exactly as long as the list says. A file that cannot be opened or read, or
 // whose size is not the listed one (it changed since it was listed), ends the hashing as failed
 // with a failure naming it, so that no torrent is made from pieces that do not match its files.
-// Empty files add no bytes; a torrent whose files are all empty gets one piece, the digest of zero
-// bytes, while data that ends on a piece boundary gets no extra empty piece.
 #pragma once
 
 #include "creationfailure.h"
@@ -29,7 +27,7 @@
 
 namespace zembrax::torrent {
 
-class PiecePlanner;
+struct PieceJob;
 
 // The stages of one hashing; Done comes also after an abort or a failure.
 enum class HashingStatus { Started, Done };
@@ -46,7 +44,8 @@ public:
     THashedStorage(const THashedStorage &) = delete;
     THashedStorage &operator=(const THashedStorage &) = delete;
 
-    // Threads that digest pieces; 0 (the default) means one per processor core.
+    // Threads that digest pieces, the calling one included; 0 (the default) means one per
+    // processor the calling thread may run on.
     void setThreadCount(int count) { m_threadCount = count; }
 
     void HashFiles();
@@ -77,8 +76,10 @@ protected:
     [[nodiscard]] virtual bool IsAborted() = 0;
 
 private:
-    void hashOnThisThread(PiecePlanner &planner);
-    void hashOnThreads(PiecePlanner &planner, int threads);
+    void hashOnThreads(int threads);
+    // Counts and tells the pieces of a job taken back in order, or ends the hashing as the job
+    // ended.
+    void report(const PieceJob &job);
 
     const std::vector<TTorrentSubFile> *m_files;
     std::int64_t m_pieceLength;

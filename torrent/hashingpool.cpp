@@ -26,6 +26,16 @@ void HashingPool::submit(PieceJob *job)
     m_workAvailable.notify_one();
 }
 
+PieceJob *HashingPool::take()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_queue.empty())
+        return nullptr;
+    PieceJob *job = m_queue.front();
+    m_queue.pop_front();
+    return job;
+}
+
 void HashingPool::stop()
 {
     {

@@ -1,6 +1,6 @@
 // Helper threads that digest the jobs of pieces queued to them, in the order they were queued,
 // each with a hasher of its own, and tell the piece order when a job has ended. Stopping ends
-// every helper after its current read. Only the planning thread queues jobs.
+// every helper after its current read. Only the planning thread queues and takes jobs.
 #pragma once
 
 #include "piecehasher.h"
@@ -27,6 +27,9 @@ public:
     HashingPool &operator=(const HashingPool &) = delete;
 
     void submit(PieceJob *job);
+    // The oldest job no helper has taken yet, for the planning thread to digest itself rather
+    // than wait; nullptr when none is queued.
+    [[nodiscard]] PieceJob *take();
     void stop();
 
 private:

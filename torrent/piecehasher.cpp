@@ -1,17 +1,30 @@
 #include "piecehasher.h"
 
 #include <algorithm>
+#include <new>
 
 namespace zembrax::torrent {
 
+namespace {
+
+// A read from the page cache into a buffer that starts 8 or 16 bytes into a page, where malloc
+// puts a block of this size, took 3.5 times as long on an AMD EPYC as into one on a page (0.49 s
+// a GiB against 0.14 s; the copy's stores lag just behind its loads in the same place of a
+// page): the buffer starts on a page.
+constexpr std::size_t kBufferAlignment = 4096;
+
+} // namespace
+
 PieceHasher::PieceHasher(std::int64_t pieceLength, std::size_t blockSize)
-    : m_pieceLength(pieceLength), m_blockSize(blockSize), m_buffer(new char[blockSize])
+    : m_pieceLength(pieceLength), m_blockSize(blockSize),
+      m_buffer(static_cast<char *>(std::aligned_alloc(kBufferAlignment, blockSize)))
 {
+    if (!m_buffer)
+        throw std::bad_alloc();
 }
 
 PieceJob::State PieceHasher::digest(PieceJob &job, std::vector<TTorrentPiece> &digests,
-                                    const std::function<bool()> &stop,
-                                    const std::function<void()> &pieceDone)
+                                    const std::function<bool()> &stop)
 {
     std::size_t part = 0;
     std::int64_t inPart = 0;
@@ -43,8 +56,6 @@ PieceJob::State PieceHasher::digest(PieceJob &job, std::vector<TTorrentPiece> &d
         m_sha.Complete();
         digests[job.firstPiece + p] = TTorrentPiece(m_sha.Digest());
         m_sha.Reset();
-        if (pieceDone)
-            pieceDone();
     }
     return PieceJob::State::Done;
 }

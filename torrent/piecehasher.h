@@ -8,6 +8,7 @@
 #include "piecejob.h"
 #include "torrentfile.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,16 +23,19 @@ public:
     PieceHasher &operator=(const PieceHasher &) = delete;
 
     // Digests the job's pieces into `digests` from job.firstPiece on, and gives how the job
-    // ended (with job.failure when it failed). `stop` is asked after every read; `pieceDone`,
-    // when given, is told of each finished piece.
+    // ended (with job.failure when it failed). `stop` is asked after every read.
     [[nodiscard]] PieceJob::State digest(PieceJob &job, std::vector<TTorrentPiece> &digests,
-                                         const std::function<bool()> &stop,
-                                         const std::function<void()> &pieceDone = {});
+                                         const std::function<bool()> &stop);
 
 private:
     std::int64_t m_pieceLength;
     std::size_t m_blockSize;
-    std::unique_ptr<char[]> m_buffer;
+    struct Release
+    {
+        void operator()(char *buffer) const { std::free(buffer); }
+    };
+
+    std::unique_ptr<char, Release> m_buffer;
     TSHA1 m_sha;
     PartReader m_reader;
 };

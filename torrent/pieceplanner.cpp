@@ -9,11 +9,22 @@
 namespace zembrax::torrent {
 
 PiecePlanner::PiecePlanner(const std::vector<TTorrentSubFile> &files, std::int64_t pieceLength,
-                           std::int64_t jobBytes, Hooks hooks)
+                           std::int64_t jobBytes, int threads, Hooks hooks)
     : m_files(files), m_pieceLength(pieceLength),
       m_jobBytes(pieceLength * std::max<std::int64_t>(1, jobBytes / pieceLength)),
-      m_hooks(std::move(hooks))
+      m_threads(std::max(1, threads)), m_hooks(std::move(hooks))
 {
+    for (const TTorrentSubFile &file : m_files)
+        m_unplanned += std::max<std::int64_t>(file.Length, 0);
+}
+
+std::int64_t PiecePlanner::nextJobBytes() const
+{
+    if (m_threads == 1)
+        return m_jobBytes;
+    // Two jobs a thread of what is left, so that the last ones are small.
+    const std::int64_t share = m_unplanned / (2 * m_threads) / m_pieceLength * m_pieceLength;
+    return std::clamp(share, m_pieceLength, m_jobBytes);
 }
 
 PiecePlanner::Step PiecePlanner::next(PieceJob &job)
@@ -23,7 +34,8 @@ PiecePlanner::Step PiecePlanner::next(PieceJob &job)
     job.failure = {};
     job.state = PieceJob::State::Queued;
     job.firstPiece = m_nextPiece;
-    while (job.bytes < m_jobBytes) {
+    const std::int64_t jobBytes = nextJobBytes();
+    while (job.bytes < jobBytes) {
         if (m_remaining == 0) {
             if (m_nextFile == m_files.size())
                 break;
@@ -33,12 +45,13 @@ PiecePlanner::Step PiecePlanner::next(PieceJob &job)
                 return Step::Failed;
             continue;
         }
-        const std::int64_t take = std::min(m_remaining, m_jobBytes - job.bytes);
+        const std::int64_t take = std::min(m_remaining, jobBytes - job.bytes);
         job.parts.push_back({m_path, m_offset, take});
         m_offset += take;
         m_remaining -= take;
         job.bytes += take;
     }
+    m_unplanned -= job.bytes;
     if (job.bytes > 0) {
         job.pieceCount = static_cast<std::size_t>((job.bytes + m_pieceLength - 1) / m_pieceLength);
     } else if (m_nextPiece == 0 && !m_files.empty()) {

@@ -3,6 +3,9 @@
 // must open, be a regular file and have its listed size, so that no torrent is made of pieces that
 // do not match its files. Empty files add no bytes; files that are all empty still make one piece,
 // the digest of zero bytes, while data that ends on a piece boundary gets no extra empty piece.
+//
+// Jobs shrink towards the end of the stream, down to one piece, so that the threads that share
+// them run out of work together rather than one finishing a large last job alone.
 #pragma once
 
 #include "creationfailure.h"
@@ -30,10 +33,10 @@ public:
     };
     enum class Step { Job, Ended, Aborted, Failed };
 
-    // `files` is not copied: it must outlive the planner. Jobs hold about `jobBytes` each, and at
-    // least one piece.
+    // `files` is not copied: it must outlive the planner. Jobs hold at most about `jobBytes`,
+    // and at least one piece; `threads` share them.
     PiecePlanner(const std::vector<TTorrentSubFile> &files, std::int64_t pieceLength,
-                 std::int64_t jobBytes, Hooks hooks);
+                 std::int64_t jobBytes, int threads, Hooks hooks);
 
     // Fills `job` with the next run of pieces (Step::Job), or tells why there is none.
     [[nodiscard]] Step next(PieceJob &job);
@@ -41,13 +44,16 @@ public:
     [[nodiscard]] const CreationFailure &failure() const { return m_failure; }
 
 private:
+    [[nodiscard]] std::int64_t nextJobBytes() const;
     bool check(const TTorrentSubFile &file);
     bool fail(CreationError code, int systemError);
 
     const std::vector<TTorrentSubFile> &m_files;
     std::int64_t m_pieceLength;
     std::int64_t m_jobBytes;
+    int m_threads;
     Hooks m_hooks;
+    std::int64_t m_unplanned = 0; // bytes of the listed files not in a job yet
     std::size_t m_nextFile = 0;
     std::size_t m_nextPiece = 0;
     std::string m_path;

@@ -46,7 +46,7 @@ struct CreationSettings
     int PieceSizeIndex = -1;
     // When positive, this piece length wins over both (the command line's --piece-length).
     std::int64_t FixedPieceLength = 0;
-    // Threads that digest pieces; 0 uses every processor core.
+    // Threads that digest pieces; 0 uses every processor the creating thread may run on.
     int HashThreads = 0;
 };
 

@@ -1,13 +1,16 @@
-// Piece hashing: how pieces are cut across files, the hooks, abort and failures.
+// Piece hashing: how pieces are cut across files, the hooks, abort, failures and the threads.
 #include "hashedstorage.h"
 #include "torrenttestsupport.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -29,12 +32,15 @@ public:
     int abortAfterPieces = -1;
     std::atomic<bool> abortFlag{false};
     int abortQuestions = 0;
+    std::function<void()> onFileStarted;
 
 protected:
     void FileStarted(const std::string &path, std::int64_t size) override
     {
         events.push_back("file " + path + " " + std::to_string(size));
         hookThreads.push_back(std::this_thread::get_id());
+        if (onFileStarted)
+            onFileStarted();
     }
     void PieceHashed() override
     {
@@ -105,6 +111,7 @@ private slots:
     void unreadableFileFailsNamingIt_data();
     void unreadableFileFailsNamingIt();
     void findsFilesUnderTheBasePath();
+    void threadsFollowTheProcessorsAllowed();
 };
 
 void TestHashedStorage::cutsPiecesAcrossFiles_data()
@@ -286,6 +293,46 @@ void TestHashedStorage::findsFilesUnderTheBasePath()
     RecordingStorage one(single, 1 << 14, false, dir.filePath("base/a").toStdString());
     one.HashFiles();
     QCOMPARE(hexOf(one.Pieces()), referencePieces(a, 1 << 14, true));
+}
+
+void TestHashedStorage::threadsFollowTheProcessorsAllowed()
+{
+    cpu_set_t all;
+    QCOMPARE(::sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        QSKIP("needs two processors");
+    QTemporaryDir dir;
+    QByteArray bytes;
+    // Large enough to share out: a small torrent is hashed on the calling thread alone.
+    const std::vector<TTorrentSubFile> files = makeFiles(dir.path(), {16 << 20}, bytes);
+    // The threads the process has while a hashing allowed `processors` processors runs.
+    const auto threadsWhileHashing = [&](int processors) {
+        int during = 0;
+        int before = 0;
+        std::thread thread([&] {
+            cpu_set_t allowed;
+            CPU_ZERO(&allowed);
+            for (int cpu = 0, given = 0; cpu < CPU_SETSIZE && given < processors; ++cpu) {
+                if (CPU_ISSET(cpu, &all)) {
+                    CPU_SET(cpu, &allowed);
+                    ++given;
+                }
+            }
+            ::sched_setaffinity(0, sizeof allowed, &allowed);
+            before =
+                int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+            RecordingStorage storage(files, 1 << 16, false, files[0].FullPath);
+            storage.onFileStarted = [&] {
+                during = int(
+                    QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+            };
+            storage.HashFiles();
+        });
+        thread.join();
+        return during - before;
+    };
+    QCOMPARE(threadsWhileHashing(1), 0);
+    QCOMPARE(threadsWhileHashing(2), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHashedStorage)
