@@ -3,7 +3,9 @@
 #  - piece hashing on one core (bench_torrent) against `openssl speed -evp sha1`;
 #  - creating a torrent of the same 1 GiB of page-cached data with the same piece length:
 #    zembrax-cli create (every core), mktorrent -t 2, transmission-create, python3-libtorrent;
-#    every result must hold the same pieces;
+#    every result must hold the same pieces; then zembrax-cli create against mktorrent -t 2 on
+#    two processors (ZEMBRAX_BENCH_CPUS, default 0,1), the median of ZEMBRAX_BENCH_PAIRS (5)
+#    runs of each in turn;
 #  - loading a metainfo file of 50 000 files and 65 536 pieces: ours (bench_torrent) against
 #    python3-libtorrent's torrent_info and transmission-show.
 # Usage: bench/torrent/compare.sh [BUILD_DIR]   (default build; needs bench_torrent and
@@ -84,6 +86,34 @@ for name in zembrax mktorrent transmission libtorrent; do
   r=$(rate "$t")
   printf '%-28s %6.3f s  %6.3f GiB/s  %s x openssl 1 core\n' "$name" "$t" "$r" "$(ratio "$r" "$openssl")"
 done
+
+# On two processors, as on a two-core machine: zembrax-cli (which then hashes on two threads)
+# against mktorrent -t 2, in turn, so that a drift of the machine's speed strikes both alike.
+cpus=${ZEMBRAX_BENCH_CPUS:-0,1}
+pairs=${ZEMBRAX_BENCH_PAIRS:-5}
+echo "== the same on processors $cpus, median of $pairs runs in turn"
+timed() { # COMMAND...: the wall time of one run, in seconds
+  local start end
+  start=$(now)
+  "$@" >/dev/null 2>&1
+  end=$(now)
+  calc "$end - $start"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+zbx_two=()
+mk_two=()
+for _ in $(seq "$pairs"); do
+  zbx_two+=("$(timed taskset -c "$cpus" "$cli" create "$data" --tracker "$tracker" \
+    --output "$work/zembrax.torrent" --piece-length "$piece")")
+  mk_two+=("$(timed taskset -c "$cpus" bash -c 'rm -f "$1"; exec mktorrent -t 2 -l "$2" -a "$3" -o "$1" "$4"' \
+    _ "$work/mktorrent.torrent" "$piece_exp" "$tracker" "$data")")
+done
+t_zbx_two=$(printf '%s\n' "${zbx_two[@]}" | median)
+t_mk_two=$(printf '%s\n' "${mk_two[@]}" | median)
+printf 'zembrax-cli create            %6.3f s\n' "$t_zbx_two"
+printf 'mktorrent -t 2                %6.3f s  (zembrax %s x as fast)\n' "$t_mk_two" \
+  "$(ratio "$t_mk_two" "$t_zbx_two")"
+
 # The same pieces in the same order from every program.
 reference=$($pypeer tests/torrent/peerinfo.py "$work/zembrax.torrent" | $pypeer -c 'import json,sys; print(json.load(sys.stdin)["pieces"])' | md5sum)
 for name in mktorrent transmission libtorrent; do
