@@ -25,13 +25,6 @@ public:
     // All the data when it already lies in memory, so that readers can work on it in place;
     // empty for streams that have to read it.
     [[nodiscard]] virtual std::string_view contiguous() const { return {}; }
-
-    [[nodiscard]] int readByte()
-    {
-        char byte = 0;
-        return read(&byte, 1) == 1 ? static_cast<unsigned char>(byte) : -1;
-    }
-    void stepBack() { seek(position() - 1); }
 };
 
 // Bytes owned by someone else, who keeps them alive while the stream is used.

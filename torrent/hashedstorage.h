@@ -54,7 +54,6 @@ public:
     [[nodiscard]] const std::vector<TTorrentSubFile> &Files() const { return *m_files; }
     [[nodiscard]] bool IsMultiFile() const { return m_isMultiFile; }
     [[nodiscard]] const std::vector<TTorrentPiece> &Pieces() const { return m_pieces; }
-    [[nodiscard]] std::vector<TTorrentPiece> TakePieces() { return std::move(m_pieces); }
     [[nodiscard]] std::int64_t PieceCount() const { return m_pieceCount; }
     [[nodiscard]] std::int64_t PieceLength() const { return m_pieceLength; }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr QSize kWindowSize(420, 190);
 
-// Gauges count pieces: the Part's "size div piece length, plus one", which never leaves a
-// gauge of zero length.
+// Gauges count pieces as size div piece length, plus one, so that no gauge has zero length, not
+// even for an empty file or one shorter than a piece.
 int gaugeLength(qint64 bytes, qint64 pieceLength)
 {
     return static_cast<int>(std::min<qint64>(bytes / pieceLength + 1, INT_MAX));
