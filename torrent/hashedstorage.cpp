@@ -14,7 +14,8 @@ namespace zembrax::torrent {
 
 namespace {
 
-// Measured best: a little smaller when two cores share the cache.
+// The hashing threads' blocks of reading (see PieceHasher); measured best: a little smaller when
+// two cores share the cache.
 constexpr std::size_t kReadBlockAlone = 256 * 1024;
 constexpr std::size_t kReadBlockShared = 128 * 1024;
 // Pieces are handed out in jobs of about this many bytes (at least one piece).
@@ -128,7 +129,10 @@ void THashedStorage::hashOnThreads(int threads)
             } else if (PieceJob *own = pool.take()) {
                 // Digesting a queued job here rather than waiting for the helpers keeps every
                 // core at work with no thread of its own for the planning and reporting.
-                order.finish(own, hasher.digest(*own, m_pieces, aborted));
+                const PieceJob::State state = hasher.digest(*own, m_pieces, aborted);
+                order.finish(own, state);
+                if (state == PieceJob::State::Stopped)
+                    m_outcome = Outcome::Aborted;
             } else if (PieceJob *waited = order.takeFinished(kAbortPoll)) {
                 report(*waited);
                 order.release(waited);

@@ -40,7 +40,6 @@ void HashingPool::stop()
 {
     {
         std::lock_guard lock(m_mutex);
-        m_stopping = true;
         m_stop.store(true);
     }
     m_workAvailable.notify_all();
@@ -54,8 +53,8 @@ void HashingPool::work()
         PieceJob *job = nullptr;
         {
             std::unique_lock lock(m_mutex);
-            m_workAvailable.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
+            m_workAvailable.wait(lock, [this] { return m_stop.load() || !m_queue.empty(); });
+            if (m_stop.load())
                 return;
             job = m_queue.front();
             m_queue.pop_front();

@@ -40,9 +40,8 @@ private:
     std::vector<TTorrentPiece> &m_digests;
     PieceOrder &m_order;
     std::deque<PieceJob *> m_queue;
-    std::mutex m_mutex; // guards the queue and m_stopping
+    std::mutex m_mutex; // guards the queue
     std::condition_variable m_workAvailable;
-    bool m_stopping = false;
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_threads;
 };

@@ -1,8 +1,8 @@
 // Torrent creation without windows: gathering the files of a file or folder, choosing the piece
 // length, hashing, and writing the .torrent file. The creation wizard and `zembrax-cli create`
-// are views over it. Creating blocks the caller; the wizard runs it on a worker thread, hears
-// progress through a CreationObserver (forwarded as queued signals) and aborts with
-// requestAbort() from any thread.
+// are views over it. Creating blocks the caller; their creation run (CreationRun) calls it on a
+// worker thread, hears progress through a CreationObserver (forwarded as queued signals) and
+// aborts with requestAbort() from any thread.
 //
 // Paths on disk use "/"; the sub-files' Path keeps the metainfo model's "\" joins. A torrent is
 // written only when every piece was hashed: after an abort or a file that could not be read,

@@ -57,6 +57,16 @@ void listen(CreationRun &run, Heard &heard)
                      });
 }
 
+// Starts the run and waits for its end, hearing what it says; false when it did not end in time.
+bool runToEnd(CreationRun &run, Heard &heard, CreationRun::Mode mode, const QString &source,
+              const QString &output)
+{
+    listen(run, heard);
+    QSignalSpy finished(&run, &CreationRun::finished);
+    run.start(mode, source, output);
+    return finished.wait(60000);
+}
+
 CreationSettings settingsWithPieces(qint64 pieceLength)
 {
     CreationSettings settings;
@@ -85,10 +95,8 @@ void TestCreationRun::signalsArriveInOrderOnTheOwnersThread()
     writeBytes(dir.filePath("in/b.bin"), patternBytes(50000, 2));
     CreationRun run(settingsWithPieces(16384));
     Heard heard;
-    listen(run, heard);
-    QSignalSpy finished(&run, &CreationRun::finished);
-    run.start(CreationRun::Mode::Folder, dir.filePath("in"), dir.filePath("in.torrent"));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(runToEnd(run, heard, CreationRun::Mode::Folder, dir.filePath("in"),
+                     dir.filePath("in.torrent")));
     QVERIFY(!run.isRunning());
 
     QVERIFY(!heard.elsewhere);
@@ -109,10 +117,8 @@ void TestCreationRun::aFailureNamesItsPath()
     QTemporaryDir dir;
     CreationRun run(settingsWithPieces(16384));
     Heard heard;
-    listen(run, heard);
-    QSignalSpy finished(&run, &CreationRun::finished);
-    run.start(CreationRun::Mode::SingleFile, dir.filePath("gone.bin"), dir.filePath("o.torrent"));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(runToEnd(run, heard, CreationRun::Mode::SingleFile, dir.filePath("gone.bin"),
+                     dir.filePath("o.torrent")));
     QCOMPARE(heard.results.size(), 1);
     const CreationResult &result = heard.results[0];
     QVERIFY(result.Status == CreationStatus::Failed);
@@ -130,12 +136,10 @@ void TestCreationRun::abortEndsTheRunWritingNothing()
     QVERIFY(input.open(QIODevice::WriteOnly) && input.resize(qint64(1) << 30));
     input.close();
     CreationRun run(settingsWithPieces(1 << 20));
-    Heard heard;
-    listen(run, heard);
     connect(&run, &CreationRun::pieceHashed, &run, &CreationRun::abort);
-    QSignalSpy finished(&run, &CreationRun::finished);
-    run.start(CreationRun::Mode::SingleFile, input.fileName(), dir.filePath("big.torrent"));
-    QVERIFY(finished.wait(60000));
+    Heard heard;
+    QVERIFY(runToEnd(run, heard, CreationRun::Mode::SingleFile, input.fileName(),
+                     dir.filePath("big.torrent")));
     QVERIFY(run.isAborted());
     QCOMPARE(heard.events.last(), QStringLiteral("finished"));
     QCOMPARE(heard.events[heard.events.size() - 2], QStringLiteral("done"));
