@@ -41,7 +41,7 @@ QStringList sortedLines(const QString &path)
 
 } // namespace
 
-QString HistoryText(const QString &text)
+QString historyText(const QString &text)
 {
     QString kept = text;
     kept.replace(kListFieldSeparator, QStringLiteral(" "));
@@ -50,9 +50,9 @@ QString HistoryText(const QString &text)
     return kept;
 }
 
-bool AddHistoryUse(const QString &path, const QString &rawText, const QDate &day)
+bool addHistoryUse(const QString &path, const QString &rawText, const QDate &day)
 {
-    const QString text = HistoryText(rawText);
+    const QString text = historyText(rawText);
     QStringList lines = readCp1250Lines(path).value_or(QStringList());
     const QString date = shortDate(day);
     qsizetype match = -1;
@@ -72,12 +72,12 @@ bool AddSearchHistory(const ProgramFolder &folder, QString phrase)
 {
     if (phrase.endsWith(u' '))
         phrase.chop(1);
-    return AddHistoryUse(folder.searchHistoryFile(), phrase, QDate::currentDate());
+    return addHistoryUse(folder.searchHistoryFile(), phrase, QDate::currentDate());
 }
 
 bool AddLinkHistory(const ProgramFolder &folder, const QString &address)
 {
-    return AddHistoryUse(folder.linkHistoryFile(), address, QDate::currentDate());
+    return addHistoryUse(folder.linkHistoryFile(), address, QDate::currentDate());
 }
 
 bool MigrateOldHistory(const ProgramFolder &folder)
@@ -88,7 +88,7 @@ bool MigrateOldHistory(const ProgramFolder &folder)
     const QString today = shortDate(QDate::currentDate());
     QStringList lines;
     for (const QString &phrase : *old)
-        lines.append(joinListRecord({HistoryText(phrase), today, QStringLiteral("1")}));
+        lines.append(joinListRecord({historyText(phrase), today, QStringLiteral("1")}));
     if (!writeCp1250Lines(folder.searchHistoryFile(), lines))
         return false;
     QFile::remove(folder.oldSearchHistoryFile());

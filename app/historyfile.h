@@ -17,9 +17,9 @@ class ProgramFolder;
 // could not be written.
 // A phrase or address as a history line can hold it: line breaks and the field separator become
 // spaces (addresses come from web pages).
-[[nodiscard]] QString HistoryText(const QString &text);
+[[nodiscard]] QString historyText(const QString &text);
 
-[[nodiscard]] bool AddHistoryUse(const QString &path, const QString &text, const QDate &day);
+[[nodiscard]] bool addHistoryUse(const QString &path, const QString &text, const QDate &day);
 
 // AddSearchHistory: a searched phrase, less one trailing space, counted in "history.zb" today.
 bool AddSearchHistory(const ProgramFolder &folder, QString phrase);

@@ -52,7 +52,7 @@ void ResultActions::run(ResultAction action, ResultTab &tab, int row)
     }
     if (action == ResultAction::Download)
         addLinkHistory(address);
-    const QString name = SafeTorrentFileName(record[ResultRecord::Name]);
+    const QString name = safeTorrentFileName(record[ResultRecord::Name]);
     const QString folder = m_program.config().defaultTorrentFolder;
     if (folder.isEmpty())
         emit saveNameWanted(action, address, name);

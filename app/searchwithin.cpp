@@ -28,7 +28,7 @@ bool canSearchWithin(const ResultTab *active, const QString &text)
            text != u'<' + zembrax::text(Text::btn_find) + u'>';
 }
 
-ResultTab *SearchWithinResults(SearchSession &session, const QString &text)
+ResultTab *searchWithinResults(SearchSession &session, const QString &text)
 {
     const ResultTab *active = session.tabs().active();
     if (!canSearchWithin(active, text))

@@ -26,6 +26,6 @@ class SearchSession;
 
 // Runs the search within the session's active tab; the tab the rows went to, or nullptr when
 // nothing was done.
-ResultTab *SearchWithinResults(SearchSession &session, const QString &text);
+ResultTab *searchWithinResults(SearchSession &session, const QString &text);
 
 } // namespace zembrax

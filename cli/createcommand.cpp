@@ -79,7 +79,7 @@ std::optional<CreateArguments> parseArguments(const QStringList &arguments, int 
     parsed.path = paths[0];
     parsed.output = parser.value(output);
     parsed.perEntry = parser.isSet(perEntry);
-    parsed.settings.Tracker = parser.value(tracker).toStdString();
+    parsed.settings.tracker = parser.value(tracker).toStdString();
     if (parser.isSet(comment)) {
         std::vector<std::string> lines;
         if (const QString text = parser.value(comment); !text.isEmpty()) {
@@ -89,11 +89,11 @@ std::optional<CreateArguments> parseArguments(const QStringList &arguments, int 
                 lines.push_back(line.toStdString());
             }
         }
-        parsed.settings.Comment = TorrentCreation::CommentFromLines(lines);
+        parsed.settings.comment = TorrentCreation::commentFromLines(lines);
     }
     for (const QString &address : parser.values(alternative)) {
-        parsed.settings.Alternatives.push_back(address.toStdString());
-        parsed.settings.IncludeAlternatives = true;
+        parsed.settings.alternatives.push_back(address.toStdString());
+        parsed.settings.includeAlternatives = true;
     }
     if (const QString text = parser.value(pieceLength); text != QLatin1String("auto")) {
         bool ok = false;
@@ -104,15 +104,15 @@ std::optional<CreateArguments> parseArguments(const QStringList &arguments, int 
                                   kCreateUsage);
             return std::nullopt;
         }
-        parsed.settings.FixedPieceLength = bytes;
+        parsed.settings.fixedPieceLength = bytes;
     }
     return parsed;
 }
 
 int reportResult(const CreationResult &result, QTextStream &out, QTextStream &err)
 {
-    const QString output = QString::fromLocal8Bit(result.OutputPath.c_str());
-    switch (result.Status) {
+    const QString output = QString::fromLocal8Bit(result.outputPath.c_str());
+    switch (result.status) {
     case CreationStatus::Written:
         out << output << '\n';
         return kExitOk;
@@ -120,7 +120,7 @@ int reportResult(const CreationResult &result, QTextStream &out, QTextStream &er
         err << output << ": " << text(Text::new_abort) << '\n';
         return kExitFailed;
     case CreationStatus::Failed:
-        err << output << ": " << creationFailureText(result.Failure) << '\n';
+        err << output << ": " << creationFailureText(result.failure) << '\n';
         return kExitFailed;
     }
     return kExitFailed;
@@ -136,13 +136,13 @@ int runCreate(const QStringList &arguments)
         return parseExit;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (parsed->settings.Tracker.empty()) {
+    if (parsed->settings.tracker.empty()) {
         err << text(Text::new_please_select) << '\n';
         return kExitUsage;
     }
 
-    const std::string source = TorrentCreation::TrimTrailingSeparator(localPath(parsed->path));
-    const PathKind kind = TorrentCreation::KindOf(source);
+    const std::string source = TorrentCreation::trimTrailingSeparator(localPath(parsed->path));
+    const PathKind kind = TorrentCreation::kindOf(source);
     if (kind != PathKind::File && kind != PathKind::Folder) {
         err << text(Text::new_please_name) << '\n';
         return kExitFailed;

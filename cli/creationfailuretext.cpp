@@ -10,9 +10,9 @@ using torrent::CreationError;
 
 QString creationFailureText(const torrent::CreationFailure &failure)
 {
-    const QString path = u'"' + QFile::decodeName(QByteArray::fromStdString(failure.Path)) + u'"';
-    const QString reason = QString::fromLocal8Bit(std::strerror(failure.SystemError));
-    switch (failure.Code) {
+    const QString path = u'"' + QFile::decodeName(QByteArray::fromStdString(failure.path)) + u'"';
+    const QString reason = QString::fromLocal8Bit(std::strerror(failure.systemError));
+    switch (failure.code) {
     case CreationError::CannotOpen:
         return QStringLiteral("Cannot open ") + path + QStringLiteral(": ") + reason;
     case CreationError::CannotRead:

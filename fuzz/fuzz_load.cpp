@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     // What loaded can be written again.
     if (loaded)
-        (void)model.Encoded(model.Pieces);
+        (void)model.encoded(model.Pieces);
     return 0;
 }

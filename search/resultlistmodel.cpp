@@ -32,7 +32,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return record.fields[index.column()];
-    case RecordRole:
+    case kRecordRole:
         return QVariant::fromValue(record);
     default:
         return {};
@@ -93,7 +93,7 @@ void ResultListModel::setField(int row, ResultRecord::Field field, const QString
     if (field < ResultRecord::kVisibleFieldCount)
         emit dataChanged(index(row, field), index(row, field));
     else
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {RecordRole});
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {kRecordRole});
 }
 
 void ResultListModel::showStatus(const QString &text)

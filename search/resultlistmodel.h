@@ -16,7 +16,7 @@ class ResultListModel final : public QAbstractTableModel
 
 public:
     // The whole record of a row, as a ResultRecord.
-    static constexpr int RecordRole = Qt::UserRole + 1;
+    static constexpr int kRecordRole = Qt::UserRole + 1;
 
     explicit ResultListModel(QObject *parent = nullptr);
 

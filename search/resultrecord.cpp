@@ -170,7 +170,7 @@ QString MapCategory(const QString &text, const std::array<QString, kCategoryCoun
     return changed ? value : nameOf(Category::Other);
 }
 
-std::optional<ResultRecord> RecordFromLine(const QString &line,
+std::optional<ResultRecord> recordFromLine(const QString &line,
                                            const std::array<QString, kCategoryCount> &categoryNames)
 {
     QStringList pieces = SplitText(line, QString::fromLatin1(contract::kFieldSeparator));

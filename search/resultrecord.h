@@ -77,7 +77,7 @@ namespace zembrax {
 // Turns a result line into a cleaned, keyed and categorised record; nullopt when the line is
 // dropped (empty name, size without a number).
 [[nodiscard]] std::optional<ResultRecord>
-RecordFromLine(const QString &line, const std::array<QString, kCategoryCount> &categoryNames);
+recordFromLine(const QString &line, const std::array<QString, kCategoryCount> &categoryNames);
 
 } // namespace zembrax
 

@@ -154,7 +154,7 @@ int SearchSession::handleEngineAnswer(const PendingRequest &request, const QByte
         if (line.isEmpty())
             continue;
         const std::optional<ResultRecord> record =
-            RecordFromLine(decodeCharset(line, charset), categoryNames);
+            recordFromLine(decodeCharset(line, charset), categoryNames);
         if (record && AcceptResult(*record, phrase, m_filters, categoryNames))
             accepted.append(*record);
     }

@@ -68,7 +68,7 @@ std::string metainfoFor(const CatalogueEntry &entry, const std::string &announce
                                       fullPieceOf(fill, metainfo.PieceLength));
     if (lastLength > 0)
         pieces.push_back(digestOf(fill, lastLength));
-    return metainfo.Encoded(pieces);
+    return metainfo.encoded(pieces);
 }
 
 std::string infoHashOf(const CatalogueEntry &entry)

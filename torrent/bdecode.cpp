@@ -142,9 +142,9 @@ public:
         for (int c; (c = m_in.get()) >= 0 && c != 'e';) {
             m_in.back();
             if (BValuePtr item = value(depth)) {
-                if (result->Items.empty())
-                    result->Items.reserve(4);
-                result->Items.push_back(std::move(item));
+                if (result->items.empty())
+                    result->items.reserve(4);
+                result->items.push_back(std::move(item));
             }
         }
         return result;

@@ -46,7 +46,7 @@ class TValueList final : public BValue
 public:
     TValueList() : BValue(BKind::List) {}
 
-    std::vector<BValuePtr> Items;
+    std::vector<BValuePtr> items;
 };
 
 class TObjectHash;

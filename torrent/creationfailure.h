@@ -19,10 +19,10 @@ enum class CreationError {
 
 struct CreationFailure
 {
-    CreationError Code = CreationError::CannotOpen;
-    std::string Path;
+    CreationError code = CreationError::CannotOpen;
+    std::string path;
     // The errno value behind it; 0 when the operating system gave none.
-    int SystemError = 0;
+    int systemError = 0;
 };
 
 } // namespace zembrax::torrent

@@ -65,10 +65,10 @@ void CreationRun::start(Mode mode, const QString &source, const QString &output)
                 m_results.append(m_creation.MakeSingleFileTorrent(source, output));
                 break;
             case Mode::Folder:
-                m_results.append(m_creation.MakeFolderTorrent(source, output));
+                m_results.append(m_creation.makeFolderTorrent(source, output));
                 break;
             case Mode::PerEntry:
-                for (CreationResult &result : m_creation.MakeTorrentsPerEntry(source, output))
+                for (CreationResult &result : m_creation.makeTorrentsPerEntry(source, output))
                     m_results.append(std::move(result));
                 break;
             }

@@ -28,7 +28,7 @@ TDateTime UnixTimeToDateTime(std::int32_t seconds)
     return kUnixEpochDays + static_cast<double>(seconds) / kSecondsPerDay;
 }
 
-TDateTime NowLocal()
+TDateTime nowLocal()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);

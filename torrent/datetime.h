@@ -14,6 +14,6 @@ inline constexpr TDateTime kUnixEpochDays = 25569.0; // 1970-01-01 as a TDateTim
 [[nodiscard]] std::int64_t DateTimeToUnixTime(TDateTime value);
 [[nodiscard]] TDateTime UnixTimeToDateTime(std::int32_t seconds);
 // The current local date-time.
-[[nodiscard]] TDateTime NowLocal();
+[[nodiscard]] TDateTime nowLocal();
 
 } // namespace zembrax::torrent

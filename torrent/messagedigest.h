@@ -37,8 +37,8 @@ public:
 
     void Reset();
 
-    [[nodiscard]] bool IsComplete() const { return m_complete; }
-    [[nodiscard]] std::size_t DigestSize() const { return m_digestSize; }
+    [[nodiscard]] bool isComplete() const { return m_complete; }
+    [[nodiscard]] std::size_t digestSize() const { return m_digestSize; }
     [[nodiscard]] virtual std::string AlgorithmName() const = 0;
 
 protected:

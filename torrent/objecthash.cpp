@@ -54,8 +54,8 @@ int THash::find(std::string_view key) const
     const std::uint32_t hash = hashOf(key);
     if (m_index.empty()) {
         for (const THashRecord &record : m_records) {
-            if (record.Hash == hash && record.Key == key)
-                return record.Slot;
+            if (record.hash == hash && record.key == key)
+                return record.slot;
         }
         return -1;
     }
@@ -65,8 +65,8 @@ int THash::find(std::string_view key) const
         if (entry == 0)
             return -1;
         const THashRecord &record = m_records[static_cast<std::size_t>(entry - 1)];
-        if (record.Hash == hash && record.Key == key)
-            return record.Slot;
+        if (record.hash == hash && record.key == key)
+            return record.slot;
     }
 }
 
@@ -95,7 +95,7 @@ void THash::rebuildIndex(std::size_t buckets)
     if (buckets != 0) {
         m_index.assign(buckets, 0);
         for (std::size_t r = 0; r < m_records.size(); ++r) {
-            std::size_t i = m_records[r].Hash & (buckets - 1);
+            std::size_t i = m_records[r].hash & (buckets - 1);
             while (m_index[i] != 0)
                 i = (i + 1) & (buckets - 1);
             m_index[i] = static_cast<std::int32_t>(r + 1);
@@ -104,7 +104,7 @@ void THash::rebuildIndex(std::size_t buckets)
     }
     // Only the newest record is missing from the index.
     const std::size_t mask = m_index.size() - 1;
-    std::size_t i = m_records.back().Hash & mask;
+    std::size_t i = m_records.back().hash & mask;
     while (m_index[i] != 0)
         i = (i + 1) & mask;
     m_index[i] = static_cast<std::int32_t>(m_records.size());
@@ -143,18 +143,18 @@ const std::string &THash::CurrentKey() const
             "Cannot find CurrentKey as Next has not yet been called after Restart");
     if (m_iterationPosition >= static_cast<std::int64_t>(m_records.size()))
         throw EHashFindError("");
-    return m_records[static_cast<std::size_t>(m_iterationPosition)].Key;
+    return m_records[static_cast<std::size_t>(m_iterationPosition)].key;
 }
 
 const BValue &TObjectHash::Get(std::string_view key) const
 {
-    const BValue *value = Find(key);
+    const BValue *value = findValue(key);
     if (value == nullptr)
         throw EHashFindError(key);
     return *value;
 }
 
-const BValue *TObjectHash::Find(std::string_view key) const
+const BValue *TObjectHash::findValue(std::string_view key) const
 {
     const int slot = find(key);
     return slot < 0 ? nullptr : m_values[static_cast<std::size_t>(slot)].get();

@@ -41,9 +41,9 @@ public:
 
 struct THashRecord
 {
-    std::uint32_t Hash = 0;
-    std::int32_t Slot = 0;
-    std::string Key;
+    std::uint32_t hash = 0;
+    std::int32_t slot = 0;
+    std::string key;
 };
 
 class THash
@@ -55,7 +55,7 @@ public:
     THash &operator=(const THash &) = delete;
 
     [[nodiscard]] bool Exists(std::string_view key) const { return find(key) >= 0; }
-    [[nodiscard]] int Count() const { return static_cast<int>(m_records.size()); }
+    [[nodiscard]] int count() const { return static_cast<int>(m_records.size()); }
 
     // Iteration: Restart, then Next until it returns false, reading CurrentKey after each Next.
     void Restart();
@@ -89,7 +89,7 @@ public:
     // Raises EHashFindError for a missing key; callers test Exists first.
     [[nodiscard]] const BValue &Get(std::string_view key) const;
     // nullptr for a missing key.
-    [[nodiscard]] const BValue *Find(std::string_view key) const;
+    [[nodiscard]] const BValue *findValue(std::string_view key) const;
     // Takes the value; the value of an existing key is freed and replaced.
     void Put(std::string_view key, BValuePtr value);
     void Clear();
@@ -98,7 +98,7 @@ public:
     template <typename F> void forEach(F &&visit) const
     {
         for (const THashRecord &record : records())
-            visit(record.Key, *m_values[static_cast<std::size_t>(record.Slot)]);
+            visit(record.key, *m_values[static_cast<std::size_t>(record.slot)]);
     }
 
 private:

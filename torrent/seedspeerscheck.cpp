@@ -105,10 +105,10 @@ void SeedsPeersCheck::begin()
     emit statusText(text(Text::str_check));
     if (m_finished) // a receiver of the status text aborted the check
         return;
-    const ScrapeAddress scrape = ScrapeAddressOf(viewOf(m_announce.toUtf8()), viewOf(m_infoHash));
-    if (scrape.Error) {
+    const ScrapeAddress scrape = scrapeAddressOf(viewOf(m_announce.toUtf8()), viewOf(m_infoHash));
+    if (scrape.error) {
         SeedsPeersOutcome outcome;
-        if (*scrape.Error == ScrapeAddressError::NotAnnounce) {
+        if (*scrape.error == ScrapeAddressError::NotAnnounce) {
             outcome.kind = Kind::NotScrapable;
             outcome.message = text(Text::torrent_scraple_error);
         } else {
@@ -117,7 +117,7 @@ void SeedsPeersCheck::begin()
         finish(outcome);
         return;
     }
-    QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(scrape.Address)));
+    QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(scrape.address)));
     request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
     request.setRawHeader("Accept", kAccept);
     m_timeout.start();

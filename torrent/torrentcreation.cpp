@@ -120,7 +120,7 @@ bool TorrentCreation::scanEntries(std::vector<TTorrentSubFile> &list, const std:
         return false;
     for (const std::string &name : names) {
         const std::string full = folder + '/' + name;
-        const PathKind kind = KindOf(full);
+        const PathKind kind = kindOf(full);
         if (kind == PathKind::Folder) {
             if (!ScanFolder(list, full, relativePath.empty() ? name : relativePath + '\\' + name))
                 return false;
@@ -139,10 +139,10 @@ bool TorrentCreation::scanEntries(std::vector<TTorrentSubFile> &list, const std:
 
 std::int64_t TorrentCreation::ChoosePieceLength(const std::vector<TTorrentSubFile> &list) const
 {
-    if (m_settings.FixedPieceLength > 0)
-        return m_settings.FixedPieceLength;
-    if (m_settings.PieceSizeIndex >= 0 && m_settings.PieceSizeIndex < kPieceSizeChoices)
-        return kMinimumChosenPiece << m_settings.PieceSizeIndex;
+    if (m_settings.fixedPieceLength > 0)
+        return m_settings.fixedPieceLength;
+    if (m_settings.pieceSizeIndex >= 0 && m_settings.pieceSizeIndex < kPieceSizeChoices)
+        return kMinimumChosenPiece << m_settings.pieceSizeIndex;
     std::int64_t total = 0;
     for (const TTorrentSubFile &file : list)
         total += file.Length;
@@ -160,39 +160,39 @@ CreationResult TorrentCreation::MakeTorrent(TTorrentFile &model, std::vector<TTo
                                             const std::string &outputPath)
 {
     CreationResult result;
-    result.OutputPath = outputPath;
+    result.outputPath = outputPath;
     model.Files = std::move(list);
     const std::int64_t pieceLength = ChoosePieceLength(model.Files);
     model.PieceLength = static_cast<std::int32_t>(pieceLength);
-    if (m_settings.IncludeAlternatives) {
-        model.BackupTrackers.insert(model.BackupTrackers.end(), m_settings.Alternatives.begin(),
-                                    m_settings.Alternatives.end());
+    if (m_settings.includeAlternatives) {
+        model.BackupTrackers.insert(model.BackupTrackers.end(), m_settings.alternatives.begin(),
+                                    m_settings.alternatives.end());
     }
     m_observer->torrentStarted(outputPath, m_runningTotal, pieceLength);
     TMakeTorrentBTHashedStorage storage(model.Files, pieceLength, model.IsMultiFile, basePath,
                                         *m_observer, *this);
-    storage.setThreadCount(m_settings.HashThreads);
+    storage.setThreadCount(m_settings.hashThreads);
     storage.HashFiles();
     if (isAborted() || storage.outcome() == THashedStorage::Outcome::Aborted) {
-        result.Status = CreationStatus::Aborted;
+        result.status = CreationStatus::Aborted;
         return result;
     }
     if (storage.outcome() != THashedStorage::Outcome::Complete) {
-        result.Failure = storage.failure();
+        result.failure = storage.failure();
         return result;
     }
     AtomicFile file;
     bool written = file.open(outputPath);
     if (written) {
         // A write that failed fails the commit, which gives its reason.
-        static_cast<void>(file.write(model.Encoded(storage.Pieces())));
+        static_cast<void>(file.write(model.encoded(storage.Pieces())));
         written = file.commit();
     }
     if (!written) {
-        result.Failure = {CreationError::CannotWrite, outputPath, file.errorNumber()};
+        result.failure = {CreationError::CannotWrite, outputPath, file.errorNumber()};
         return result;
     }
-    result.Status = CreationStatus::Written;
+    result.status = CreationStatus::Written;
     return result;
 }
 
@@ -204,15 +204,15 @@ CreationResult TorrentCreation::MakeSingleFileTorrent(const std::string &path,
     };
     if (::stat(path.c_str(), &info) != 0)
         return {CreationStatus::Failed, outputPath, {CreationError::CannotOpen, path, errno}};
-    const std::string name = LastComponent(path);
+    const std::string name = lastComponent(path);
     std::vector<TTorrentSubFile> list{{name, {}, path, info.st_size, 0}};
     m_runningTotal = info.st_size;
     TTorrentFile model;
-    model.Init(m_settings.Tracker, name, m_settings.Comment, {}, info.st_size, false);
+    model.Init(m_settings.tracker, name, m_settings.comment, {}, info.st_size, false);
     return MakeTorrent(model, std::move(list), path, outputPath);
 }
 
-CreationResult TorrentCreation::MakeFolderTorrent(const std::string &folder,
+CreationResult TorrentCreation::makeFolderTorrent(const std::string &folder,
                                                   const std::string &outputPath)
 {
     std::vector<TTorrentSubFile> list;
@@ -220,11 +220,11 @@ CreationResult TorrentCreation::MakeFolderTorrent(const std::string &folder,
     if (!ScanFolder(list, folder, {}))
         return {CreationStatus::Failed, outputPath, m_failure};
     TTorrentFile model;
-    model.Init(m_settings.Tracker, LastComponent(folder), m_settings.Comment, {}, 0, true);
+    model.Init(m_settings.tracker, lastComponent(folder), m_settings.comment, {}, 0, true);
     return MakeTorrent(model, std::move(list), folder, outputPath);
 }
 
-std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::string &folder,
+std::vector<CreationResult> TorrentCreation::makeTorrentsPerEntry(const std::string &folder,
                                                                   const std::string &outputFolder)
 {
     std::vector<CreationResult> results;
@@ -240,9 +240,9 @@ std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::str
             results.push_back({CreationStatus::Aborted, output, {}});
             continue;
         }
-        switch (KindOf(entry)) {
+        switch (kindOf(entry)) {
         case PathKind::Folder:
-            results.push_back(MakeFolderTorrent(entry, output));
+            results.push_back(makeFolderTorrent(entry, output));
             break;
         case PathKind::File:
             results.push_back(MakeSingleFileTorrent(entry, output));
@@ -250,13 +250,13 @@ std::vector<CreationResult> TorrentCreation::MakeTorrentsPerEntry(const std::str
         default:
             break;
         }
-        if (!results.empty() && results.back().Status == CreationStatus::Failed)
+        if (!results.empty() && results.back().status == CreationStatus::Failed)
             break;
     }
     return results;
 }
 
-std::string TorrentCreation::CommentFromLines(const std::vector<std::string> &lines)
+std::string TorrentCreation::commentFromLines(const std::vector<std::string> &lines)
 {
     std::string comment;
     for (const std::string &line : lines) {
@@ -266,14 +266,14 @@ std::string TorrentCreation::CommentFromLines(const std::vector<std::string> &li
     return comment;
 }
 
-std::string TorrentCreation::TrimTrailingSeparator(const std::string &path)
+std::string TorrentCreation::trimTrailingSeparator(const std::string &path)
 {
     if (path.size() > 1 && path.back() == '/')
         return path.substr(0, path.size() - 1);
     return path;
 }
 
-PathKind TorrentCreation::KindOf(const std::string &path)
+PathKind TorrentCreation::kindOf(const std::string &path)
 {
     struct stat info
     {
@@ -287,7 +287,7 @@ PathKind TorrentCreation::KindOf(const std::string &path)
     return PathKind::Other;
 }
 
-std::string TorrentCreation::LastComponent(const std::string &path)
+std::string TorrentCreation::lastComponent(const std::string &path)
 {
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/')

@@ -37,27 +37,27 @@ public:
 
 struct CreationSettings
 {
-    std::string Tracker;
-    // The comment as it goes into the file; see CommentFromLines.
-    std::string Comment;
-    bool IncludeAlternatives = false;
-    std::vector<std::string> Alternatives;
+    std::string tracker;
+    // The comment as it goes into the file; see commentFromLines.
+    std::string comment;
+    bool includeAlternatives = false;
+    std::vector<std::string> alternatives;
     // The "chosen size" entry (0 = 128 KiB ... 7 = 16 MiB); -1 chooses automatically.
-    int PieceSizeIndex = -1;
+    int pieceSizeIndex = -1;
     // When positive, this piece length wins over both (the command line's --piece-length).
-    std::int64_t FixedPieceLength = 0;
+    std::int64_t fixedPieceLength = 0;
     // Threads that digest pieces; 0 uses every processor the creating thread may run on.
-    int HashThreads = 0;
+    int hashThreads = 0;
 };
 
 enum class CreationStatus { Written, Aborted, Failed };
 
 struct CreationResult
 {
-    CreationStatus Status = CreationStatus::Failed;
-    std::string OutputPath;
+    CreationStatus status = CreationStatus::Failed;
+    std::string outputPath;
     // For Failed: what went wrong, with the source file or folder, or the output file.
-    CreationFailure Failure;
+    CreationFailure failure;
 };
 
 enum class PathKind { Missing, File, Folder, Other };
@@ -92,12 +92,12 @@ public:
     [[nodiscard]] CreationResult MakeSingleFileTorrent(const std::string &path,
                                                        const std::string &outputPath);
     // One torrent for a whole folder, named after its last path component.
-    [[nodiscard]] CreationResult MakeFolderTorrent(const std::string &folder,
+    [[nodiscard]] CreationResult makeFolderTorrent(const std::string &folder,
                                                    const std::string &outputPath);
     // One torrent per entry of `folder` (files and folders, in byte order of their names),
     // each written to outputFolder/<entry>.torrent. After an abort every remaining entry ends
     // as aborted; after a failure the run stops, keeping the torrents already written.
-    [[nodiscard]] std::vector<CreationResult> MakeTorrentsPerEntry(const std::string &folder,
+    [[nodiscard]] std::vector<CreationResult> makeTorrentsPerEntry(const std::string &folder,
                                                                    const std::string &outputFolder);
 
     [[nodiscard]] std::int64_t runningTotal() const { return m_runningTotal; }
@@ -105,11 +105,11 @@ public:
     [[nodiscard]] const CreationFailure &failure() const { return m_failure; }
 
     // The comment box's lines, each followed by CR LF; no lines give an empty comment.
-    [[nodiscard]] static std::string CommentFromLines(const std::vector<std::string> &lines);
+    [[nodiscard]] static std::string commentFromLines(const std::vector<std::string> &lines);
     // The path with one trailing "/" removed, as typed paths often end in one.
-    [[nodiscard]] static std::string TrimTrailingSeparator(const std::string &path);
-    [[nodiscard]] static PathKind KindOf(const std::string &path);
-    [[nodiscard]] static std::string LastComponent(const std::string &path);
+    [[nodiscard]] static std::string trimTrailingSeparator(const std::string &path);
+    [[nodiscard]] static PathKind kindOf(const std::string &path);
+    [[nodiscard]] static std::string lastComponent(const std::string &path);
 
 private:
     bool scanEntries(std::vector<TTorrentSubFile> &list, const std::string &folder,

@@ -104,7 +104,7 @@ void TTorrentFile::Init(const std::string &announce, const std::string &name,
     InfoHash = infoHash;
     TotalLength = totalLength;
     IsMultiFile = isMultiFile;
-    CreationDate = NowLocal();
+    CreationDate = nowLocal();
 }
 
 bool TTorrentFile::Load(ByteStream &stream)
@@ -130,25 +130,25 @@ bool TTorrentFile::Load(ByteStream &stream)
 void TTorrentFile::walk(ByteStream &stream)
 {
     const TObjectHash &tree = *Tree;
-    if (const BValue *announce = tree.Find("announce"))
+    if (const BValue *announce = tree.findValue("announce"))
         Announce = textOf(*announce);
     else
         Errors.emplace_back(msg::kMissingAnnounce);
 
-    if (const BValue *tiers = tree.Find("announce-list")) {
-        for (const BValuePtr &tier : asList(*tiers).Items) {
-            for (const BValuePtr &address : asList(*tier).Items)
+    if (const BValue *tiers = tree.findValue("announce-list")) {
+        for (const BValuePtr &tier : asList(*tiers).items) {
+            for (const BValuePtr &address : asList(*tier).items)
                 BackupTrackers.push_back(textOf(*address));
         }
     }
-    if (const BValue *comment = tree.Find("comment"))
+    if (const BValue *comment = tree.findValue("comment"))
         Comment = textOf(*comment);
-    if (const BValue *date = tree.Find("creation date"))
+    if (const BValue *date = tree.findValue("creation date"))
         CreationDate = UnixTimeToDateTime(low32(integerOf(*date)));
 
-    if (const BValue *infoValue = tree.Find("info")) {
+    if (const BValue *infoValue = tree.findValue("info")) {
         const TObjectHash &info = asDictionary(*infoValue);
-        if (const BValue *name = info.Find("name")) {
+        if (const BValue *name = info.findValue("name")) {
             Name = textOf(*name);
             constexpr std::string_view kSuffix = ".torrent";
             if (Name.size() >= kSuffix.size() &&
@@ -157,11 +157,11 @@ void TTorrentFile::walk(ByteStream &stream)
         } else {
             Errors.emplace_back(msg::kMissingName);
         }
-        if (const BValue *pieceLength = info.Find("piece length"))
+        if (const BValue *pieceLength = info.findValue("piece length"))
             PieceLength = low32(integerOf(*pieceLength));
         else
             Errors.emplace_back(msg::kMissingPieceLength);
-        if (const BValue *pieces = info.Find("pieces")) {
+        if (const BValue *pieces = info.findValue("pieces")) {
             const std::string &bytes = textOf(*pieces);
             const std::size_t count = bytes.size() / 20;
             Pieces.reserve(count);
@@ -181,32 +181,32 @@ void TTorrentFile::walk(ByteStream &stream)
 
 void TTorrentFile::readFiles(const TObjectHash &info)
 {
-    if (const BValue *length = info.Find("length")) {
+    if (const BValue *length = info.findValue("length")) {
         FileCount = 1;
         TotalLength = integerOf(*length);
         Files.push_back({Name, {}, {}, TotalLength, 0});
         return;
     }
-    const BValue *filesValue = info.Find("files");
+    const BValue *filesValue = info.findValue("files");
     if (filesValue == nullptr) {
         Errors.emplace_back(msg::kMissingLengthAndFiles);
         return;
     }
     IsMultiFile = true;
     const TValueList &entries = asList(*filesValue);
-    Files.reserve(entries.Items.size());
+    Files.reserve(entries.items.size());
     std::int64_t running = 0;
-    for (std::size_t i = 0; i < entries.Items.size(); ++i) {
-        const TObjectHash &entry = asDictionary(*entries.Items[i]);
+    for (std::size_t i = 0; i < entries.items.size(); ++i) {
+        const TObjectHash &entry = asDictionary(*entries.items[i]);
         TTorrentSubFile file;
-        if (const BValue *length = entry.Find("length")) {
+        if (const BValue *length = entry.findValue("length")) {
             file.Length = integerOf(*length);
         } else {
             Errors.push_back("Corrupt File: files[" + std::to_string(i) +
                              "] is missing a \"length\" segment");
         }
-        if (const BValue *pathValue = entry.Find("path")) {
-            const auto &components = asList(*pathValue).Items;
+        if (const BValue *pathValue = entry.findValue("path")) {
+            const auto &components = asList(*pathValue).items;
             for (std::size_t c = 0; c + 1 < components.size(); ++c) {
                 file.Path += textOf(*components[c]);
                 file.Path += '\\';
@@ -229,8 +229,8 @@ void TTorrentFile::readFiles(const TObjectHash &info)
 
 void TTorrentFile::computeInfoHash(ByteStream &stream)
 {
-    const BValue *start = Tree->Find("_info_start");
-    const BValue *length = Tree->Find("_info_length");
+    const BValue *start = Tree->findValue("_info_start");
+    const BValue *length = Tree->findValue("_info_length");
     if (start == nullptr || length == nullptr)
         return;
     const std::int64_t from = integerOf(*start);
@@ -262,11 +262,11 @@ void TTorrentFile::computeInfoHash(ByteStream &stream)
 
 void TTorrentFile::Save(std::ostream &out, const std::vector<TTorrentPiece> &pieces) const
 {
-    const std::string bytes = Encoded(pieces);
+    const std::string bytes = encoded(pieces);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TTorrentFile::Encoded(const std::vector<TTorrentPiece> &pieces) const
+std::string TTorrentFile::encoded(const std::vector<TTorrentPiece> &pieces) const
 {
     std::string out;
     out.reserve(512 + 20 * pieces.size() + 64 * (IsMultiFile ? Files.size() : 0));

@@ -86,7 +86,7 @@ public:
     [[nodiscard]] bool Load(ByteStream &stream);
     // Writes the metainfo with the given pieces (not the model's own Pieces).
     void Save(std::ostream &out, const std::vector<TTorrentPiece> &pieces) const;
-    [[nodiscard]] std::string Encoded(const std::vector<TTorrentPiece> &pieces) const;
+    [[nodiscard]] std::string encoded(const std::vector<TTorrentPiece> &pieces) const;
 
     std::string Announce;
     std::string Name;

@@ -13,7 +13,7 @@ bool isUnsafe(QChar c)
 
 } // namespace
 
-QString SafeTorrentFileName(const QString &name)
+QString safeTorrentFileName(const QString &name)
 {
     QString safe;
     safe.reserve(name.size());

@@ -13,6 +13,6 @@ inline constexpr int kMaxTorrentNameBytes = 200;
 // name with every path separator ("/" and "\") and control character replaced by "_", cut to
 // kMaxTorrentNameBytes bytes of UTF-8 without splitting a character; "torrent" when nothing is
 // left or only dots are ("." and ".." name folders).
-[[nodiscard]] QString SafeTorrentFileName(const QString &name);
+[[nodiscard]] QString safeTorrentFileName(const QString &name);
 
 } // namespace zembrax

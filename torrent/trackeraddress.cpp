@@ -53,7 +53,7 @@ std::optional<int> portNumber(std::string_view port)
     return value;
 }
 
-ScrapeAddress ScrapeAddressOf(std::string_view announce, std::string_view infoHash)
+ScrapeAddress scrapeAddressOf(std::string_view announce, std::string_view infoHash)
 {
     const std::size_t slash = announce.rfind('/');
     if (slash == std::string_view::npos)

@@ -13,8 +13,8 @@ namespace zembrax::torrent {
 
 struct HostPort
 {
-    std::string Host;
-    std::string Port;
+    std::string host;
+    std::string port;
 };
 
 // "http://host:port/path" gives host and port; without a port, port "80".
@@ -27,12 +27,12 @@ enum class ScrapeAddressError { NoSlash, NotAnnounce };
 
 struct ScrapeAddress
 {
-    std::string Address; // valid when Error is empty
-    std::optional<ScrapeAddressError> Error;
+    std::string address; // valid when error is empty
+    std::optional<ScrapeAddressError> error;
 };
 
 // The last path segment "announce" becomes "scrape" (a suffix such as ".php" and a query stay),
 // and the escaped info-hash is added unless the query already holds one.
-[[nodiscard]] ScrapeAddress ScrapeAddressOf(std::string_view announce, std::string_view infoHash);
+[[nodiscard]] ScrapeAddress scrapeAddressOf(std::string_view announce, std::string_view infoHash);
 
 } // namespace zembrax::torrent

@@ -8,7 +8,7 @@ namespace {
 
 std::int32_t countOf(const TObjectHash &entry, std::string_view key)
 {
-    const BValue *value = entry.Find(key);
+    const BValue *value = entry.findValue(key);
     if (value == nullptr)
         return -1;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(asScalar(*value).Value));
@@ -30,7 +30,7 @@ bool TTrackerScrape::ParseAnswer(ByteStream &stream)
             Errors.emplace_back(scrape_messages::kNotDictionary);
             return false;
         }
-        const BValue *filesValue = asDictionary(*Tree).Find("files");
+        const BValue *filesValue = asDictionary(*Tree).findValue("files");
         if (filesValue == nullptr) {
             Errors.emplace_back(scrape_messages::kMissingFiles);
             return false;
@@ -49,7 +49,7 @@ bool TTrackerScrape::ParseAnswer(ByteStream &stream)
             }
             const TObjectHash &entry = asDictionary(value);
             TTrackerFile file{hex, countOf(entry, "complete"), countOf(entry, "incomplete"), {}};
-            if (const BValue *name = entry.Find("name"))
+            if (const BValue *name = entry.findValue("name"))
                 file.Name = asScalar(*name).Text;
             Files[hex] = std::move(file);
         });

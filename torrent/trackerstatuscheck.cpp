@@ -49,13 +49,13 @@ void TrackerStatusCheck::begin()
     const QByteArray bytes = m_address.toUtf8();
     const HostPort hostPort =
         SplitHostPort(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    const std::optional<int> port = portNumber(hostPort.Port);
-    if (!port || hostPort.Host.empty()) {
+    const std::optional<int> port = portNumber(hostPort.port);
+    if (!port || hostPort.host.empty()) {
         finish(false);
         return;
     }
     m_timeout.start();
-    m_socket.connectToHost(QString::fromStdString(hostPort.Host), static_cast<quint16>(*port));
+    m_socket.connectToHost(QString::fromStdString(hostPort.host), static_cast<quint16>(*port));
     // An attempt that ended within connectToHost leaves the socket unconnected already.
     if (m_socket.state() == QAbstractSocket::UnconnectedState)
         finish(false);

@@ -29,7 +29,7 @@ MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent)
     return window;
 }
 
-QMessageBox *ShowSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+QMessageBox *showSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                QWidget *parent)
 {
     auto *box = new QMessageBox(icon, caption, text, QMessageBox::Ok, parent);

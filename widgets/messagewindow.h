@@ -28,7 +28,7 @@ namespace zembrax {
 
 // The desktop's own message box, where the program has always used the system's rather than its
 // message window: shown modal without waiting, freed when closed.
-QMessageBox *ShowSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+QMessageBox *showSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                QWidget *parent);
 
 } // namespace zembrax

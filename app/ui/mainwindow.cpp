@@ -582,7 +582,7 @@ void MainWindow::loadList(const QString &path)
         tab->appendResults(list.rows);
     }
     if (const QString problem = resultListProblem(list.state, path); !problem.isEmpty())
-        ShowSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+        showSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
 }
 
 void MainWindow::showHistory()
@@ -630,7 +630,7 @@ void MainWindow::showDownloadedTorrent(const QUrl &address, bool systemMessage)
                 else if (message.isEmpty())
                     return;
                 else if (systemMessage)
-                    ShowSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
+                    showSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
                 else
                     ShowMessageWindow(message, this);
             });

@@ -51,7 +51,7 @@ void SearchWithinDialog::find()
     if (!canSearchWithin(m_session.tabs().active(), wanted))
         return;
     m_text->clear();
-    SearchWithinResults(m_session, wanted);
+    searchWithinResults(m_session, wanted);
     accept();
 }
 

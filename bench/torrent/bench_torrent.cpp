@@ -98,7 +98,7 @@ void BM_HashFiles(benchmark::State &state)
     TorrentCreation scanner({});
     std::vector<TTorrentSubFile> files;
     if (!scanner.ScanFolder(files, dataFolder(), {})) {
-        state.SkipWithError(("Cannot list " + scanner.failure().Path).c_str());
+        state.SkipWithError(("Cannot list " + scanner.failure().path).c_str());
         return;
     }
     const std::int64_t pieceLength = state.range(1);
@@ -112,7 +112,7 @@ void BM_HashFiles(benchmark::State &state)
         storage.setThreadCount(int(state.range(0)));
         storage.HashFiles();
         if (storage.outcome() != THashedStorage::Outcome::Complete)
-            state.SkipWithError(("Cannot hash " + storage.failure().Path).c_str());
+            state.SkipWithError(("Cannot hash " + storage.failure().path).c_str());
         benchmark::DoNotOptimize(storage.Pieces().data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * scanner.runningTotal());
@@ -149,7 +149,7 @@ std::string makeBigTorrent()
             c = char(random());
         pieces.emplace_back(raw);
     }
-    return model.Encoded(pieces);
+    return model.encoded(pieces);
 }
 
 const std::string &bigTorrentPath()

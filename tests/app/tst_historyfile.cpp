@@ -56,17 +56,17 @@ private slots:
 
     void threeUsesMakeOneLineWithTheLastDate()
     {
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("ubuntu"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("ubuntu"), kMonday));
         QCOMPARE(contents(), line(QStringLiteral("ubuntu"), kMonday, 1));
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("ubuntu"), kMonday));
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("ubuntu"), kTuesday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("ubuntu"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("ubuntu"), kTuesday));
         QCOMPARE(contents(), line(QStringLiteral("ubuntu"), kTuesday, 3));
     }
 
     void otherTextsGetLinesOfTheirOwnInTheOrderOfFirstUse()
     {
         for (const char *text : {"ubuntu", "ubuntu iso", "Ubuntu", "14", "ubuntu"})
-            QVERIFY(AddHistoryUse(path(), QString::fromLatin1(text), kMonday));
+            QVERIFY(addHistoryUse(path(), QString::fromLatin1(text), kMonday));
         QCOMPARE(contents(), line(QStringLiteral("ubuntu"), kMonday, 2) +
                                  line(QStringLiteral("ubuntu iso"), kMonday, 1) +
                                  line(QStringLiteral("Ubuntu"), kMonday, 1) +
@@ -76,7 +76,7 @@ private slots:
     void theLastOfSeveralMatchingLinesCounts()
     {
         write(line(QStringLiteral("a"), kMonday, 4) + line(QStringLiteral("a"), kMonday, 7));
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("a"), kTuesday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("a"), kTuesday));
         QCOMPARE(contents(),
                  line(QStringLiteral("a"), kMonday, 4) + line(QStringLiteral("a"), kTuesday, 8));
     }
@@ -84,15 +84,15 @@ private slots:
     void aCountThatIsNoNumberCountsAsNone()
     {
         write("a^^||^^yesterday^^||^^many\r\nb^^||^^yesterday\r\n");
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("a"), kMonday));
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("b"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("a"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("b"), kMonday));
         QCOMPARE(contents(),
                  line(QStringLiteral("a"), kMonday, 1) + line(QStringLiteral("b"), kMonday, 1));
     }
 
     void polishLettersAreWindows1250()
     {
-        QVERIFY(AddHistoryUse(path(), QStringLiteral("źródło"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("źródło"), kMonday));
         QVERIFY(contents().startsWith("\x9f"
                                       "r\xf3"
                                       "d\xb3o^^||^^"));
@@ -116,8 +116,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, kept);
-        QVERIFY(AddHistoryUse(path(), text, kMonday));
-        QVERIFY(AddHistoryUse(path(), text, kMonday));
+        QVERIFY(addHistoryUse(path(), text, kMonday));
+        QVERIFY(addHistoryUse(path(), text, kMonday));
         QCOMPARE(contents(), line(kept, kMonday, 2));
     }
 
@@ -191,7 +191,7 @@ private slots:
 
     void anUnwritableFileIsReported()
     {
-        QVERIFY(!AddHistoryUse(m_dir.filePath(QStringLiteral("missing/history.zb")),
+        QVERIFY(!addHistoryUse(m_dir.filePath(QStringLiteral("missing/history.zb")),
                                QStringLiteral("a"), kMonday));
     }
 };

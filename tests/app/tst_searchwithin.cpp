@@ -66,7 +66,7 @@ private slots:
         rows.append(ResultRecord::statusRow(QStringLiteral("status dvd")));
         matrix->appendResults(rows);
 
-        ResultTab *found = SearchWithinResults(session, QStringLiteral("DVD"));
+        ResultTab *found = searchWithinResults(session, QStringLiteral("DVD"));
         QVERIFY(found);
         QCOMPARE(session.tabs().active(), found);
         QCOMPARE(found->caption(), QStringLiteral("Wyszukiwanie w \"matrix\" - \"DVD\""));
@@ -79,13 +79,13 @@ private slots:
 
         // The same search in the same tab: that tab again, each row twice.
         session.tabs().setActive(session.tabs().indexOfTabName(matrix->tabName()));
-        QCOMPARE(SearchWithinResults(session, QStringLiteral("DVD")), found);
+        QCOMPARE(searchWithinResults(session, QStringLiteral("DVD")), found);
         QCOMPARE(found->model().rowCount(), 14);
         QCOMPARE(session.tabs().count(), 2);
 
         // Nothing matches: a new empty tab.
         session.tabs().setActive(session.tabs().indexOfTabName(matrix->tabName()));
-        ResultTab *none = SearchWithinResults(session, QStringLiteral("bluray"));
+        ResultTab *none = searchWithinResults(session, QStringLiteral("bluray"));
         QVERIFY(none && none != found);
         QCOMPARE(none->model().rowCount(), 0);
     }
@@ -93,9 +93,9 @@ private slots:
     void whatDoesNothing()
     {
         SearchSession session(ProgramFolder(m_dir.path()), m_engines, m_filters, m_network);
-        QVERIFY(!SearchWithinResults(session, QStringLiteral("a"))); // no tab at all
+        QVERIFY(!searchWithinResults(session, QStringLiteral("a"))); // no tab at all
         session.openEmptyTab();
-        QVERIFY(!SearchWithinResults(session, QStringLiteral("a")));
+        QVERIFY(!searchWithinResults(session, QStringLiteral("a")));
         QCOMPARE(session.tabs().count(), 1);
         ResultTab *tab = session.startSearch(QStringLiteral("x"), SearchSession::Mode::List);
         QVERIFY(!canSearchWithin(tab, QString()));

@@ -127,12 +127,12 @@ private slots:
         QTest::newRow("new .torrent")
             << QStringList{"film.torrent"} << Save([](const ProgramFolder &folder) {
                    torrent::CreationSettings settings;
-                   settings.Tracker = "http://tracker.zembrax.test/announce";
+                   settings.tracker = "http://tracker.zembrax.test/announce";
                    torrent::TorrentCreation creation(settings);
                    const auto result = creation.MakeSingleFileTorrent(
                        folder.file(QStringLiteral("film.mp4")).toStdString(),
                        folder.file(QStringLiteral("film.torrent")).toStdString());
-                   return result.Status == torrent::CreationStatus::Written;
+                   return result.status == torrent::CreationStatus::Written;
                });
         QTest::newRow("downloaded .torrent")
             << QStringList{"~temp.torrent"} << Save([](const ProgramFolder &folder) {

@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, saved);
-        const QString safe = SafeTorrentFileName(name);
+        const QString safe = safeTorrentFileName(name);
         QCOMPARE(safe, saved);
         QVERIFY(safe.toUtf8().size() <= kMaxTorrentNameBytes);
         const QString folder = QStringLiteral("/home/user/torrents");

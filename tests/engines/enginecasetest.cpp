@@ -161,7 +161,7 @@ private slots:
             if (!filled)
                 continue;
             const std::optional<ResultRecord> record =
-                utf8 ? RecordFromLine(QString::fromUtf8(lines[slot]), currentCategoryNames())
+                utf8 ? recordFromLine(QString::fromUtf8(lines[slot]), currentCategoryNames())
                      : recordOf(lines[slot], page);
             QVERIFY(record);
             QCOMPARE((*record)[ResultRecord::Name],

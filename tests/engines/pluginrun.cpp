@@ -29,7 +29,7 @@ QByteArray describeWith(const QString &engine, const QByteArray &page)
 
 std::optional<ResultRecord> recordOf(const QByteArray &line, const QByteArray &page)
 {
-    return RecordFromLine(decodeCharset(line, declaredCharset({}, page)), currentCategoryNames());
+    return recordFromLine(decodeCharset(line, declaredCharset({}, page)), currentCategoryNames());
 }
 
 ExactPage::ExactPage(const QByteArray &bytes)

@@ -12,7 +12,7 @@ const std::array<QString, kCategoryCount> kNames = currentCategoryNames();
 
 ResultRecord recordOf(const QString &line)
 {
-    const std::optional<ResultRecord> record = RecordFromLine(line, kNames);
+    const std::optional<ResultRecord> record = recordFromLine(line, kNames);
     return record ? *record : ResultRecord{};
 }
 
@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(QString, size);
         QVERIFY(!MakeSizeKey(size));
-        QVERIFY(!RecordFromLine(QStringLiteral("Name^^^") + size, kNames));
+        QVERIFY(!recordFromLine(QStringLiteral("Name^^^") + size, kNames));
     }
 
     void category_data()
@@ -235,8 +235,8 @@ private slots:
 
     void lineWithoutNameGivesNoRow()
     {
-        QVERIFY(!RecordFromLine(QStringLiteral("^^^^^^Engine^^^^^^^^^^^^^^^^^^"), kNames));
-        QVERIFY(!RecordFromLine(QStringLiteral("<td class=\"x\">^^^1 MB"), kNames));
+        QVERIFY(!recordFromLine(QStringLiteral("^^^^^^Engine^^^^^^^^^^^^^^^^^^"), kNames));
+        QVERIFY(!recordFromLine(QStringLiteral("<td class=\"x\">^^^1 MB"), kNames));
     }
 
     void filters_data()
@@ -353,7 +353,7 @@ private slots:
                     filters.categories[value.toInt()] = false;
             }
         }
-        const std::optional<ResultRecord> record = RecordFromLine(line, kNames);
+        const std::optional<ResultRecord> record = recordFromLine(line, kNames);
         QVERIFY(record);
         QCOMPARE(AcceptResult(*record, phrase, filters, kNames), shown);
     }

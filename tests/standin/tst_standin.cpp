@@ -134,7 +134,7 @@ private slots:
         const QList<QByteArray> lines = *engine03.parse(page.body);
         QList<ResultRecord> records;
         for (const QByteArray &line : lines) {
-            if (const auto record = RecordFromLine(QString::fromUtf8(line), currentCategoryNames()))
+            if (const auto record = recordFromLine(QString::fromUtf8(line), currentCategoryNames()))
                 records.append(*record);
         }
         auto expected = m_catalogue.search(phrase.toStdString());

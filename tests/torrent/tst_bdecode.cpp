@@ -23,7 +23,7 @@ std::string describe(const BValue *value)
     }
     case BKind::List: {
         std::string out = "[";
-        for (const BValuePtr &item : asList(*value).Items) {
+        for (const BValuePtr &item : asList(*value).items) {
             if (out.size() > 1)
                 out += ',';
             out += describe(item.get());
@@ -284,7 +284,7 @@ void TestBDecode::tableReplacesAndIterates()
     auto two = std::make_unique<TIntString>();
     two->Value = 2;
     table.Put("k", std::move(two));
-    QCOMPARE(table.Count(), 1);
+    QCOMPARE(table.count(), 1);
     QCOMPARE(asScalar(table.Get("k")).Value, 2);
     table.Put("m", std::make_unique<TValueList>());
     std::vector<std::string> keys;
@@ -294,7 +294,7 @@ void TestBDecode::tableReplacesAndIterates()
     std::sort(keys.begin(), keys.end());
     QCOMPARE(keys, (std::vector<std::string>{"k", "m"}));
     table.Clear();
-    QCOMPARE(table.Count(), 0);
+    QCOMPARE(table.count(), 0);
     QVERIFY(!table.Exists("k"));
 }
 
@@ -309,7 +309,7 @@ void TestBDecode::tableGrowsPastLinearSearch()
     for (int i = 0; i < 1000; i += 37)
         QCOMPARE(asScalar(table.Get("key" + std::to_string(i))).Value, i);
     QVERIFY(!table.Exists("key1000"));
-    QCOMPARE(table.Count(), 1000);
+    QCOMPARE(table.count(), 1000);
 }
 
 QTEST_GUILESS_MAIN(TestBDecode)

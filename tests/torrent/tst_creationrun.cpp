@@ -70,9 +70,9 @@ bool runToEnd(CreationRun &run, Heard &heard, CreationRun::Mode mode, const QStr
 CreationSettings settingsWithPieces(qint64 pieceLength)
 {
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
-    settings.FixedPieceLength = pieceLength;
-    settings.HashThreads = 2;
+    settings.tracker = "http://t/announce";
+    settings.fixedPieceLength = pieceLength;
+    settings.hashThreads = 2;
     return settings;
 }
 
@@ -105,8 +105,8 @@ void TestCreationRun::signalsArriveInOrderOnTheOwnersThread()
                           "file b.bin 50000", "done", "finished"}));
     QCOMPARE(heard.pieces, 10);
     QCOMPARE(heard.results.size(), 1);
-    QVERIFY(heard.results[0].Status == CreationStatus::Written);
-    QCOMPARE(QString::fromStdString(heard.results[0].OutputPath), dir.filePath("in.torrent"));
+    QVERIFY(heard.results[0].status == CreationStatus::Written);
+    QCOMPARE(QString::fromStdString(heard.results[0].outputPath), dir.filePath("in.torrent"));
     TTorrentFile model;
     QVERIFY(loadTorrent(dir.filePath("in.torrent"), model));
     QCOMPARE(model.Pieces.size(), std::size_t(10));
@@ -121,10 +121,10 @@ void TestCreationRun::aFailureNamesItsPath()
                      dir.filePath("o.torrent")));
     QCOMPARE(heard.results.size(), 1);
     const CreationResult &result = heard.results[0];
-    QVERIFY(result.Status == CreationStatus::Failed);
-    QVERIFY(result.Failure.Code == CreationError::CannotOpen);
-    QCOMPARE(QString::fromStdString(result.Failure.Path), dir.filePath("gone.bin"));
-    QCOMPARE(result.Failure.SystemError, ENOENT);
+    QVERIFY(result.status == CreationStatus::Failed);
+    QVERIFY(result.failure.code == CreationError::CannotOpen);
+    QCOMPARE(QString::fromStdString(result.failure.path), dir.filePath("gone.bin"));
+    QCOMPARE(result.failure.systemError, ENOENT);
     QVERIFY(!QFile::exists(dir.filePath("o.torrent")));
 }
 
@@ -145,7 +145,7 @@ void TestCreationRun::abortEndsTheRunWritingNothing()
     QCOMPARE(heard.events[heard.events.size() - 2], QStringLiteral("done"));
     QVERIFY2(heard.pieces < 1024, qPrintable(QString::number(heard.pieces)));
     QCOMPARE(heard.results.size(), 1);
-    QVERIFY(heard.results[0].Status == CreationStatus::Aborted);
+    QVERIFY(heard.results[0].status == CreationStatus::Aborted);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
 }
 

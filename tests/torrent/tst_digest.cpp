@@ -49,7 +49,7 @@ void TestDigest::knownDigests()
     digest->Complete();
     QCOMPARE(QString::fromStdString(digest->DigestHex()), hex);
     QCOMPARE(QByteArray::fromStdString(digest->Digest()).toHex(), hex.toLatin1());
-    QCOMPARE(digest->Digest().size(), digest->DigestSize());
+    QCOMPARE(digest->Digest().size(), digest->digestSize());
 }
 
 void TestDigest::feedingInPartsGivesTheSameDigest()
@@ -74,7 +74,7 @@ void TestDigest::resetStartsANewMessage()
     sha.TransformString("something else");
     sha.Complete();
     sha.Reset();
-    QVERIFY(!sha.IsComplete());
+    QVERIFY(!sha.isComplete());
     sha.TransformString("abc");
     sha.Complete();
     QCOMPARE(sha.DigestHex(), std::string("a9993e364706816aba3e25717850c26c9cd0d89d"));

@@ -158,7 +158,7 @@ void TestHashedStorage::cutsPiecesAcrossFiles()
         storage.setThreadCount(threads);
         storage.HashFiles();
         QVERIFY2(storage.outcome() == THashedStorage::Outcome::Complete,
-                 storage.failure().Path.c_str());
+                 storage.failure().path.c_str());
         QCOMPARE(hexOf(storage.Pieces()), expected);
         QCOMPARE(storage.PieceCount(), pieceCount);
         QCOMPARE(storage.pieceHooks, pieceCount);
@@ -266,9 +266,9 @@ void TestHashedStorage::unreadableFileFailsNamingIt()
         storage.setThreadCount(threads);
         storage.HashFiles();
         QVERIFY(storage.outcome() == THashedStorage::Outcome::Failed);
-        QVERIFY(storage.failure().Code == error);
-        QCOMPARE(QString::fromStdString(storage.failure().Path), bad);
-        QCOMPARE(storage.failure().SystemError, systemError);
+        QVERIFY(storage.failure().code == error);
+        QCOMPARE(QString::fromStdString(storage.failure().path), bad);
+        QCOMPARE(storage.failure().systemError, systemError);
         QCOMPARE(storage.events.back(), std::string("done"));
         // The pieces before the bad file stay; none comes from it.
         QVERIFY(storage.PieceCount() <= 3);
@@ -286,7 +286,7 @@ void TestHashedStorage::findsFilesUnderTheBasePath()
     RecordingStorage storage(files, 1 << 14, true, dir.filePath("base").toStdString());
     storage.HashFiles();
     QVERIFY2(storage.outcome() == THashedStorage::Outcome::Complete,
-             storage.failure().Path.c_str());
+             storage.failure().path.c_str());
     QCOMPARE(hexOf(storage.Pieces()), referencePieces(a + b, 1 << 14, true));
 
     const std::vector<TTorrentSubFile> single{{"a", "", "", 1000, 0}};

@@ -109,8 +109,8 @@ void TestTorrentCreation::choosesPieceLength()
     QFETCH(qint64, fixed);
     QFETCH(qint64, pieceLength);
     CreationSettings settings;
-    settings.PieceSizeIndex = chosenIndex;
-    settings.FixedPieceLength = fixed;
+    settings.pieceSizeIndex = chosenIndex;
+    settings.fixedPieceLength = fixed;
     TorrentCreation creation(settings);
     // The sum counts, not any single file.
     const std::vector<TTorrentSubFile> list{{"a", "", "", total / 2, 0},
@@ -146,9 +146,9 @@ void TestTorrentCreation::scanFolderSortsBytewiseAndSkipsThumbsDb()
 
     std::vector<TTorrentSubFile> none;
     QVERIFY(!creation.ScanFolder(none, dir.filePath("missing").toStdString(), {}));
-    QVERIFY(creation.failure().Code == CreationError::CannotList);
-    QCOMPARE(QString::fromStdString(creation.failure().Path), dir.filePath("missing"));
-    QCOMPARE(creation.failure().SystemError, ENOENT);
+    QVERIFY(creation.failure().code == CreationError::CannotList);
+    QCOMPARE(QString::fromStdString(creation.failure().path), dir.filePath("missing"));
+    QCOMPARE(creation.failure().systemError, ENOENT);
 }
 
 void TestTorrentCreation::commentLinesEndInCrLf_data()
@@ -167,7 +167,7 @@ void TestTorrentCreation::commentLinesEndInCrLf()
     std::vector<std::string> input;
     for (const QString &line : lines)
         input.push_back(line.toStdString());
-    QCOMPARE(QByteArray::fromStdString(TorrentCreation::CommentFromLines(input)), comment);
+    QCOMPARE(QByteArray::fromStdString(TorrentCreation::commentFromLines(input)), comment);
 }
 
 void TestTorrentCreation::trailingSeparatorIsDropped_data()
@@ -188,7 +188,7 @@ void TestTorrentCreation::trailingSeparatorIsDropped()
 {
     QFETCH(QString, typed);
     QFETCH(QString, path);
-    QCOMPARE(QString::fromStdString(TorrentCreation::TrimTrailingSeparator(typed.toStdString())),
+    QCOMPARE(QString::fromStdString(TorrentCreation::trimTrailingSeparator(typed.toStdString())),
              path);
 }
 
@@ -212,17 +212,17 @@ void TestTorrentCreation::folderTorrentRoundTripsAndMatchesPeers()
     writeBytes(data + "/sub/Thumbs.db", "x");
 
     CreationSettings settings;
-    settings.Tracker = "http://A/announce";
-    settings.Alternatives = {"http://A/announce", "http://B/announce"};
-    settings.IncludeAlternatives = alternatives;
-    settings.Comment = TorrentCreation::CommentFromLines({"x"});
-    settings.FixedPieceLength = 32768;
-    settings.HashThreads = threads;
+    settings.tracker = "http://A/announce";
+    settings.alternatives = {"http://A/announce", "http://B/announce"};
+    settings.includeAlternatives = alternatives;
+    settings.comment = TorrentCreation::commentFromLines({"x"});
+    settings.fixedPieceLength = 32768;
+    settings.hashThreads = threads;
     TorrentCreation creation(settings);
     const QString output = dir.filePath("album.torrent");
-    const CreationResult result = creation.MakeFolderTorrent(
-        TorrentCreation::TrimTrailingSeparator(data.toStdString() + "/"), output.toStdString());
-    QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
+    const CreationResult result = creation.makeFolderTorrent(
+        TorrentCreation::trimTrailingSeparator(data.toStdString() + "/"), output.toStdString());
+    QVERIFY2(result.status == CreationStatus::Written, result.failure.path.c_str());
 
     const QByteArray bytes = readBytes(output);
     QCOMPARE(bytes.contains("13:announce-listll17:http://A/announceel17:http://B/announceee"),
@@ -233,7 +233,7 @@ void TestTorrentCreation::folderTorrentRoundTripsAndMatchesPeers()
     QVERIFY(loadTorrent(output, model));
     QVERIFY(model.Errors.empty());
     QCOMPARE(model.Name, std::string("Album"));
-    QCOMPARE(model.Announce, settings.Tracker);
+    QCOMPARE(model.Announce, settings.tracker);
     QCOMPARE(model.Comment, std::string("x\r\n"));
     QVERIFY(model.IsMultiFile);
     QCOMPARE(describe(model.Files),
@@ -267,12 +267,12 @@ void TestTorrentCreation::singleFileTorrent()
     const QString file = dir.filePath("movie.mkv");
     writeBytes(file, patternBytes(1000001, 7));
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
+    settings.tracker = "http://t/announce";
     TorrentCreation creation(settings);
     const QString output = dir.filePath("out.torrent");
     const CreationResult result =
         creation.MakeSingleFileTorrent(file.toStdString(), output.toStdString());
-    QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
+    QVERIFY2(result.status == CreationStatus::Written, result.failure.path.c_str());
     TTorrentFile model;
     QVERIFY(loadTorrent(output, model));
     QVERIFY(!model.IsMultiFile);
@@ -293,12 +293,12 @@ void TestTorrentCreation::emptyLastFileMakesNoExtraPiece()
     writeBytes(dir.filePath("d/a.bin"), patternBytes(65536, 1));
     writeBytes(dir.filePath("d/z.bin"), {});
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
-    settings.FixedPieceLength = 32768;
+    settings.tracker = "http://t/announce";
+    settings.fixedPieceLength = 32768;
     TorrentCreation creation(settings);
     const QString output = dir.filePath("d.torrent");
     QVERIFY(
-        creation.MakeFolderTorrent(dir.filePath("d").toStdString(), output.toStdString()).Status ==
+        creation.makeFolderTorrent(dir.filePath("d").toStdString(), output.toStdString()).status ==
         CreationStatus::Written);
     TTorrentFile model;
     QVERIFY(loadTorrent(output, model));
@@ -318,13 +318,13 @@ void TestTorrentCreation::perEntryMakesOneTorrentPerEntry()
     writeBytes(dir.filePath("in/y/Thumbs.db"), "thumbs");
     QVERIFY(QDir().mkpath(dir.filePath("out")));
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
+    settings.tracker = "http://t/announce";
     TorrentCreation creation(settings);
-    const std::vector<CreationResult> results = creation.MakeTorrentsPerEntry(
+    const std::vector<CreationResult> results = creation.makeTorrentsPerEntry(
         dir.filePath("in").toStdString(), dir.filePath("out").toStdString());
     QCOMPARE(results.size(), size_t(3));
     for (const CreationResult &result : results)
-        QVERIFY2(result.Status == CreationStatus::Written, result.Failure.Path.c_str());
+        QVERIFY2(result.status == CreationStatus::Written, result.failure.path.c_str());
     QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files),
              (QStringList{"Thumbs.db.torrent", "x.txt.torrent", "y.torrent"}));
     TTorrentFile folder;
@@ -345,16 +345,16 @@ void TestTorrentCreation::failedHashingWritesNothing()
     const QString output = dir.filePath("d.torrent");
     writeBytes(output, "previous");
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
+    settings.tracker = "http://t/announce";
     Interference observer;
     observer.removeOnStart = dir.filePath("d/b.bin");
     TorrentCreation creation(settings, &observer);
     const CreationResult result =
-        creation.MakeFolderTorrent(dir.filePath("d").toStdString(), output.toStdString());
-    QVERIFY(result.Status == CreationStatus::Failed);
-    QVERIFY(result.Failure.Code == CreationError::CannotOpen);
-    QCOMPARE(result.Failure.Path, dir.filePath("d/b.bin").toStdString());
-    QCOMPARE(result.Failure.SystemError, ENOENT);
+        creation.makeFolderTorrent(dir.filePath("d").toStdString(), output.toStdString());
+    QVERIFY(result.status == CreationStatus::Failed);
+    QVERIFY(result.failure.code == CreationError::CannotOpen);
+    QCOMPARE(result.failure.path, dir.filePath("d/b.bin").toStdString());
+    QCOMPARE(result.failure.systemError, ENOENT);
     QCOMPARE(readBytes(output), QByteArray("previous"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"d.torrent"});
 }
@@ -368,17 +368,17 @@ void TestTorrentCreation::failureEndsPerEntryRun()
     writeBytes(dir.filePath("in/c.txt"), "c");
     QVERIFY(QDir().mkpath(dir.filePath("out")));
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
+    settings.tracker = "http://t/announce";
     Interference observer;
     observer.removeOnStart = dir.filePath("in/b/y.txt");
     observer.removeAtTorrent = 2;
     TorrentCreation creation(settings, &observer);
-    const std::vector<CreationResult> results = creation.MakeTorrentsPerEntry(
+    const std::vector<CreationResult> results = creation.makeTorrentsPerEntry(
         dir.filePath("in").toStdString(), dir.filePath("out").toStdString());
     QCOMPARE(results.size(), size_t(2));
-    QVERIFY(results[0].Status == CreationStatus::Written);
-    QVERIFY(results[1].Status == CreationStatus::Failed);
-    QCOMPARE(results[1].Failure.Path, dir.filePath("in/b/y.txt").toStdString());
+    QVERIFY(results[0].status == CreationStatus::Written);
+    QVERIFY(results[1].status == CreationStatus::Failed);
+    QCOMPARE(results[1].failure.path, dir.filePath("in/b/y.txt").toStdString());
     QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files), QStringList{"a.txt.torrent"});
 }
 
@@ -390,17 +390,17 @@ void TestTorrentCreation::abortWritesNothingAndEndsTheRest()
     writeBytes(dir.filePath("in/c/c.bin"), patternBytes(1000, 3));
     QVERIFY(QDir().mkpath(dir.filePath("out")));
     CreationSettings settings;
-    settings.Tracker = "http://t/announce";
-    settings.FixedPieceLength = 16384;
+    settings.tracker = "http://t/announce";
+    settings.fixedPieceLength = 16384;
     Interference observer;
     observer.abortOnFirstPiece = true;
     TorrentCreation creation(settings, &observer);
     observer.creation = &creation;
-    const std::vector<CreationResult> results = creation.MakeTorrentsPerEntry(
+    const std::vector<CreationResult> results = creation.makeTorrentsPerEntry(
         dir.filePath("in").toStdString(), dir.filePath("out").toStdString());
     QCOMPARE(results.size(), size_t(3));
     for (const CreationResult &result : results)
-        QVERIFY(result.Status == CreationStatus::Aborted);
+        QVERIFY(result.status == CreationStatus::Aborted);
     QCOMPARE(observer.torrents, 1);
     QVERIFY(QDir(dir.filePath("out")).isEmpty());
 
@@ -410,7 +410,7 @@ void TestTorrentCreation::abortWritesNothingAndEndsTheRest()
     QVERIFY(creation
                 .MakeSingleFileTorrent(dir.filePath("in/b.bin").toStdString(),
                                        dir.filePath("out/b.torrent").toStdString())
-                .Status == CreationStatus::Written);
+                .status == CreationStatus::Written);
 }
 
 QTEST_GUILESS_MAIN(TestTorrentCreation)

@@ -298,7 +298,7 @@ void TestTorrentFile::saveWritesSortedKeysAndAnnounceList()
     const std::string expected = "d8:announce1:A13:announce-listll1:Ael1:Bee7:comment3:x\r\n"
                                  "13:creation datei1000e4:infod6:lengthi3e4:name1:n"
                                  "12:piece lengthi16384e6:pieces20:hhhhhhhhhhhhhhhhhhhhee";
-    QCOMPARE(model.Encoded(pieces), expected);
+    QCOMPARE(model.encoded(pieces), expected);
     std::ostringstream out;
     model.Save(out, pieces);
     QCOMPARE(out.str(), expected);
@@ -306,7 +306,7 @@ void TestTorrentFile::saveWritesSortedKeysAndAnnounceList()
     TTorrentFile bare;
     bare.Announce = "A";
     bare.Name = "n";
-    QCOMPARE(bare.Encoded({}),
+    QCOMPARE(bare.encoded({}),
              std::string("d8:announce1:A4:infod6:lengthi0e4:name1:n12:piece lengthi0e"
                          "6:pieces0:ee"));
 }
@@ -333,7 +333,7 @@ void TestTorrentFile::saveSplitsPathsAtBackslash()
     model.IsMultiFile = true;
     model.Name = "n";
     model.Files.push_back({"x", path.toStdString(), {}, 7, 0});
-    const std::string encoded = model.Encoded({});
+    const std::string encoded = model.encoded({});
     const std::string expected = "5:filesld6:lengthi7e4:path" + pathList.toStdString() + "ee";
     QVERIFY2(encoded.find(expected) != std::string::npos, encoded.c_str());
 }
@@ -349,7 +349,7 @@ void TestTorrentFile::savedThenLoadedKeepsEverything()
     for (int i = 0; i < 2; ++i) {
         pieces.emplace_back(std::string(20, char('0' + i)));
     }
-    const std::string bytes = model.Encoded(pieces);
+    const std::string bytes = model.encoded(pieces);
     TTorrentFile loaded;
     MemoryStream stream(bytes);
     QVERIFY(loaded.Load(stream));
@@ -366,7 +366,7 @@ void TestTorrentFile::savedThenLoadedKeepsEverything()
     QVERIFY(loaded.Pieces == pieces);
     // Saving what was loaded writes the same bytes again.
     loaded.BackupTrackers = model.BackupTrackers;
-    QCOMPARE(loaded.Encoded(pieces), bytes);
+    QCOMPARE(loaded.encoded(pieces), bytes);
 }
 
 void TestTorrentFile::dateConversions_data()

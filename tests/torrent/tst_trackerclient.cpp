@@ -161,11 +161,11 @@ void TestTrackerClient::initTestCase()
     // A torrent made the way users make them, so that its info-hash is a real one.
     writeBytes(m_dir.filePath("data/file.bin"), patternBytes(100000, 5));
     CreationSettings settings;
-    settings.Tracker = "http://127.0.0.1:1/announce";
+    settings.tracker = "http://127.0.0.1:1/announce";
     TorrentCreation creation(settings);
     const QString torrent = m_dir.filePath("t.torrent");
-    QVERIFY(creation.MakeFolderTorrent(m_dir.filePath("data").toStdString(), torrent.toStdString())
-                .Status == CreationStatus::Written);
+    QVERIFY(creation.makeFolderTorrent(m_dir.filePath("data").toStdString(), torrent.toStdString())
+                .status == CreationStatus::Written);
     QVERIFY(loadTorrent(torrent, m_torrent));
     const QByteArray hash = QByteArray::fromStdString(m_torrent.InfoHash);
     QVERIFY2(m_tracker.start({hash, kOddHash}, false), qPrintable(m_tracker.error()));

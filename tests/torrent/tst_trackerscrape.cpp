@@ -157,9 +157,9 @@ void TestTrackerScrape::splitsHostAndPort()
     QFETCH(QString, host);
     QFETCH(QString, port);
     const HostPort split = SplitHostPort(address.toStdString());
-    QCOMPARE(QString::fromStdString(split.Host), host);
-    QCOMPARE(QString::fromStdString(split.Port), port);
-    QCOMPARE(bool(portNumber(split.Port)), !port.isEmpty());
+    QCOMPARE(QString::fromStdString(split.host), host);
+    QCOMPARE(QString::fromStdString(split.port), port);
+    QCOMPARE(bool(portNumber(split.port)), !port.isEmpty());
 }
 
 void TestTrackerScrape::buildsScrapeAddress_data()
@@ -184,14 +184,14 @@ void TestTrackerScrape::buildsScrapeAddress()
 {
     QFETCH(QString, announce);
     QFETCH(QString, scrape);
-    const ScrapeAddress address = ScrapeAddressOf(announce.toStdString(), "\x01/a");
+    const ScrapeAddress address = scrapeAddressOf(announce.toStdString(), "\x01/a");
     if (scrape.isEmpty()) {
-        QVERIFY(address.Error == ScrapeAddressError::NotAnnounce);
+        QVERIFY(address.error == ScrapeAddressError::NotAnnounce);
     } else {
-        QVERIFY(!address.Error);
-        QCOMPARE(QString::fromStdString(address.Address), scrape);
+        QVERIFY(!address.error);
+        QCOMPARE(QString::fromStdString(address.address), scrape);
     }
-    QVERIFY(ScrapeAddressOf("no-slash", "x").Error == ScrapeAddressError::NoSlash);
+    QVERIFY(scrapeAddressOf("no-slash", "x").error == ScrapeAddressError::NoSlash);
 }
 
 QTEST_GUILESS_MAIN(TestTrackerScrape)

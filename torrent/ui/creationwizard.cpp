@@ -45,18 +45,18 @@ std::string toLocal(const QString &path)
 // A source that could not be read is named; any other failure is the output's.
 QString failureText(const CreationResult &result)
 {
-    switch (result.Failure.Code) {
+    switch (result.failure.code) {
     case CreationError::CannotOpen:
     case CreationError::CannotRead:
     case CreationError::NotRegularFile:
     case CreationError::Changed:
     case CreationError::CannotList:
-        return formatText(text(Text::new_read_error), {fromLocal(result.Failure.Path)});
+        return formatText(text(Text::new_read_error), {fromLocal(result.failure.path)});
     case CreationError::CannotWrite:
     case CreationError::InvalidPieceLength:
         break;
     }
-    return formatText(text(Text::file_cannot_save), {fromLocal(result.OutputPath)});
+    return formatText(text(Text::file_cannot_save), {fromLocal(result.outputPath)});
 }
 
 // What the user hears of a run that did not write everything: the first problem, once. After an
@@ -64,7 +64,7 @@ QString failureText(const CreationResult &result)
 QString problemOf(const QList<CreationResult> &results)
 {
     for (const CreationResult &result : results) {
-        switch (result.Status) {
+        switch (result.status) {
         case CreationStatus::Written:
             continue;
         case CreationStatus::Aborted:
@@ -235,10 +235,10 @@ void CreationWizard::createTorrents()
     }
     QLineEdit *pathField = m_pages->path();
     const QString path =
-        fromLocal(TorrentCreation::TrimTrailingSeparator(toLocal(pathField->text())));
+        fromLocal(TorrentCreation::trimTrailingSeparator(toLocal(pathField->text())));
     if (path != pathField->text())
         pathField->setText(path);
-    const PathKind kind = TorrentCreation::KindOf(toLocal(path));
+    const PathKind kind = TorrentCreation::kindOf(toLocal(path));
     const auto saveAs = [this, path](CreationRun::Mode mode) {
         QFileDialog *dialog = askFileToSave(
             this, kWizardTorrentFilter, path + QStringLiteral(".torrent"), this,
@@ -265,15 +265,15 @@ void CreationWizard::startRun(CreationRun::Mode mode, const QString &source, con
     if (isCreating() || page() != Page::Options)
         return;
     CreationSettings settings;
-    settings.Tracker = m_pages->tracker()->currentText().toStdString();
+    settings.tracker = m_pages->tracker()->currentText().toStdString();
     std::vector<std::string> lines;
     for (const QString &line : m_pages->commentLines())
         lines.push_back(line.toStdString());
-    settings.Comment = TorrentCreation::CommentFromLines(lines);
-    settings.IncludeAlternatives = m_pages->includeAlternatives()->isChecked();
+    settings.comment = TorrentCreation::commentFromLines(lines);
+    settings.includeAlternatives = m_pages->includeAlternatives()->isChecked();
     for (const QString &alternative : m_alternatives.trackers())
-        settings.Alternatives.push_back(alternative.toStdString());
-    settings.PieceSizeIndex = m_pages->pieceSizeIndex();
+        settings.alternatives.push_back(alternative.toStdString());
+    settings.pieceSizeIndex = m_pages->pieceSizeIndex();
 
     m_run = std::make_unique<CreationRun>(std::move(settings));
     CreationRun *run = m_run.get();

@@ -105,7 +105,7 @@ void FolderBrowserWindow::listFolder(const QString &path)
 void FolderBrowserWindow::showOutcome(TorrentFolderBrowser::Outcome outcome)
 {
     if (outcome == TorrentFolderBrowser::Outcome::NoSuchFolder) {
-        ShowSystemMessage(QMessageBox::Critical, kNoSuchFolderCaption, kNoSuchFolder, this);
+        showSystemMessage(QMessageBox::Critical, kNoSuchFolderCaption, kNoSuchFolder, this);
         return;
     }
     m_model->setRows(m_browser.rows());

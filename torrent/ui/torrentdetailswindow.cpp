@@ -236,7 +236,7 @@ void TorrentDetailsWindow::showDetails(const TorrentDetails &details)
 
 void TorrentDetailsWindow::chooseCopyName()
 {
-    askFileToSave(this, kTorrentCopyFilter, SafeTorrentFileName(m_name->text()), this,
+    askFileToSave(this, kTorrentCopyFilter, safeTorrentFileName(m_name->text()), this,
                   [this](const QString &path) { saveCopy(path); });
 }
 

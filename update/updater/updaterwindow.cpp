@@ -88,7 +88,7 @@ void UpdaterWindow::start()
 {
     show();
     if (!m_session.start()) {
-        ShowSystemMessage(
+        showSystemMessage(
             QMessageBox::Critical, kProgressCaption,
             kFolderNotMade.arg(QDir::toNativeSeparators(m_session.folder().updateFolder())), this);
     }
@@ -115,7 +115,7 @@ void UpdaterWindow::endSayingUnlessQuiet(const QString &message)
         end();
         return;
     }
-    QMessageBox *box = ShowSystemMessage(QMessageBox::Information, kProgressCaption, message, this);
+    QMessageBox *box = showSystemMessage(QMessageBox::Information, kProgressCaption, message, this);
     connect(box, &QDialog::finished, this, &UpdaterWindow::end);
 }
 
@@ -155,7 +155,7 @@ void UpdaterWindow::showProgress(qint64 received, qint64 total)
 void UpdaterWindow::onFinished(const QString &successText)
 {
     QMessageBox *box =
-        ShowSystemMessage(QMessageBox::Information, kProgressCaption, successText, this);
+        showSystemMessage(QMessageBox::Information, kProgressCaption, successText, this);
     connect(box, &QDialog::finished, this, [this] {
         startApply(m_session.folder());
         end();

@@ -283,12 +283,12 @@ private slots:
         QVERIFY(written->BackupTrackers.empty());
 
         CreationSettings settings;
-        settings.Tracker = "http://tracker.test/announce";
-        settings.PieceSizeIndex = 0;
+        settings.tracker = "http://tracker.test/announce";
+        settings.pieceSizeIndex = 0;
         TorrentCreation core(settings);
         QVERIFY(core.MakeSingleFileTorrent(data(QStringLiteral("movie.bin")).toStdString(),
                                            data(QStringLiteral("core.torrent")).toStdString())
-                    .Status == CreationStatus::Written);
+                    .status == CreationStatus::Written);
         QCOMPARE(QString::fromStdString(written->InfoHashHex),
                  infoHashOf(data(QStringLiteral("core.torrent"))));
 
@@ -346,11 +346,11 @@ private slots:
                  QStringList({"http://a.test/announce", "http://b.test/announce"}));
 
         CreationSettings settings;
-        settings.Tracker = "http://a.test/announce";
+        settings.tracker = "http://a.test/announce";
         TorrentCreation core(settings);
-        QVERIFY(core.MakeFolderTorrent(data(QStringLiteral("album")).toStdString(),
+        QVERIFY(core.makeFolderTorrent(data(QStringLiteral("album")).toStdString(),
                                        data(QStringLiteral("core.torrent")).toStdString())
-                    .Status == CreationStatus::Written);
+                    .status == CreationStatus::Written);
         QCOMPARE(QString::fromStdString(written->InfoHashHex),
                  infoHashOf(data(QStringLiteral("core.torrent"))));
 
