@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(none->model().rowCount(), 0);
     }
 
-    void whatDoesNothing()
+    void searchWithinDoesNothingWithoutATabOrAPhrase()
     {
         SearchSession session(ProgramFolder(m_dir.path()), m_engines, m_filters, m_network);
         QVERIFY(!searchWithinResults(session, QStringLiteral("a"))); // no tab at all

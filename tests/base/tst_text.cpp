@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(encodeCp1250(text), all);
     }
 
-    void declaredCharset_data()
+    void declaredCharsetIsTheHeadersElseThePagesMetaTag_data()
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("page");
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("none") << QByteArray("text/html") << QByteArray("<html>") << QByteArray();
     }
 
-    void declaredCharset()
+    void declaredCharsetIsTheHeadersElseThePagesMetaTag()
     {
         QFETCH(QByteArray, header);
         QFETCH(QByteArray, page);
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(decodeCharset("\xB3\xF3\xBF\x6B\x6F", "iso-8859-2"), QStringLiteral("łóżko"));
     }
 
-    void utf8OrCp1250()
+    void textIsUtf8WhenValidElseWindows1250()
     {
         QCOMPARE(decodeUtf8OrCp1250("\xC5\x82\xC3\xB3\xC5\xBCko"), QStringLiteral("łóżko"));
         QCOMPARE(decodeUtf8OrCp1250("\xB3\xF3\xBF\x6B\x6F"), QStringLiteral("łóżko"));
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(indexOfIgnoringCase(u"aXbxc", u"x", 2), 3);
     }
 
-    void replaceIgnoringCase_data()
+    void replaceIgnoringCaseReplacesEveryOccurrenceOnce_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("from");
@@ -117,7 +117,7 @@ private slots:
                                                     << "abc";
     }
 
-    void replaceIgnoringCase()
+    void replaceIgnoringCaseReplacesEveryOccurrenceOnce()
     {
         QFETCH(QString, text);
         QFETCH(QString, from);

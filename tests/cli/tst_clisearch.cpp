@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(runCli({QStringLiteral("list")}).exitCode, 2);
     }
 
-    void usageErrors_data()
+    void usageErrorsExitWithTwoAndWriteOnlyToStderr_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no phrase") << QStringList{};
@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("missing folder") << QStringList{"--dir", "/nonexistent/zembrax", "x"};
     }
 
-    void usageErrors()
+    void usageErrorsExitWithTwoAndWriteOnlyToStderr()
     {
         QFETCH(QStringList, arguments);
         const Run result = run(arguments);

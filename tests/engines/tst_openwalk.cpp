@@ -139,7 +139,7 @@ private slots:
             std::free(slot);
     }
 
-    void trimBlanks_data()
+    void trimBlanksDropsAsciiBlanksAtBothEndsOnly_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("trimmed");
@@ -152,7 +152,7 @@ private slots:
             << QByteArray("\xa0x\xa0") << QByteArray("\xa0x\xa0");
     }
 
-    void trimBlanks()
+    void trimBlanksDropsAsciiBlanksAtBothEndsOnly()
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, trimmed);

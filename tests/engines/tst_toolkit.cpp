@@ -33,7 +33,7 @@ class TestToolkit : public QObject
     Q_OBJECT
 
 private slots:
-    void splitText_data()
+    void splitTextCutsAtEveryMarkerUpToItsCapacity_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("marker");
@@ -59,7 +59,7 @@ private slots:
                                              << "|" << 3 << QStringList{"a", "b", "c"} << 3;
     }
 
-    void splitText()
+    void splitTextCutsAtEveryMarkerUpToItsCapacity()
     {
         QFETCH(QString, text);
         QFETCH(QString, marker);
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(split[kPieceCapacity].empty());
     }
 
-    void skipPast_data()
+    void skipPastMovesToNCharactersFromTheMarkersStart_data()
     {
         QTest::addColumn<QString>("cursor");
         QTest::addColumn<QString>("marker");
@@ -104,7 +104,7 @@ private slots:
                                           << "<td>" << 4 << "1<td>2";
     }
 
-    void skipPast()
+    void skipPastMovesToNCharactersFromTheMarkersStart()
     {
         QFETCH(QString, cursor);
         QFETCH(QString, marker);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(q(view), result);
     }
 
-    void textBetween_data()
+    void textBetweenRunsFromAToTheNextB_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("a");
@@ -149,7 +149,7 @@ private slots:
                                   << "";
     }
 
-    void textBetween()
+    void textBetweenRunsFromAToTheNextB()
     {
         QFETCH(QString, text);
         QFETCH(QString, a);
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(q(TextBetween(t, sa, sb)), result);
     }
 
-    void textBeforeAndRegions()
+    void textBeforeTextFromAndCutRegionStopAtTheirMarkers()
     {
         QCOMPARE(q(TextBefore("details/1\" class=\"x", "\" class=\"")),
                  QStringLiteral("details/1"));
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(q(CutRegion("a<t>rows", "<t>", "</t>")), QString());
     }
 
-    void replacements()
+    void replaceAllMatchesCaseAndItsIgnoreCaseFormFoldsAToZ()
     {
         QCOMPARE(q(ReplaceAll("<f>a</f><F>b", "<f>", "")), QStringLiteral("a</f><F>b"));
         QCOMPARE(q(ReplaceAllIgnoreCase("X x 5X", "x", "-")), QStringLiteral("- - 5-"));

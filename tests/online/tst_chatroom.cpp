@@ -157,7 +157,7 @@ private slots:
 
     // Talk both ways: the user's name highlights a message only in its exact case; text from the
     // server and the user's own shows as typed; long text goes in several lines.
-    void talking()
+    void messagesAreShownEscapedAndSentAsTyped()
     {
         Peer peer(m_server);
         QVERIFY(peer.logIn("ztalker"));
@@ -201,7 +201,7 @@ private slots:
 
     // The four commands, recognised in any letter case; anything else goes as a message. Without
     // a connection a message is not sent and stays typed.
-    void commands()
+    void slashCommandsAnswerHereAndOtherTextIsSaid()
     {
         Peer peer(m_server);
         QVERIFY(peer.logIn("zhearer"));
@@ -240,7 +240,7 @@ private slots:
 
     // A taken nickname: the alternative is taken silently; when the alternative is taken too,
     // the log says so.
-    void nicknameClashes()
+    void aTakenNickFallsBackToTheAlternative()
     {
         Peer holder(m_server);
         QVERIFY(holder.logIn("ztaken"));
@@ -261,7 +261,7 @@ private slots:
 
     // Tab: the last word completed to the last member in list order that begins with it, A-Z in
     // any case.
-    void completion()
+    void tabCompletesTheLastWordToAMemberIgnoringCase()
     {
         Peer first(m_server);
         QVERIFY(first.logIn("Zmarek"));
@@ -325,7 +325,7 @@ private slots:
     }
 
     // Nothing listens: connecting fails quietly; until then nothing can be sent.
-    void noServer()
+    void withoutAServerNothingIsSentOrLogged()
     {
         Room room(zembrax::testing::freeLoopbackPort(), QStringLiteral("znone"),
                   QStringLiteral("znone_"));
@@ -340,7 +340,7 @@ private slots:
 
     // A greeting without reply 376 is never followed by a join; PING is answered, a line split
     // over two writes is read whole, and a line without end past 8 KiB ends the connection.
-    void aServerOfTheTestsOwn()
+    void noJoinBefore376AndAnOverlongLineEndsTheConnection()
     {
         QTcpServer listener;
         QVERIFY(listener.listen(QHostAddress::LocalHost));

@@ -11,7 +11,7 @@ class TestIrcMessage final : public QObject
     Q_OBJECT
 
 private slots:
-    void parsing_data()
+    void aLineGivesItsPrefixNickCommandAndParameters_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("prefix");
@@ -49,7 +49,7 @@ private slots:
             << "a"
             << "PRIVMSG" << QStringList{"#z", "żółw"};
     }
-    void parsing()
+    void aLineGivesItsPrefixNickCommandAndParameters()
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, prefix);
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(message->params, params);
     }
 
-    void linesWithoutCommand()
+    void aLineWithoutCommandIsNoMessage()
     {
         for (const QByteArray &line : {QByteArray(), QByteArray("   "), QByteArray(":prefix"),
                                        QByteArray("@tags"), QByteArray(":prefix   ")})

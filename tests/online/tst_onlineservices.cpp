@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(arrived.takeFirst().first().toStringList().size(), 1);
     }
 
-    void noHintRequest_data()
+    void noHintsAreAskedForEmptyTextThePlaceholderOrWithHintsOff_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("useHints");
@@ -120,7 +120,7 @@ private slots:
             << QStringLiteral("<Podaj wyrazy do wyszukania na stronach torrent>") << true;
         QTest::newRow("hints off") << QStringLiteral("zbxhint") << false;
     }
-    void noHintRequest()
+    void noHintsAreAskedForEmptyTextThePlaceholderOrWithHintsOff()
     {
         QFETCH(QString, typed);
         QFETCH(bool, useHints);
@@ -193,7 +193,7 @@ private slots:
     }
 
     // What is no notice: an error page, an empty answer, more than 8 MiB. Nothing is saved.
-    void whatIsNoNotice_data()
+    void anErrorEmptyOrOversizedNoticeIsNotShownNorSaved_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QByteArray>("notice");
@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("8 MiB") << server << limit << true;
         QTest::newRow("8 MiB + 1") << server << limit + 'x' << false;
     }
-    void whatIsNoNotice()
+    void anErrorEmptyOrOversizedNoticeIsNotShownNorSaved()
     {
         QFETCH(QString, server);
         QFETCH(QByteArray, notice);

@@ -22,7 +22,7 @@ class TestOnlineTexts final : public QObject
     Q_OBJECT
 
 private slots:
-    void linesOfAText_data()
+    void textSplitsAtEveryKindOfLineEnd_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
@@ -33,14 +33,14 @@ private slots:
         QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
         QTest::newRow("empty lines kept") << "\n\nx\n" << QStringList{"", "", "x"};
     }
-    void linesOfAText()
+    void textSplitsAtEveryKindOfLineEnd()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(splitTextLines(text), lines);
     }
 
-    void hintsOfAnAnswer_data()
+    void hintsAreSplitAtBrTagsInAnyCaseAndAtLineEnds_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("hints");
@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("no hints") << "<BR>" << QStringList{""};
         QTest::newRow("other tags stay") << "<b>x</b><br/>" << QStringList{"<b>x</b><br/>"};
     }
-    void hintsOfAnAnswer()
+    void hintsAreSplitAtBrTagsInAnyCaseAndAtLineEnds()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, hints);
@@ -73,7 +73,7 @@ private slots:
                  QStringLiteral("http://zembrax.test/wyraz.php?wyraz=a%26b%3Dc"));
     }
 
-    void tagTexts_data()
+    void tagTextIsTheFirstCaseExactElementAsItStands_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tag");
@@ -109,7 +109,7 @@ private slots:
                                                 << "title"
                                                 << "";
     }
-    void tagTexts()
+    void tagTextIsTheFirstCaseExactElementAsItStands()
     {
         QFETCH(QString, text);
         QFETCH(QString, tag);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(tagText(text, tag), expected);
     }
 
-    void feedsAsPlainText()
+    void aFeedGivesItsCaptionLinkAndItemsAsWritten()
     {
         const Feed feed = parseFeed(
             u"<rss><channel><title></title><link>http://site/</link>"
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(parseFeed(u"").caption(), QString());
     }
 
-    void feedDecoding_data()
+    void aFeedIsDecodedByItsDeclarationElseTheHeaderElseUtf8_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("contentType");
@@ -169,7 +169,7 @@ private slots:
             << "<title>encoding=\"windows-1250\"</title>" + utf8Title << QByteArray()
             << QStringLiteral("łóź");
     }
-    void feedDecoding()
+    void aFeedIsDecodedByItsDeclarationElseTheHeaderElseUtf8()
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);

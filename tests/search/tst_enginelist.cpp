@@ -76,7 +76,7 @@ private slots:
         QVERIFY(list.entries().isEmpty());
     }
 
-    void enabledFile_data()
+    void enginesFndTurnsEnginesOnAndOffByItsValues_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("result");
@@ -97,7 +97,7 @@ private slots:
             << QStringList{"alpha.so+", "beta.so+", "engine03.so+"};
     }
 
-    void enabledFile()
+    void enginesFndTurnsEnginesOnAndOffByItsValues()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, result);
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(!list.writeEnabledFile(QStringLiteral("/nonexistent/engines.fnd")));
     }
 
-    void propertiesOfAPlugin()
+    void propertiesHoldEveryConstantTextOfAPlugin()
     {
         EngineFolder folder;
         QVERIFY(folder.addTestEngine(QStringLiteral("member")));
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(readEngineProperties(folder.enginesPath() + u'/' + file, file).problem, problem);
     }
 
-    void pagesShowingALoggedInUser_data()
+    void aPageShowsALoggedInUserByItsLogoutOrProfileWords_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<bool>("loggedIn");
@@ -178,7 +178,7 @@ private slots:
         QTest::newRow("split word") << QByteArray("log\nout") << false;
     }
 
-    void pagesShowingALoggedInUser()
+    void aPageShowsALoggedInUserByItsLogoutOrProfileWords()
     {
         QFETCH(QByteArray, page);
         QFETCH(bool, loggedIn);

@@ -23,7 +23,7 @@ class TestResultRecord : public QObject
     Q_OBJECT
 
 private slots:
-    void splitText_data()
+    void splitTextKeepsEmptyFieldsBetweenSeparators_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("pieces");
@@ -34,14 +34,14 @@ private slots:
         QTest::newRow("four carets") << "a^^^^b" << QStringList{"a", "^b"};
     }
 
-    void splitText()
+    void splitTextKeepsEmptyFieldsBetweenSeparators()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, pieces);
         QCOMPARE(SplitText(text, QStringLiteral("^^^")), pieces);
     }
 
-    void cleanField_data()
+    void cleanFieldDropsEntitiesTagsAndWhatPrecedesTheLastQuote_data()
     {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("clean");
@@ -67,14 +67,14 @@ private slots:
                                                 << "a b";
     }
 
-    void cleanField()
+    void cleanFieldDropsEntitiesTagsAndWhatPrecedesTheLastQuote()
     {
         QFETCH(QString, raw);
         QFETCH(QString, clean);
         QCOMPARE(CleanField(raw), clean);
     }
 
-    void countKey_data()
+    void countKeyKeepsDigitsOnlyAndDropsALeadingDoubleZero_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
@@ -96,14 +96,14 @@ private slots:
                                                  << "012";
     }
 
-    void countKey()
+    void countKeyKeepsDigitsOnlyAndDropsALeadingDoubleZero()
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(MakeCountKey(text), key);
     }
 
-    void sizeKey_data()
+    void sizeKeyIsRoughlyKibibytesWithTheFractionAdded_data()
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("key");
@@ -137,7 +137,7 @@ private slots:
                                                        << "2147483648";
     }
 
-    void sizeKey()
+    void sizeKeyIsRoughlyKibibytesWithTheFractionAdded()
     {
         QFETCH(QString, size);
         QFETCH(QString, key);
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!recordFromLine(QStringLiteral("Name^^^") + size, kNames));
     }
 
-    void category_data()
+    void categoryIsTheLastMatchingRuleElseRozne_data()
     {
         QTest::addColumn<QString>("site");
         QTest::addColumn<QString>("category");
@@ -190,7 +190,7 @@ private slots:
                                                          << "Muzyka";
     }
 
-    void category()
+    void categoryIsTheLastMatchingRuleElseRozne()
     {
         QFETCH(QString, site);
         QFETCH(QString, category);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!recordFromLine(QStringLiteral("<td class=\"x\">^^^1 MB"), kNames));
     }
 
-    void filters_data()
+    void aRowIsShownOnlyWhenEveryFilterAccepts_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("phrase");
@@ -325,7 +325,7 @@ private slots:
                                                           << "untick=all,seeds=1" << false;
     }
 
-    void filters()
+    void aRowIsShownOnlyWhenEveryFilterAccepts()
     {
         QFETCH(QString, line);
         QFETCH(QString, phrase);

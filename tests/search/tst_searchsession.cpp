@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(names(*tab).size(), 254); // pieces 2 to 255: the piece array holds 256
     }
 
-    void balloonTexts()
+    void theBalloonNamesThePhraseAndCountCutTo255()
     {
         QCOMPARE(SearchSession::balloonTitle(), QStringLiteral("Wyszukiwanie zakończone"));
         QCOMPARE(SearchSession::balloonText(QStringLiteral("ubuntu"), 0),

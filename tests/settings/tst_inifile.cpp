@@ -13,7 +13,7 @@ class TestIniFile : public QObject
     Q_OBJECT
 
 private slots:
-    void readString_data()
+    void readStringTrimsBlanksAndOnePairOfQuotes_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section");
@@ -78,7 +78,7 @@ private slots:
                                               << "a=b";
     }
 
-    void readString()
+    void readStringTrimsBlanksAndOnePairOfQuotes()
     {
         QFETCH(QString, file);
         QFETCH(QString, section);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(ini.readString(QStringLiteral("a"), QStringLiteral("k")).size(), 2047);
     }
 
-    void integersAndFlags_data()
+    void integersAndFlagsThatDoNotParseGiveTheDefault_data()
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("integer");
@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("empty") << "" << 77 << false;
     }
 
-    void integersAndFlags()
+    void integersAndFlagsThatDoNotParseGiveTheDefault()
     {
         QFETCH(QString, value);
         QFETCH(int, integer);

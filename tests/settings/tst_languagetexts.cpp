@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(text(Text::btn_find), QStringLiteral("Szukaj"));
     }
 
-    void formatText_data()
+    void formatTextFillsPlaceholdersInOrder_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("arguments");
@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("other percent kept") << "100% %s" << QStringList{"x"} << "100% x";
     }
 
-    void formatText()
+    void formatTextFillsPlaceholdersInOrder()
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, arguments);

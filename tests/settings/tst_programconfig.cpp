@@ -386,7 +386,7 @@ private slots:
         QVERIFY(after.contains(QStringLiteral("[Moje]\r\nKlucz=wartosc\r\n")));
     }
 
-    void filesOfTheProgramFolder()
+    void theFeedListAndLanguageRoundTripThroughTheProgramFolder()
     {
         QTemporaryDir dir;
         const ProgramFolder folder(dir.path());

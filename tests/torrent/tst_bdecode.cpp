@@ -61,9 +61,9 @@ class TestBDecode : public QObject
     Q_OBJECT
 
 private slots:
-    void decodesLeniently_data();
-    void decodesLeniently();
-    void fileStreamDecodesLikeMemory_data() { decodesLeniently_data(); }
+    void decodingIsLenientAndDropsWhatCannotBeRead_data();
+    void decodingIsLenientAndDropsWhatCannotBeRead();
+    void fileStreamDecodesLikeMemory_data() { decodingIsLenientAndDropsWhatCannotBeRead_data(); }
     void fileStreamDecodesLikeMemory();
     void streamStandsAfterLastByteConsumed_data();
     void streamStandsAfterLastByteConsumed();
@@ -72,14 +72,14 @@ private slots:
     void branchesStartAfterTypeByte();
     void deepNestingYieldsNull();
     void hugeDeclaredLengthReadsOnlyWhatIsThere();
-    void hexOfBytes_data();
-    void hexOfBytes();
+    void hexOfBytesIsLowerCaseAndStopsAtMaxCount_data();
+    void hexOfBytesIsLowerCaseAndStopsAtMaxCount();
     void tableReportsMisuse();
     void tableReplacesAndIterates();
     void tableGrowsPastLinearSearch();
 };
 
-void TestBDecode::decodesLeniently_data()
+void TestBDecode::decodingIsLenientAndDropsWhatCannotBeRead_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("expected");
@@ -115,7 +115,7 @@ void TestBDecode::decodesLeniently_data()
         << QByteArray("3:a\0b", 5) << QString::fromLatin1(QByteArray("s:a\0b", 5));
 }
 
-void TestBDecode::decodesLeniently()
+void TestBDecode::decodingIsLenientAndDropsWhatCannotBeRead()
 {
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
@@ -211,7 +211,7 @@ void TestBDecode::hugeDeclaredLengthReadsOnlyWhatIsThere()
     QCOMPARE(decodeText(input), std::string("s:abc"));
 }
 
-void TestBDecode::hexOfBytes_data()
+void TestBDecode::hexOfBytesIsLowerCaseAndStopsAtMaxCount_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("maxCount");
@@ -222,7 +222,7 @@ void TestBDecode::hexOfBytes_data()
     QTest::newRow("empty") << QByteArray() << 999 << "";
 }
 
-void TestBDecode::hexOfBytes()
+void TestBDecode::hexOfBytesIsLowerCaseAndStopsAtMaxCount()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, maxCount);

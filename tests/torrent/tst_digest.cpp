@@ -11,14 +11,14 @@ class TestDigest : public QObject
     Q_OBJECT
 
 private slots:
-    void knownDigests_data();
-    void knownDigests();
+    void sha1AndMd5GiveTheReferenceDigests_data();
+    void sha1AndMd5GiveTheReferenceDigests();
     void feedingInPartsGivesTheSameDigest();
     void resetStartsANewMessage();
     void misuseRaisesItsMessages();
 };
 
-void TestDigest::knownDigests_data()
+void TestDigest::sha1AndMd5GiveTheReferenceDigests_data()
 {
     QTest::addColumn<QString>("algorithm");
     QTest::addColumn<QByteArray>("message");
@@ -34,7 +34,7 @@ void TestDigest::knownDigests_data()
     QTest::newRow("md5 abc") << "MD5" << QByteArray("abc") << "900150983cd24fb0d6963f7d28e17f72";
 }
 
-void TestDigest::knownDigests()
+void TestDigest::sha1AndMd5GiveTheReferenceDigests()
 {
     QFETCH(QString, algorithm);
     QFETCH(QByteArray, message);

@@ -189,7 +189,7 @@ private slots:
                             "Tracker\r\ntorrent;dir;;;;;\r\ntorrent;dir\\sub;;;;;\r\n"));
     }
 
-    void csvPath_data()
+    void csvIsAddedOnlyToAPathWithoutAnyDot_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
@@ -201,7 +201,7 @@ private slots:
                                        << "/home/ala/out.txt";
     }
 
-    void csvPath()
+    void csvIsAddedOnlyToAPathWithoutAnyDot()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, written);

@@ -65,8 +65,8 @@ class TestTorrentCreation : public QObject
     Q_OBJECT
 
 private slots:
-    void choosesPieceLength_data();
-    void choosesPieceLength();
+    void pieceLengthGrowsWithTheTotalUnlessChosenOrFixed_data();
+    void pieceLengthGrowsWithTheTotalUnlessChosenOrFixed();
     void scanFolderSortsBytewiseAndSkipsThumbsDb();
     void commentLinesEndInCrLf_data();
     void commentLinesEndInCrLf();
@@ -74,7 +74,7 @@ private slots:
     void trailingSeparatorIsDropped();
     void folderTorrentRoundTripsAndMatchesPeers_data();
     void folderTorrentRoundTripsAndMatchesPeers();
-    void singleFileTorrent();
+    void aSingleFileTorrentMatchesWhatPeersRead();
     void emptyLastFileMakesNoExtraPiece();
     void perEntryMakesOneTorrentPerEntry();
     void failedHashingWritesNothing();
@@ -82,7 +82,7 @@ private slots:
     void abortWritesNothingAndEndsTheRest();
 };
 
-void TestTorrentCreation::choosesPieceLength_data()
+void TestTorrentCreation::pieceLengthGrowsWithTheTotalUnlessChosenOrFixed_data()
 {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<int>("chosenIndex");
@@ -102,7 +102,7 @@ void TestTorrentCreation::choosesPieceLength_data()
     QTest::newRow("fixed wins") << qint64(5) << 7 << qint64(32768) << qint64(32768);
 }
 
-void TestTorrentCreation::choosesPieceLength()
+void TestTorrentCreation::pieceLengthGrowsWithTheTotalUnlessChosenOrFixed()
 {
     QFETCH(qint64, total);
     QFETCH(int, chosenIndex);
@@ -261,7 +261,7 @@ void TestTorrentCreation::folderTorrentRoundTripsAndMatchesPeers()
     QCOMPARE(piecesOf(model), piecesOf(reference));
 }
 
-void TestTorrentCreation::singleFileTorrent()
+void TestTorrentCreation::aSingleFileTorrentMatchesWhatPeersRead()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("movie.mkv");

@@ -50,8 +50,8 @@ class TestTorrentFile : public QObject
     Q_OBJECT
 
 private slots:
-    void loadReportsProblems_data();
-    void loadReportsProblems();
+    void loadingKeepsWhatItCanAndRecordsEveryProblem_data();
+    void loadingKeepsWhatItCanAndRecordsEveryProblem();
     void infoHashOnlyWithInfo_data();
     void infoHashOnlyWithInfo();
     void loadsMultiFileList();
@@ -63,15 +63,15 @@ private slots:
     void saveSplitsPathsAtBackslash_data();
     void saveSplitsPathsAtBackslash();
     void savedThenLoadedKeepsEverything();
-    void dateConversions_data();
-    void dateConversions();
+    void dateTimesConvertToUnixTimeTruncatingTowardZero_data();
+    void dateTimesConvertToUnixTimeTruncatingTowardZero();
     void initStampsNow();
     void clearEmptiesEverything();
     void agreesWithPeersOnTheirTorrents_data();
     void agreesWithPeersOnTheirTorrents();
 };
 
-void TestTorrentFile::loadReportsProblems_data()
+void TestTorrentFile::loadingKeepsWhatItCanAndRecordsEveryProblem_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("loaded");
@@ -153,7 +153,7 @@ void TestTorrentFile::loadReportsProblems_data()
         << "n" << QStringList() << 1;
 }
 
-void TestTorrentFile::loadReportsProblems()
+void TestTorrentFile::loadingKeepsWhatItCanAndRecordsEveryProblem()
 {
     QFETCH(QByteArray, input);
     QFETCH(bool, loaded);
@@ -369,7 +369,7 @@ void TestTorrentFile::savedThenLoadedKeepsEverything()
     QCOMPARE(loaded.encoded(pieces), bytes);
 }
 
-void TestTorrentFile::dateConversions_data()
+void TestTorrentFile::dateTimesConvertToUnixTimeTruncatingTowardZero_data()
 {
     QTest::addColumn<double>("dateTime");
     QTest::addColumn<qint64>("unixTime");
@@ -380,7 +380,7 @@ void TestTorrentFile::dateConversions_data()
     QTest::newRow("2004-05-06 07:08:09") << 38113.297326388889 << qint64(1083827289);
 }
 
-void TestTorrentFile::dateConversions()
+void TestTorrentFile::dateTimesConvertToUnixTimeTruncatingTowardZero()
 {
     QFETCH(double, dateTime);
     QFETCH(qint64, unixTime);

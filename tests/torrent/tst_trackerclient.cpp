@@ -140,8 +140,8 @@ private slots:
     void refusesAddressesWithoutAnnounce();
     void oddAnswersShowTheirText_data();
     void oddAnswersShowTheirText();
-    void reachability_data();
-    void reachability();
+    void aTrackerIsOnlineOnlyWhenItsHttpHostAndPortAnswer_data();
+    void aTrackerIsOnlineOnlyWhenItsHttpHostAndPortAnswer();
     void twoChecksAtOnceFinishWithTheirOwnOutcomes();
     void scrapeOfASilentTrackerTimesOut();
     void reachabilityOfAnUnansweringHostTimesOut();
@@ -269,7 +269,7 @@ void TestTrackerClient::oddAnswersShowTheirText()
     QCOMPARE(outcome->message, message);
 }
 
-void TestTrackerClient::reachability_data()
+void TestTrackerClient::aTrackerIsOnlineOnlyWhenItsHttpHostAndPortAnswer_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("online");
@@ -280,7 +280,7 @@ void TestTrackerClient::reachability_data()
     QTest::newRow("garbage") << "::::" << false;
 }
 
-void TestTrackerClient::reachability()
+void TestTrackerClient::aTrackerIsOnlineOnlyWhenItsHttpHostAndPortAnswer()
 {
     QFETCH(QString, address);
     QFETCH(bool, online);

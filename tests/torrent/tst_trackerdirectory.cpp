@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(countryCodeOf(address), code);
     }
 
-    void countryNames_data()
+    void upperCaseCountryCodesGiveTheirNames_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("known");
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("lower case") << "pl" << false << "";
     }
 
-    void countryNames()
+    void upperCaseCountryCodesGiveTheirNames()
     {
         QFETCH(QString, code);
         QFETCH(bool, known);
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(lookup.name, name);
     }
 
-    void views_data()
+    void eachViewStartsAHeaderRowWhereItsKeyChanges_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("view");
@@ -162,7 +162,7 @@ private slots:
             << QStringList{"", "[Wymagające rejestracji lub uploadu]", "http://t.example.pl/a"};
     }
 
-    void views()
+    void eachViewStartsAHeaderRowWhereItsKeyChanges()
     {
         QFETCH(QStringList, lines);
         QFETCH(int, view);

@@ -25,8 +25,8 @@ class TestTrackerScrape : public QObject
     Q_OBJECT
 
 private slots:
-    void parsesAnswers_data();
-    void parsesAnswers();
+    void aScrapeAnswerGivesItsFilesOrItsErrors_data();
+    void aScrapeAnswerGivesItsFilesOrItsErrors();
     void parseClearsThePreviousAnswer();
     void escapesInfoHash_data();
     void escapesInfoHash();
@@ -36,7 +36,7 @@ private slots:
     void buildsScrapeAddress();
 };
 
-void TestTrackerScrape::parsesAnswers_data()
+void TestTrackerScrape::aScrapeAnswerGivesItsFilesOrItsErrors_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("parsed");
@@ -72,7 +72,7 @@ void TestTrackerScrape::parsesAnswers_data()
                                             << true << QStringList() << QStringList{"61:1:-1:"};
 }
 
-void TestTrackerScrape::parsesAnswers()
+void TestTrackerScrape::aScrapeAnswerGivesItsFilesOrItsErrors()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, parsed);

@@ -73,7 +73,7 @@ private slots:
     // Which files of the list count as changed for the main program: missing or another
     // digest, unless "update.not" declines that very version; plug-in libraries are looked for
     // in engines/; the last section describes the list and is never compared.
-    void changedFiles_data()
+    void onlyMissingOrDifferentUndeclinedFilesAreOffered_data()
     {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QByteArray>("declined");
@@ -115,7 +115,7 @@ private slots:
             << QByteArray() << QStringList{"aktualizator"};
     }
 
-    void changedFiles()
+    void onlyMissingOrDifferentUndeclinedFilesAreOffered()
     {
         QFETCH(QByteArray, list);
         QFETCH(QByteArray, declined);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(names(done.first().first().value<QList<UpdateSection>>()), changed);
     }
 
-    void listValues()
+    void aListSectionGivesItsValuesOrTheirDefaults()
     {
         const UpdateList list = UpdateList::fromBytes(
             "[a.txt]\r\nurl=http://zembrax.test/a.txt\r\nsize=12x\r\n[b.lng]\r\n"
@@ -163,7 +163,7 @@ private slots:
 
     // The periodic check: strictly more than the clamped interval; a text that is no whole
     // number stops it.
-    void interval_data()
+    void aCheckIsDueOnlyAfterTheClampedIntervalHasPassed_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("minutes"); // 0: no checks
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("letters") << "abc" << 0 << "abc";
     }
 
-    void interval()
+    void aCheckIsDueOnlyAfterTheClampedIntervalHasPassed()
     {
         QFETCH(QString, text);
         QFETCH(int, minutes);
@@ -346,7 +346,7 @@ private slots:
             QVERIFY(!QFile::exists(folder.program(kMainProgramName) + QStringLiteral(".ran")));
     }
 
-    void signature()
+    void onlyTheExactBytesUnderTheKeyPassTheSignature()
     {
         QFile key(QStringLiteral(ZEMBRAX_SOURCE_DIR "/update/demokey/demo-update-public-key.pem"));
         QVERIFY(key.open(QIODevice::ReadOnly));
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(builtInUpdateKey().trimmed(), publicKey.trimmed());
     }
 
-    void declineList()
+    void declinedVersionsAppendAndMatchFoldingOnlyAToZ()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("update.not"));
@@ -389,7 +389,7 @@ private slots:
         QVERIFY(list.isDeclined(QStringLiteral("Stary.TXT"), QStringLiteral("123")));
     }
 
-    void sizeTexts_data()
+    void sizeTextStepsThroughKbMbGbWithFourDigits_data()
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
@@ -405,7 +405,7 @@ private slots:
         QTest::newRow("no step past gb") << qint64(2048) * 1024 * 1024 * 1024 << "2048 gb";
     }
 
-    void sizeTexts()
+    void sizeTextStepsThroughKbMbGbWithFourDigits()
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
@@ -414,7 +414,7 @@ private slots:
                  QString(text).replace(u',', u'.'));
     }
 
-    void entryKinds_data()
+    void anEntrysKindAndStemComeFromItsFileName_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("stem");
@@ -457,7 +457,7 @@ private slots:
                                                 << "";
     }
 
-    void entryKinds()
+    void anEntrysKindAndStemComeFromItsFileName()
     {
         QFETCH(QString, file);
         QFETCH(QString, stem);
@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(remarkText(entryKind(file).remark), remark);
     }
 
-    void successText()
+    void successTextEndsWithAFullStopForAnEvenCount()
     {
         const QString text = QStringLiteral("Aktualizacja została zakończona pomyślnie");
         QCOMPARE(UpdateDownloads::successText(1), text);

@@ -307,7 +307,7 @@ private slots:
         QTRY_VERIFY(m_wizard.isNull());
     }
 
-    void aFolderTorrentWithAlternatives()
+    void aFolderTorrentCarriesTheChosenAlternativeTrackers()
     {
         writeBytes(data(QStringLiteral("album/b.txt")), "bbb");
         writeBytes(data(QStringLiteral("album/A.txt")), "a");
@@ -359,7 +359,7 @@ private slots:
                  QByteArray("http://a.test/announce\r\nhttp://b.test/announce\r\n"));
     }
 
-    void aTorrentForEachEntry()
+    void perEntryMakesATorrentOfEachEntryAndFoldersLeaveOutThumbsDb()
     {
         writeBytes(data(QStringLiteral("in/x.txt")), "xxxx");
         writeBytes(data(QStringLiteral("in/Thumbs.db")), "thumbs");

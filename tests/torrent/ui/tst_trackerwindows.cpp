@@ -80,7 +80,7 @@ private slots:
 
     void cleanupTestCase() { m_network.reset(); }
 
-    void theListInThreeViews()
+    void theDirectoryShowsTheListInItsThreeViews()
     {
         TrackerDirectoryWindow window(context());
         window.show();

@@ -107,7 +107,7 @@ private slots:
 
     // A second after the first show: the automatic check, and the notice when it finds nothing;
     // without automatic checks only the notice.
-    void startupCheck_data()
+    void theStartupCheckRunsOnlyWhenAutomatic_data()
     {
         QTest::addColumn<QByteArray>("configIni");
         QTest::addColumn<int>("checks");
@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("not automatic") << QByteArray("[Update]\r\nAutomatycznie=0\r\n") << 0;
     }
 
-    void startupCheck()
+    void theStartupCheckRunsOnlyWhenAutomatic()
     {
         QFETCH(QByteArray, configIni);
         QFETCH(int, checks);
@@ -153,7 +153,7 @@ private slots:
     }
 
     // Two quick clicks on "Sprawdź teraz" start one download.
-    void twoClicksOneCheck()
+    void aSecondClickDuringACheckStartsNoOther()
     {
         QVERIFY(serveList(kNothingListed));
         showAndSettle();

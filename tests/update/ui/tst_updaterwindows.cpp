@@ -160,14 +160,14 @@ private slots:
         m_session.reset();
     }
 
-    void nothingToUpdate_data()
+    void nothingToUpdateIsSaidUnlessSilent_data()
     {
         QTest::addColumn<bool>("quiet");
         QTest::newRow("without -silent") << false;
         QTest::newRow("-silent") << true;
     }
 
-    void nothingToUpdate()
+    void nothingToUpdateIsSaidUnlessSilent()
     {
         QFETCH(bool, quiet);
         QVERIFY(m_standin.publishUpdate(
