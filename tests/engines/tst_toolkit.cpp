@@ -245,15 +245,31 @@ private slots:
         QCOMPARE(q(TextUpTo(t, m, static_cast<std::size_t>(n))), upTo);
     }
 
-    void smallCuts()
+    void textAfterWithoutACountSkipsJustTheMarker()
     {
         QCOMPARE(q(TextAfter("a<h2>\ntitle", "<h2>")), QStringLiteral("\ntitle"));
+    }
+
+    void skipPastPlusOneAlsoSkipsTheNextCharacter()
+    {
         std::string_view cursor = "x</td>\n<td>y";
         SkipPastPlusOne(cursor, "</td>");
         QCOMPARE(q(cursor), QStringLiteral("<td>y"));
+    }
+
+    void dropLastLeavesNothingOfATextNotLongerThanN()
+    {
         QCOMPARE(q(DropLast("Movies\" /></a>", 8)), QStringLiteral("Movies"));
         QCOMPARE(q(DropLast("12345678", 8)), QString());
+    }
+
+    void concatJoinsThePartsInOrder()
+    {
         QCOMPARE(q(Concat({"http://x/", "files/", "1"})), QStringLiteral("http://x/files/1"));
+    }
+
+    void countRowsStopsBeforeTheFirstEmptyPiece()
+    {
         QCOMPARE(CountRows("a|b||c", "|"), std::size_t(2));
         QCOMPARE(CountRows("", "|"), std::size_t(0));
     }
