@@ -14,7 +14,9 @@ namespace zembrax {
 
 namespace {
 
-// The count is whatever follows the line's last "^" or "|", as the file has always been read.
+// The count is the last field: whatever follows the line's last "^" or "|", so a line whose
+// separators are not exactly "^^||^^" still gives its count. Anything but a positive number
+// counts as none.
 int countOf(const QString &line)
 {
     const qsizetype last = std::max(line.lastIndexOf(u'^'), line.lastIndexOf(u'|'));

@@ -1,5 +1,6 @@
-// Saved result lists (".zbr"): the rows of a result tab in the format the program has always
-// written. All numbers little-endian, texts Windows-1250 without terminator:
+// Saved result lists (".zbr"): the rows of a result tab, in a fixed format so that every list
+// already saved loads unchanged. All numbers little-endian, texts Windows-1250 without
+// terminator:
 //
 //   "LVF", row count (u16), then per row: further-text count S (u16; 11 for a result, 10 for a
 //   status row), picture number (i32; 3 for a status row, else 0), the name (u16 length + bytes),

@@ -1,6 +1,6 @@
-// DownloadToFile: one address fetched into a file, for the result actions, the link history and
-// the RSS menu, the notice's pictures and the update's files. It runs over the program's network
-// manager while the window stays responsive; its caller continues on `finished`.
+// One address fetched into a file, for the result actions, the link history and the RSS menu, the
+// notice's pictures and the update's files. It runs over the program's network manager while the
+// window stays responsive; its caller continues on `finished`.
 //
 // The bytes go to a temporary file beside the target, which replaces the target only once the
 // whole answer has arrived: a failed download leaves an earlier file of that name as it was, and
@@ -28,8 +28,8 @@ class FileDownload final : public QObject
     Q_DISABLE_COPY_MOVE(FileDownload)
 
 public:
-    // The results as callers have always numbered them, and one more for a file that cannot be
-    // made, on which callers end without a word.
+    // How a download ends: done, a failed transfer or no connection (each with its text, see
+    // failureMessage), or a file that cannot be made, which callers pass over without a word.
     enum class Result {
         Done = 0,
         TransferFailed = 1,

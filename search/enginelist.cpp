@@ -11,8 +11,8 @@ namespace zembrax {
 
 namespace {
 
-// engines.fnd values as the file has always held them: "-1" or any other non-zero number, or
-// "True", mean enabled; "0" or "False" disabled.
+// engines.fnd values: "-1" (what we write) or any other non-zero number, or "True", mean
+// enabled; "0" or "False" disabled. Anything else leaves the entry as it is.
 std::optional<bool> readBoolean(const QString &value)
 {
     bool isNumber = false;

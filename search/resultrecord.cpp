@@ -115,7 +115,9 @@ std::optional<QString> MakeSizeKey(const QString &text)
     if (!wholeValue)
         return std::nullopt;
 
-    // Wrapping arithmetic on purpose: keys of huge sizes have always wrapped like this.
+    // Wrapping 32-bit arithmetic on purpose: saved lists carry keys made this way and are loaded
+    // without recomputing them, so a huge size must wrap to the same key for sorting and the size
+    // filter.
     auto w = static_cast<quint32>(*wholeValue);
     const QString lower = asciiLower(size);
     if (lower.contains(u"gb") || lower.contains(u"gib"))

@@ -66,8 +66,8 @@ namespace zembrax {
 [[nodiscard]] QString MakeCountKey(const QString &text);
 
 // Roughly kibibytes, for ordering and the size filter; nullopt for a text that gives no number
-// (a line with such a size is dropped). Computed in 32-bit signed arithmetic, as stored keys
-// always have been.
+// (a line with such a size is dropped). Computed in 32-bit signed arithmetic, the arithmetic of
+// the keys that saved lists carry.
 [[nodiscard]] std::optional<QString> MakeSizeKey(const QString &text);
 
 // One of the eleven category names for the site's category text.

@@ -43,11 +43,11 @@ public:
     // torrent folder when inside one.
     [[nodiscard]] const QString &location() const { return m_location; }
 
-    // ListFolder: "..", the sub-folders and the files named "*.torrent" in any letter case, each
-    // in the order the file system gives them; a file whose name ends in exactly ".torrent" is
-    // a torrent row, any other entry a folder row.
+    // "..", the sub-folders and the files named "*.torrent" in any letter case, each in the
+    // order the file system gives them; a file whose name ends in exactly ".torrent" is a
+    // torrent row, any other entry a folder row.
     Outcome listFolder(QString path);
-    // ShowTorrentContents of the torrent at path in the current torrent folder ("" for the top).
+    // Shows the contents of the torrent at path in the current torrent folder ("" for the top).
     void showTorrentContents(QString torrentPath);
     // What a double-click on the row does.
     Outcome activate(int row);

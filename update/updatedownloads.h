@@ -33,9 +33,9 @@ public:
     void start(const QList<UpdateSection> &files, std::chrono::milliseconds timeout);
     void cancel();
 
-    // What the user is told when all went well: with a full stop when the second of the two
-    // downloaders fetched the last file (an even number of files), as users of the updater
-    // have always seen it.
+    // What the user is told when all went well. The two downloaders take turns and the second
+    // one's text ends with a full stop, so the text ends with one exactly when the number of
+    // files is even.
     [[nodiscard]] static QString successText(qsizetype fileCount);
 
 signals:

@@ -1,5 +1,6 @@
 // The program's hint timing on top of the desktop's style: hints appear 10 ms after the mouse
-// stops over a control, as the program has always shown them.
+// stops over a control, not after the desktop's much longer delay, so row and control hints
+// follow the mouse at once.
 #pragma once
 
 #include <QProxyStyle>

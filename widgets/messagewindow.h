@@ -26,8 +26,9 @@ MessageWindow *ShowMessageWindow(const QString &text, QWidget *parent = nullptr)
 
 namespace zembrax {
 
-// The desktop's own message box, where the program has always used the system's rather than its
-// message window: shown modal without waiting, freed when closed.
+// The desktop's own message box, for the messages that use it rather than the program's message
+// window (a saved list that does not load, a missing folder, a failed download from the
+// history, the updater's reports): shown modal without waiting, freed when closed.
 QMessageBox *showSystemMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                QWidget *parent);
 

@@ -9,7 +9,8 @@
 
 namespace zembrax {
 
-// The answers, as callers have always compared them.
+// The answers AskYesNo reports. Only kAnswerYes is consent: callers treat every other value,
+// the close box's too, as a refusal.
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 

@@ -18,8 +18,8 @@ class TabStrip final : public QWidget
 public:
     explicit TabStrip(QWidget *parent = nullptr);
 
-    // RebuildTabStrip: a button per caption, the active one sunken. Captions are cut to 100
-    // pixels on the buttons and shown whole in their hints.
+    // A button per caption, the active one sunken. Captions are cut to 100 pixels on the
+    // buttons and shown whole in their hints.
     void rebuild(const QStringList &captions, int activeIndex);
 
     [[nodiscard]] const QList<TabButton *> &buttons() const { return m_buttons; }

@@ -242,7 +242,8 @@ void TorrentDetailsWindow::chooseCopyName()
 
 void TorrentDetailsWindow::saveCopy(const QString &chosen)
 {
-    // The suffix goes on whatever the name ends with, as the program has always done.
+    // ".torrent" is added to the chosen name whatever it ends with, ".torrent" too: the name is
+    // taken as a stem.
     const QString target = chosen + kTorrentSuffix;
     const CopyResult result =
         m_bytes.isNull() ? CopyResult::Failed : saveTorrentCopy(m_bytes, target);

@@ -40,8 +40,8 @@ public:
     explicit TorrentDetailsWindow(const TorrentWindowContext &context, QWidget *parent = nullptr);
     ~TorrentDetailsWindow() override;
 
-    // LoadTorrentFile: reads the file and fills the window. Empty leaves the window empty;
-    // Invalid means the window must not be shown.
+    // Reads the file and fills the window. Empty leaves the window empty; Invalid means the
+    // window must not be shown.
     LoadedTorrent::State loadTorrentFile(const QString &path);
 
 signals:
