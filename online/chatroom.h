@@ -26,7 +26,6 @@ public:
 
     [[nodiscard]] const QStringList &members() const { return m_members; }
     [[nodiscard]] const QString &counterText() const { return m_counter; }
-    [[nodiscard]] IrcClient &client() { return m_client; }
 
     // Connects to the server of the settings; with takeNames (or a client without a name yet),
     // the nicknames of the settings go to the client first.

@@ -20,7 +20,6 @@ public:
     explicit IniFile(const QString &path);
 
     [[nodiscard]] static IniFile fromText(const QString &text);
-    [[nodiscard]] const QString &path() const { return m_path; }
 
     [[nodiscard]] bool hasSection(const QString &section) const;
     [[nodiscard]] bool hasKey(const QString &section, const QString &key) const;
@@ -38,7 +37,8 @@ public:
     void writeFlag(const QString &section, const QString &key, bool value);
 
     [[nodiscard]] QString toText() const;
-    // Writes the file atomically to path() (or the given path) as Windows-1250.
+    // Writes the file atomically to the path it was read from (or the given path) as
+    // Windows-1250.
     [[nodiscard]] bool save() const;
     [[nodiscard]] bool saveAs(const QString &path) const;
 

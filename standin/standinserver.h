@@ -51,8 +51,6 @@ public:
     void serve();
     void stop();
 
-    [[nodiscard]] const Catalogue &catalogue() const { return m_catalogue; }
-
 private:
     void handle(const httplib::Request &request, httplib::Response &response);
     [[nodiscard]] Answer siteAnswer(const Site &site, const RequestTarget &target);

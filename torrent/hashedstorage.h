@@ -50,12 +50,9 @@ public:
 
     void HashFiles();
 
-    [[nodiscard]] const std::string &BasePath() const { return m_basePath; }
     [[nodiscard]] const std::vector<TTorrentSubFile> &Files() const { return *m_files; }
-    [[nodiscard]] bool IsMultiFile() const { return m_isMultiFile; }
     [[nodiscard]] const std::vector<TTorrentPiece> &Pieces() const { return m_pieces; }
     [[nodiscard]] std::int64_t PieceCount() const { return m_pieceCount; }
-    [[nodiscard]] std::int64_t PieceLength() const { return m_pieceLength; }
 
     [[nodiscard]] Outcome outcome() const { return m_outcome; }
     // Why the hashing failed, with the file on disk; for Failed only.

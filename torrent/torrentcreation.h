@@ -69,8 +69,6 @@ public:
 
     explicit TorrentCreation(CreationSettings settings, CreationObserver *observer = nullptr);
 
-    [[nodiscard]] const CreationSettings &settings() const { return m_settings; }
-
     // Thread-safe and async-signal-safe.
     void requestAbort() { m_abort.store(true); }
     void clearAbort() { m_abort.store(false); }

@@ -32,7 +32,6 @@ public:
     // Waits for a comparison still running; its result is dropped.
     ~BackgroundComparison() override;
 
-    [[nodiscard]] bool isRunning() const { return m_thread != nullptr; }
     // One comparison at a time: a start while one runs is ignored.
     void start(const UpdateList &list, const ProgramFolder &folder,
                const std::optional<DeclineList> &declined);

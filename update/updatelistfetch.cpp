@@ -20,11 +20,6 @@ UpdateListFetch::UpdateListFetch(QNetworkAccessManager &network, ProgramFolder f
 
 UpdateListFetch::~UpdateListFetch() = default;
 
-bool UpdateListFetch::isRunning() const
-{
-    return m_listGetter->isRunning() || m_signatureGetter->isRunning();
-}
-
 void UpdateListFetch::cancel()
 {
     m_listGetter->cancel();

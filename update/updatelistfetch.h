@@ -33,7 +33,6 @@ public:
 
     // The signature lies beside the list, under its name and ".sig".
     void start(const QUrl &listAddress, std::chrono::milliseconds timeout);
-    [[nodiscard]] bool isRunning() const;
     // Stops the fetch; neither signal comes afterwards.
     void cancel();
 

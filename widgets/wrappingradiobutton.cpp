@@ -22,11 +22,6 @@ WrappingRadioButton::WrappingRadioButton(QWidget *parent)
     layout->addWidget(m_label, 1);
 }
 
-QString WrappingRadioButton::text() const
-{
-    return m_label->text();
-}
-
 void WrappingRadioButton::setText(const QString &text)
 {
     m_label->setText(text);

@@ -18,7 +18,6 @@ public:
     explicit WrappingRadioButton(QWidget *parent = nullptr);
 
     [[nodiscard]] QRadioButton *button() const { return m_button; }
-    [[nodiscard]] QString text() const;
     void setText(const QString &text);
 
 protected:

@@ -19,8 +19,6 @@ class ResultViewModel final : public QIdentityProxyModel
 public:
     ResultViewModel(ResultTab &tab, const ResultColours &colours, QObject *parent = nullptr);
 
-    [[nodiscard]] ResultTab &tab() const { return m_tab; }
-
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 

@@ -16,7 +16,6 @@ class TabButton final : public QAbstractButton
 public:
     TabButton(int index, QWidget *parent = nullptr);
 
-    [[nodiscard]] int index() const { return m_index; }
     [[nodiscard]] bool isActive() const { return m_active; }
     void setActive(bool active);
     [[nodiscard]] QToolButton *closeMark() const { return m_closeMark; }

@@ -26,7 +26,6 @@ public:
     // Whether the desktop has a tray to hide the window into.
     [[nodiscard]] static bool isAvailable();
 
-    [[nodiscard]] QMenu *menu() const { return m_menu; }
     [[nodiscard]] bool isAnimating() const;
     void setAnimating(bool on);
     // A balloon with the information icon, for ten seconds.

@@ -23,7 +23,6 @@ public:
 
     void showValues();
     [[nodiscard]] QLineEdit *folderField() const { return m_folder; }
-    [[nodiscard]] QToolButton *folderButton() const { return m_browse; }
 
 protected:
     void changeEvent(QEvent *event) override;

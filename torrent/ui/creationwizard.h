@@ -40,8 +40,6 @@ public:
     [[nodiscard]] QPushButton *nextButton() const { return m_next; }
     [[nodiscard]] QPushButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] CreationProgressWindow *progressWindow() const { return m_progress; }
-    // The creation under way or last run; null before the first.
-    [[nodiscard]] CreationRun *run() const { return m_run.get(); }
 
 signals:
     // A creation is about to start its worker: connections made now hear all of its hooks.

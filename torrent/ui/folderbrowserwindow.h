@@ -28,7 +28,6 @@ public:
     [[nodiscard]] QLineEdit *locationField() const { return m_location; }
     [[nodiscard]] QTreeView *list() const { return m_list; }
     [[nodiscard]] QMenu *contextMenu() const { return m_menu; }
-    [[nodiscard]] QToolButton *folderButton() const { return m_chooseFolder; }
     [[nodiscard]] QToolButton *exportButton() const { return m_export; }
 
     // Lists a folder, or says that it does not exist.
