@@ -98,11 +98,10 @@ void AtomicFile::discard()
     ::unlink(m_temporary.c_str());
 }
 
-bool writeFileAtomically(const std::string &path, std::string_view bytes, std::string &error,
-                         AtomicFile::Mode mode)
+bool writeFileAtomically(const std::string &path, std::string_view bytes, std::string &error)
 {
     AtomicFile file;
-    const bool written = file.open(path, mode) && file.write(bytes) && file.commit();
+    const bool written = file.open(path) && file.write(bytes) && file.commit();
     error = file.error();
     return written;
 }

@@ -35,7 +35,6 @@ public:
     // Drops what was written.
     void discard();
 
-    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
     // With KeepExisting: the commit failed because a file of the name exists.
     [[nodiscard]] bool targetExisted() const { return m_targetExisted; }
     [[nodiscard]] const std::string &error() const { return m_error; }
@@ -57,7 +56,6 @@ private:
 
 // A whole file at once: true when path now holds exactly bytes.
 [[nodiscard]] bool writeFileAtomically(const std::string &path, std::string_view bytes,
-                                       std::string &error,
-                                       AtomicFile::Mode mode = AtomicFile::Mode::Replace);
+                                       std::string &error);
 
 } // namespace zembrax

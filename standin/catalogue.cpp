@@ -247,10 +247,10 @@ char foldAscii(char c)
 
 } // namespace
 
-Catalogue::Catalogue(int size)
+Catalogue::Catalogue()
 {
-    m_entries.reserve(static_cast<std::size_t>(size));
-    for (int id = 1; id <= size; ++id) {
+    m_entries.reserve(std::size_t{kEntryCount});
+    for (int id = 1; id <= kEntryCount; ++id) {
         Random random(static_cast<std::uint64_t>(id));
         CatalogueEntry entry;
         entry.id = id;

@@ -34,9 +34,9 @@ struct CatalogueEntry
 class Catalogue final
 {
 public:
-    static constexpr int kDefaultSize = 3000;
+    static constexpr int kEntryCount = 3000;
 
-    explicit Catalogue(int size = kDefaultSize);
+    Catalogue();
 
     [[nodiscard]] const std::vector<CatalogueEntry> &entries() const { return m_entries; }
     [[nodiscard]] const CatalogueEntry *find(int id) const;

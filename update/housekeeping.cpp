@@ -99,11 +99,10 @@ bool startApply(const ProgramFolder &folder)
                                    {QStringLiteral("--dir"), folder.path()}, folder.path());
 }
 
-bool startUpdater(const ProgramFolder &folder, const QStringList &arguments)
+bool startUpdater(const ProgramFolder &folder)
 {
     return QProcess::startDetached(folder.executable(kUpdaterProgramName),
-                                   arguments + QStringList{QStringLiteral("--dir"), folder.path()},
-                                   folder.path());
+                                   {QStringLiteral("--dir"), folder.path()}, folder.path());
 }
 
 } // namespace zembrax

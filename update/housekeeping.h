@@ -24,8 +24,8 @@ enum class HousekeepingResult {
 
 // Starts "apply" for the program folder; false when it cannot be started.
 bool startApply(const ProgramFolder &folder);
-// Starts the updater for the program folder; "-silent" first in arguments makes it quiet.
-bool startUpdater(const ProgramFolder &folder, const QStringList &arguments = {});
+// Starts the updater for the program folder; false when it cannot be started.
+bool startUpdater(const ProgramFolder &folder);
 
 // Whether a file of the update is one of the programs (a new updater "aktualizator_" too): they
 // are offered as applications and installed executable.

@@ -90,7 +90,7 @@ private slots:
 
     void catalogueCoversEveryCategoryAndSizeStyle()
     {
-        QCOMPARE(m_catalogue.entries().size(), std::size_t(standin::Catalogue::kDefaultSize));
+        QCOMPARE(m_catalogue.entries().size(), std::size_t(standin::Catalogue::kEntryCount));
         const auto names = currentCategoryNames();
         QSet<int> categories;
         QSet<QString> units;
