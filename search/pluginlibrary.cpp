@@ -1,5 +1,6 @@
 #include "pluginlibrary.h"
 
+#include "contract.h"
 #include "textcodec.h"
 
 #include <array>

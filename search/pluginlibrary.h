@@ -2,8 +2,6 @@
 // plug-in returns may be used after the unload, so texts come back as copies.
 #pragma once
 
-#include "contract.h"
-
 #include <QByteArray>
 #include <QLibrary>
 #include <QList>

@@ -1,7 +1,5 @@
 #include "searchsession.h"
 
-#include "asciicase.h"
-#include "contract.h"
 #include "httpgetter.h"
 #include "searchaddress.h"
 #include "languagetexts.h"

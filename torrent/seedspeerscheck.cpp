@@ -3,6 +3,7 @@
 #include "bytestream.h"
 #include "languagetexts.h"
 #include "trackeraddress.h"
+#include "trackercheck.h"
 #include "trackerscrape.h"
 
 #include <QNetworkAccessManager>

@@ -3,8 +3,6 @@
 // shows, in the active language.
 #pragma once
 
-#include "trackercheck.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>

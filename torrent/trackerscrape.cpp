@@ -1,6 +1,7 @@
 #include "trackerscrape.h"
 
 #include "bdecode.h"
+#include "objecthash.h"
 
 namespace zembrax::torrent {
 

@@ -2,8 +2,8 @@
 // each raw info-hash to the counts of that torrent. Problems become English messages in Errors.
 #pragma once
 
+#include "bvalue.h"
 #include "bytestream.h"
-#include "objecthash.h"
 
 #include <cstdint>
 #include <map>

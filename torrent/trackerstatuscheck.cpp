@@ -2,6 +2,7 @@
 
 #include "languagetexts.h"
 #include "trackeraddress.h"
+#include "trackercheck.h"
 
 #include <QNetworkProxy>
 

@@ -2,8 +2,6 @@
 // and never through a proxy. See trackercheck.h for the life of a check.
 #pragma once
 
-#include "trackercheck.h"
-
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>

@@ -3,7 +3,6 @@
 // leaves the update for the next start), moves what the update folder holds into the program
 // folder and starts zembrax again.
 #include "applyupdate.h"
-#include "housekeeping.h"
 #include "processlock.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,6 @@
 // files that differ from the program folder's, downloads the chosen ones into the update folder
 // and hands them to "apply". "-silent" counts only as the first argument, and only keeps it from
 // saying that there is nothing to do.
-#include "housekeeping.h"
 #include "processlock.h"
 #include "programfont.h"
 #include "terminationnotifier.h"
