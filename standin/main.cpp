@@ -3,24 +3,67 @@
 #include "metainfobuilder.h"
 #include "standinserver.h"
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 using namespace zembrax::standin;
 
 namespace {
 
-StandinServer *g_server = nullptr;
-
-void stopOnSignal(int)
+// SIGINT and SIGTERM stop the server. Both are blocked before the server starts its threads
+// (threads inherit the mask), and one thread of our own waits for them, so the server is stopped
+// from an ordinary thread and never from inside a signal handler.
+class StopOnSignal final
 {
-    if (g_server)
-        g_server->stop();
-}
+public:
+    explicit StopOnSignal(StandinServer &server) : m_server(server)
+    {
+        sigemptyset(&m_signals);
+        sigaddset(&m_signals, SIGINT);
+        sigaddset(&m_signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &m_signals, nullptr);
+        m_waiter = std::thread([this] { waitAndStop(); });
+    }
+    StopOnSignal(const StopOnSignal &) = delete;
+    StopOnSignal &operator=(const StopOnSignal &) = delete;
+
+    // Once serve() has returned: wakes the waiting thread if no signal came.
+    ~StopOnSignal()
+    {
+        m_served.store(true);
+        pthread_kill(m_waiter.native_handle(), SIGTERM);
+        m_waiter.join();
+    }
+
+private:
+    void waitAndStop()
+    {
+        int signal = 0;
+        sigwait(&m_signals, &signal);
+        // A signal that comes before serve() runs would be lost on a server not yet listening.
+        while (!m_served.load()) {
+            if (m_server.isRunning()) {
+                m_server.stop();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    StandinServer &m_server;
+    sigset_t m_signals;
+    std::atomic<bool> m_served{false};
+    std::thread m_waiter;
+};
 
 int usage(std::string_view problem)
 {
@@ -102,13 +145,10 @@ int main(int argc, char *argv[])
             std::cerr << "zembrax-standin: cannot listen on 127.0.0.1:" << options.port << "\n";
             return 1;
         }
-        g_server = &server;
-        std::signal(SIGTERM, stopOnSignal);
-        std::signal(SIGINT, stopOnSignal);
+        const StopOnSignal stopOnSignal(server);
         // Tests and scripts read the port from this line.
         std::cout << "listening on 127.0.0.1:" << port << std::endl;
         server.serve();
-        g_server = nullptr;
     } catch (const std::exception &e) {
         std::cerr << "zembrax-standin: " << e.what() << "\n";
         return 1;

@@ -54,6 +54,11 @@ void StandinServer::stop()
     m_server->stop();
 }
 
+bool StandinServer::isRunning() const
+{
+    return m_server->is_running();
+}
+
 void StandinServer::handle(const httplib::Request &request, httplib::Response &response)
 {
     const std::optional<RequestTarget> target =

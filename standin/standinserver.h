@@ -49,7 +49,9 @@ public:
     [[nodiscard]] int bind();
     // Serves until stop(); blocks.
     void serve();
+    // Ends serve() from another thread; before serve() runs it does nothing.
     void stop();
+    [[nodiscard]] bool isRunning() const;
 
 private:
     void handle(const httplib::Request &request, httplib::Response &response);
