@@ -12,9 +12,7 @@
 #include "feedfetcher.h"
 #include "filedialogs.h"
 #include "folderbrowserwindow.h"
-#include "filedownload.h"
 #include "hintservice.h"
-#include "historyfile.h"
 #include "historywindow.h"
 #include "hintpanel.h"
 #include "housekeeping.h"
@@ -122,6 +120,17 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_categories->setFont(font());
     m_settings = new SettingsDialog(m_program, this);
     m_program.setLoginChecks(true);
+
+    m_linkTorrents = new DownloadedTorrentOpener(
+        m_program,
+        {Qt::NonModal, DownloadedTorrentOpener::FailureBox::SystemMessage,
+         TempTorrentDownload::LinkHistory::Count},
+        this);
+    m_feedTorrents = new DownloadedTorrentOpener(
+        m_program,
+        {Qt::NonModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
+         TempTorrentDownload::LinkHistory::Leave},
+        this);
 
     connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
     connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
@@ -593,21 +602,15 @@ void MainWindow::showHistory()
         m_searchBox->setText(phrase);
         searchClicked();
     });
-    connect(window, &HistoryWindow::linkAgain, this, &MainWindow::openLinkAgain);
+    connect(window, &HistoryWindow::linkAgain, m_linkTorrents, &DownloadedTorrentOpener::open);
     window->open();
-}
-
-void MainWindow::openLinkAgain(const QString &address)
-{
-    (void)AddLinkHistory(m_program.folder(), address);
-    showDownloadedTorrent(FileDownload::webAddress(address), true);
 }
 
 void MainWindow::openFeedItem(const QString &link)
 {
     switch (feedLinkAction(link)) {
     case FeedLinkAction::DownloadTorrent:
-        showDownloadedTorrent(FileDownload::webAddress(link), false);
+        m_feedTorrents->open(link);
         break;
     case FeedLinkAction::OpenInBrowser:
         QDesktopServices::openUrl(QUrl(link));
@@ -615,27 +618,6 @@ void MainWindow::openFeedItem(const QString &link)
     case FeedLinkAction::Nothing:
         break;
     }
-}
-
-void MainWindow::showDownloadedTorrent(const QUrl &address, bool systemMessage)
-{
-    auto *download = new FileDownload(m_program.network(), this);
-    connect(download, &FileDownload::statusText, &m_program, &Program::showStatus);
-    connect(download, &FileDownload::finished, this,
-            [this, download, systemMessage](FileDownload::Result result) {
-                download->deleteLater();
-                const QString message = FileDownload::failureMessage(result);
-                if (result == FileDownload::Result::Done)
-                    showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
-                else if (message.isEmpty())
-                    return;
-                else if (systemMessage)
-                    ShowSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
-                else
-                    ShowMessageWindow(message, this);
-            });
-    download->start(address, m_program.folder().tempTorrentFile(),
-                    m_program.config().requestTimeout);
 }
 
 void MainWindow::connectOnlineServices()

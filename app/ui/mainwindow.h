@@ -27,8 +27,9 @@ namespace torrent {
 class AlternativeTrackersWindow;
 }
 
-class EngineStatusDock;
 class ChatRoomPage;
+class DownloadedTorrentOpener;
+class EngineStatusDock;
 class HintPanel;
 class RssMenu;
 class Program;
@@ -119,10 +120,7 @@ private:
     void chooseListToLoad(); // "Wczytaj listę z pliku"
     void loadList(const QString &path);
     void showHistory(); // "Historia wyszukiwania"
-    void openLinkAgain(const QString &address);
     void openFeedItem(const QString &link);
-    // Downloads a .torrent into "~temp.torrent" and shows it, or says why it could not.
-    void showDownloadedTorrent(const QUrl &address, bool systemMessage);
     void connectOnlineServices();
     void showNotice(const QString &html);
     void connectChat();
@@ -153,6 +151,9 @@ private:
     SearchOptionsDialog *m_options = nullptr;
     SearchCategoriesDialog *m_categories = nullptr;
     SettingsDialog *m_settings = nullptr;
+    // The link history's addresses and the RSS items, each caller's .torrent downloads.
+    DownloadedTorrentOpener *m_linkTorrents = nullptr;
+    DownloadedTorrentOpener *m_feedTorrents = nullptr;
     QTimer *m_upkeep = nullptr;
     QTimer *m_statusListTimer = nullptr;
 

@@ -12,7 +12,6 @@
 #include "searchsession.h"
 #include "tabbutton.h"
 #include "tabstrip.h"
-#include "torrentdetailsopener.h"
 
 #include <QAction>
 #include <QEvent>
@@ -33,7 +32,11 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString())), m_actions(program)
+      m_content(m_contextMenu->addAction(QString())), m_actions(program),
+      m_contents(program,
+                 {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
+                  TempTorrentDownload::LinkHistory::Count},
+                 this)
 {
     setObjectName(QStringLiteral("resultsArea"));
     m_contextMenu->setObjectName(QStringLiteral("resultMenu"));
@@ -48,9 +51,7 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
     connect(&m_actions, &ResultActions::openWanted, this,
             [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
-    connect(&m_actions, &ResultActions::contentReady, this, [this](const QString &path) {
-        showTorrentDetails(m_program, path, Qt::ApplicationModal, window());
-    });
+    connect(&m_actions, &ResultActions::contentWanted, &m_contents, &DownloadedTorrentOpener::open);
     connect(&m_actions, &ResultActions::messageWanted, this,
             [this](const QString &message) { ShowMessageWindow(message, window()); });
 

@@ -6,6 +6,7 @@
 
 #include "resultactions.h"
 #include "resultsorting.h"
+#include "torrentdetailsopener.h"
 
 #include <QList>
 #include <QPersistentModelIndex>
@@ -87,6 +88,7 @@ private:
     QPointer<ResultView> m_menuView;
     QPersistentModelIndex m_menuRow;
     ResultActions m_actions;
+    DownloadedTorrentOpener m_contents;
 };
 
 } // namespace zembrax
