@@ -51,27 +51,6 @@ public:
     explicit MainWindow(Program &program, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    [[nodiscard]] Program &program() const { return m_program; }
-    [[nodiscard]] ResultsArea *resultsArea() const { return m_results; }
-    [[nodiscard]] StatusPanels *statusPanels() const { return m_status; }
-    [[nodiscard]] SearchBox *searchBox() const { return m_searchBox; }
-    [[nodiscard]] QPushButton *findButton() const { return m_find; }
-    [[nodiscard]] QPushButton *stopButton() const { return m_stop; }
-    [[nodiscard]] EngineStatusDock *engineDock() const { return m_dock; }
-    [[nodiscard]] TrayIcon *trayIcon() const { return m_tray; }
-    [[nodiscard]] QMenuBar *menus() const { return m_menuBar; }
-    [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
-    [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
-    [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
-    [[nodiscard]] HintPanel *hintPanel() const { return m_hintPanel; }
-    [[nodiscard]] RssMenu *rssMenu() const { return m_rss; }
-    [[nodiscard]] ChatRoomPage *chatPage() const { return m_chatPage; }
-    [[nodiscard]] QTabWidget *pages() const { return m_pages; }
-    [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers() const
-    {
-        return m_alternatives;
-    }
-
     // Brings the window back, also from the tray or when minimised.
     void showFromTray();
     // Shows the torrent details window on a file named from outside (the command line, a later

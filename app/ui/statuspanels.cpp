@@ -8,6 +8,7 @@ namespace zembrax {
 
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
+    setObjectName(QStringLiteral("statusPanels"));
     setSizeGripEnabled(true);
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto *panel = new QLabel(this);

@@ -134,7 +134,7 @@ private slots:
         QTest::keyClick(window->list(), Qt::Key_Return);
         QTRY_VERIFY(!historyWindow());
         QTRY_COMPARE(historyCount(fixture.program(), QStringLiteral("Apple <b>&")), 2);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(),
                  QStringLiteral("Apple <b>&"));
     }
 
@@ -233,7 +233,7 @@ private slots:
         chooseFile(saved + QStringLiteral(".zbr"), QDialogButtonBox::Open);
         QTRY_COMPARE(fixture.shownNames(), names);
         QCOMPARE(fixture.tabButtonTexts().size(), 1);
-        const ResultTab &tab = fixture.window().resultsArea()->activeView()->tab();
+        const ResultTab &tab = fixture.resultsArea()->activeView()->tab();
         QCOMPARE(tab.caption(), saved + QStringLiteral(".zbr"));
         QCOMPARE(tab.model().record(0)[ResultRecord::TorrentURL],
                  QStringLiteral("http://alpha.test/t/1"));
@@ -289,7 +289,7 @@ private slots:
         box->close();
         // The tab opened for the file stays, with what could be read.
         QCOMPARE(fixture.shownNames(), rows);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), path);
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(), path);
     }
 
     void aTabStillSearchingSavesItsStatusRow()
@@ -328,7 +328,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("LINUX"));
         QTest::keyClick(box, Qt::Key_Return);
         QTRY_VERIFY(!dialog);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(),
                  QStringLiteral("Wyszukiwanie w \"linux\" - \"LINUX\""));
         QCOMPARE(fixture.shownNames(),
                  QStringList({"Linux Mint 9 DVD", "Ubuntu linux 10.04 CD", "Old Linux Movie",

@@ -273,7 +273,7 @@ private slots:
             return request.host == "details-b.test" && request.userAgent == "Zembrax properties";
         }));
         // The row keeps the address: the next action fetches no page.
-        const ResultTab &tab = fixture.window().resultsArea()->activeView()->tab();
+        const ResultTab &tab = fixture.resultsArea()->activeView()->tab();
         const int rowIndex = int(fixture.shownNames().indexOf(QStringLiteral("Needs link")));
         QCOMPARE(tab.model().record(rowIndex)[ResultRecord::TorrentURL],
                  QStringLiteral("http://files-b.test/b.torrent"));

@@ -39,7 +39,7 @@ namespace {
 
 SettingsDialog *openSettings(WindowFixture &fixture)
 {
-    SettingsDialog *dialog = fixture.window().settingsDialog();
+    SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
     chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
     return QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000) ? dialog : nullptr;
 }
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(fixture.program().config().languageName, QStringLiteral("english"));
         // Windows of the whole run, the open dialog among them, take the texts at once.
         QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-        QTRY_COMPARE(fixture.window().findButton()->text(), QStringLiteral("Search"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Search"));
         QCOMPARE(dialog->header()->text(), QStringLiteral("Language"));
         QCOMPARE(treeCaptions(dialog->tree()),
                  QStringList({"Program", "Language", "Transparency", "RSS", "Rozmowa", "Search",
@@ -310,7 +310,7 @@ private slots:
                           page->list()->visualItemRect(page->list()->item(0)).center());
         QTest::mouseClick(page->activateButton(), Qt::LeftButton);
         QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Ustawienia"));
-        QTRY_COMPARE(fixture.window().findButton()->text(), QStringLiteral("Szukaj"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Szukaj"));
         QCOMPARE(fixture.program().config().languageName, QStringLiteral("polski"));
     }
 
@@ -555,7 +555,7 @@ private slots:
         QTRY_COMPARE(program.session().tabs().count(), 1);
         QCOMPARE(again.size(), QSize(760, 640));
         QCOMPARE(again.pos(), QPoint(33, 44));
-        SettingsDialog *shown = again.settingsDialog();
+        auto *shown = child<SettingsDialog>(&again, "settingsDialog");
         QMetaObject::invokeMethod(shown, &QDialog::open);
         QTRY_VERIFY(shown->isVisible());
         QCOMPARE(child<QLineEdit>(shown, "defaultFolder")->text(),
