@@ -9,13 +9,11 @@
 #include "chattexts.h"
 #include "creationwizard.h"
 #include "enginestatusdock.h"
-#include "feedfetcher.h"
 #include "filedialogs.h"
 #include "folderbrowserwindow.h"
 #include "hintservice.h"
 #include "historywindow.h"
 #include "hintpanel.h"
-#include "housekeeping.h"
 #include "languagetexts.h"
 #include "mainwindowtexts.h"
 #include "makerserver.h"
@@ -233,9 +231,9 @@ void MainWindow::buildMenus()
     settingsItem->setObjectName(QStringLiteral("actionSettings"));
     connect(settingsItem, &QAction::triggered, this, [this] { m_settings->open(); });
 
-    m_rss = new RssMenu(m_menuBar->addMenu(kMenuRss));
-    m_rss->menu()->setObjectName(QStringLiteral("menuRss"));
-    connect(m_rss, &RssMenu::itemChosen, this, &MainWindow::openFeedItem);
+    auto *rss = new RssMenu(m_menuBar->addMenu(kMenuRss), m_program.feeds());
+    rss->menu()->setObjectName(QStringLiteral("menuRss"));
+    connect(rss, &RssMenu::itemChosen, this, &MainWindow::openFeedItem);
 
     QMenu *help = menu(Text::menu_help);
     QAction *topics = addItem(help, Text::menu_topics, QKeySequence(Qt::Key_F1));
@@ -631,20 +629,10 @@ void MainWindow::connectOnlineServices()
         searchClicked();
     });
 
-    connect(&m_program.feeds(), &FeedFetcher::feedArrived, m_rss, &RssMenu::addFeed);
-    connect(m_settings, &SettingsDialog::feedsChanged, this, [this] {
-        m_rss->clear();
-        m_program.fetchFeeds();
-    });
-
     auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
     connect(updates, &UpdateCheckReporter::statusText, this,
             [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
     connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
-    connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
-            [this] { m_program.CheckForUpdates(false); });
-    connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
-            [this] { startUpdater(m_program.folder()); });
 
     connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
     connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
@@ -655,13 +643,6 @@ void MainWindow::connectChat()
 {
     ChatRoom &room = m_program.chatRoom();
     connect(&room, &ChatRoom::counterChanged, this, &MainWindow::showUsersOnline);
-    // Ticked in the settings: the names the client has already; cleared: the chat ends.
-    connect(m_settings, &SettingsDialog::chatServiceToggled, this, [this](bool on) {
-        if (on)
-            m_program.chatRoom().connectChat(false);
-        else
-            m_program.chatRoom().disconnectChat();
-    });
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != m_pages->indexOf(m_chatPage) || m_program.config().chat.enabled)
             return;

@@ -31,7 +31,6 @@ class ChatRoomPage;
 class DownloadedTorrentOpener;
 class EngineStatusDock;
 class HintPanel;
-class RssMenu;
 class Program;
 class ResultsArea;
 class SearchSession;
@@ -116,7 +115,6 @@ private:
     QLabel *m_findLabel = nullptr;
     SearchBox *m_searchBox = nullptr;
     HintPanel *m_hintPanel = nullptr;
-    RssMenu *m_rss = nullptr;
     ChatRoomPage *m_chatPage = nullptr;
     QLabel *m_usersOnline = nullptr;
     QPushButton *m_find = nullptr;

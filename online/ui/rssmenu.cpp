@@ -1,5 +1,6 @@
 #include "rssmenu.h"
 
+#include "feedfetcher.h"
 #include "rssfeed.h"
 
 #include <QAction>
@@ -25,9 +26,11 @@ QIcon feedItemIcon()
 
 } // namespace
 
-RssMenu::RssMenu(QMenu *menu) : QObject(menu), m_menu(menu)
+RssMenu::RssMenu(QMenu *menu, FeedFetcher &feeds) : QObject(menu), m_menu(menu)
 {
     m_menu->setToolTipsVisible(true);
+    connect(&feeds, &FeedFetcher::roundStarted, this, &RssMenu::clear);
+    connect(&feeds, &FeedFetcher::feedArrived, this, &RssMenu::addFeed);
 }
 
 void RssMenu::clear()

@@ -1,6 +1,6 @@
-// The "RSS" menu: one submenu per feed that answered, in the order of the answers, and one item
-// per entry. Captions are shown as the feed wrote them ("&amp;" stays five characters); a link
-// is the item's hint.
+// The "RSS" menu: one submenu per feed of the latest round that answered, in the order of the
+// answers, and one item per entry. Captions are shown as the feed wrote them ("&amp;" stays five
+// characters); a link is the item's hint.
 #pragma once
 
 #include <QObject>
@@ -9,6 +9,7 @@ class QMenu;
 
 namespace zembrax {
 
+class FeedFetcher;
 struct Feed;
 
 class RssMenu final : public QObject
@@ -17,10 +18,8 @@ class RssMenu final : public QObject
     Q_DISABLE_COPY_MOVE(RssMenu)
 
 public:
-    explicit RssMenu(QMenu *menu);
-
-    void clear();
-    void addFeed(const Feed &feed);
+    // Lists what feeds fetch in menu, emptied whenever a new round begins.
+    RssMenu(QMenu *menu, FeedFetcher &feeds);
 
     [[nodiscard]] QMenu *menu() const { return m_menu; }
 
@@ -28,6 +27,9 @@ signals:
     void itemChosen(const QString &link);
 
 private:
+    void clear();
+    void addFeed(const Feed &feed);
+
     QMenu *m_menu;
 };
 

@@ -314,18 +314,23 @@ private slots:
     }
 
     // A new round before the last one answered: the late answers of the old round are dropped.
+    // Every round says that it began, an empty one too, before anything of it arrives.
     void aNewRoundDropsTheOldOne()
     {
         FeedFetcher feeds(*m_network);
+        QSignalSpy rounds(&feeds, &FeedFetcher::roundStarted);
         QSignalSpy arrived(&feeds, &FeedFetcher::feedArrived);
         feeds.fetchAll({kNewsFeed, kPolishFeed}, 10s);
+        QCOMPARE(rounds.size(), 1);
         QTest::qWait(kSlowFeedMs / 4);
         feeds.fetchAll({kPolishFeed}, 10s);
+        QCOMPARE(rounds.size(), 2);
         QTRY_COMPARE(arrived.size(), 1);
         QTest::qWait(kSlowFeedMs * 2);
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(arrived.first().first().value<Feed>().items.size(), 8);
         feeds.fetchAll({}, 10s);
+        QCOMPARE(rounds.size(), 3);
         QTest::qWait(kSlowFeedMs / 2);
         QCOMPARE(arrived.size(), 1);
     }

@@ -164,8 +164,14 @@ private slots:
         QVERIFY(fixture.show());
         SettingsDialog *dialog = openSettings(fixture);
         QVERIFY(dialog);
-        QSignalSpy feeds(dialog, &SettingsDialog::feedsChanged);
         const ProgramConfig &config = fixture.program().config();
+        loopbackSite().clearRequests();
+        const auto feedRequests = [] {
+            const std::vector<RecordedRequest> requests = siteRequests();
+            return int(std::count_if(
+                requests.begin(), requests.end(),
+                [](const RecordedRequest &request) { return request.host == "feeds.test"; }));
+        };
 
         choosePage(dialog, QStringLiteral("Aktualizacje"));
         QLineEdit *interval = static_cast<UpdatePage *>(dialog->currentPage())->intervalField();
@@ -181,7 +187,8 @@ private slots:
         QCOMPARE(config.update.frequency, QStringLiteral("25"));
         QCOMPARE(config.update.interval, QStringLiteral("10"));
         QCOMPARE(config.rssFeeds, QStringList({"http://feeds.test/a.xml"}));
-        QCOMPARE(feeds.count(), 0);
+        QTest::qWait(200);
+        QCOMPARE(feedRequests(), 0);
 
         QVERIFY(openSettings(fixture));
         QCOMPARE(feedList->toPlainText(), QStringLiteral("http://feeds.test/a.xml"));
@@ -191,7 +198,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         // An empty interval stops the periodic check until a number is entered.
         QCOMPARE(config.update.interval, QString());
-        QCOMPARE(feeds.count(), 1);
+        QTRY_COMPARE(feedRequests(), 1);
     }
 
     void transparencyFollowsTheBoxAndTheSlider()

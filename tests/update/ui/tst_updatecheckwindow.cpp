@@ -189,9 +189,24 @@ private slots:
         QVERIFY(m_fixture->show());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(updater + ".ran").size() > 0, 10000);
         QCOMPARE(requestsFor("/htmlinfo.nfo"), 0);
-        QFile ran(updater + ".ran");
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        QCOMPARE(ran.readAll().trimmed(), ("--dir " + folder.path()).toUtf8());
+        const auto runs = [&updater] {
+            QFile ran(updater + ".ran");
+            return ran.open(QIODevice::ReadOnly) ? ran.readAll() : QByteArray();
+        };
+        const QByteArray run = "--dir " + folder.path().toUtf8() + "\n";
+        QCOMPARE(runs(), run);
+
+        // "Przeglądaj aktualizacje" of the settings starts it the same way.
+        m_fixture->window().findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+        auto *settings = m_fixture->window().findChild<SettingsDialog *>();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QTreeWidget *tree = settings->tree();
+        tree->setCurrentItem(
+            tree->findItems(QStringLiteral("Aktualizacje"), Qt::MatchExactly | Qt::MatchRecursive)
+                .first());
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("browseUpdates")),
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(runs(), run + run, 10000);
     }
 };
 
