@@ -574,22 +574,10 @@ void MainWindow::saveActiveList(const QString &path)
 
 void MainWindow::chooseListToLoad()
 {
-    askFileToOpen(this, kListFilter, this, [this](const QString &path) { loadList(path); });
-}
-
-void MainWindow::loadList(const QString &path)
-{
-    ResultTab *tab = m_session.startSearch(path, SearchSession::Mode::List);
-    if (!tab)
-        return;
-    const LoadedResultList list = LoadResultList(path);
-    if (list.state == LoadedResultList::State::Loaded ||
-        list.state == LoadedResultList::State::Damaged) {
-        tab->model().clear();
-        tab->appendResults(list.rows);
-    }
-    if (const QString problem = resultListProblem(list.state, path); !problem.isEmpty())
-        ShowSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+    askFileToOpen(this, kListFilter, this, [this](const QString &path) {
+        if (const QString problem = loadListIntoSession(m_session, path); !problem.isEmpty())
+            ShowSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+    });
 }
 
 void MainWindow::showHistory()

@@ -96,8 +96,7 @@ private:
     void chooseListFile();     // "Zapisz aktualną listę do pliku"
     void saveActiveList(const QString &path);
     void chooseListToLoad(); // "Wczytaj listę z pliku"
-    void loadList(const QString &path);
-    void showHistory(); // "Historia wyszukiwania"
+    void showHistory();      // "Historia wyszukiwania"
     void openFeedItem(const QString &link);
     void connectOnlineServices();
     void showNotice(const QString &html);
