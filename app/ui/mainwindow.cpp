@@ -19,7 +19,6 @@
 #include "makerserver.h"
 #include "messagewindow.h"
 #include "noticefetcher.h"
-#include "noticeimages.h"
 #include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
@@ -620,10 +619,12 @@ void MainWindow::connectOnlineServices()
     auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
     connect(updates, &UpdateCheckReporter::statusText, this,
             [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
-    connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
-
-    connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
-    connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
+    NoticeFetcher &notices = m_program.notices();
+    connect(updates, &UpdateCheckReporter::noticeDue, &notices, &NoticeFetcher::fetch);
+    connect(&notices, &NoticeFetcher::noticeArrived, this, [this](const QString &html) {
+        NoticeWindow::showNotice(html, m_program.notices(), this);
+    });
+    connect(&notices, &NoticeFetcher::fetchFailed, this,
             [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
 }
 
@@ -649,18 +650,6 @@ void MainWindow::connectChat()
 void MainWindow::showUsersOnline(const QString &counter)
 {
     m_usersOnline->setText(QStringLiteral("    ") + counter + QStringLiteral("  "));
-}
-
-void MainWindow::showNotice(const QString &html)
-{
-    auto *window = new NoticeWindow(html, m_program.folder().path(), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->open();
-    const ProgramConfig &config = m_program.config();
-    auto *images = new NoticeImages(m_program.network(), config.webSite, m_program.folder().path(),
-                                    config.requestTimeout, window);
-    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reload);
-    images->fetch(window->imageSources());
 }
 
 } // namespace zembrax

@@ -99,7 +99,6 @@ private:
     void showHistory();      // "Historia wyszukiwania"
     void openFeedItem(const QString &link);
     void connectOnlineServices();
-    void showNotice(const QString &html);
     void connectChat();
     void showUsersOnline(const QString &counter);
 

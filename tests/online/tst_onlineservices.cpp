@@ -7,6 +7,7 @@
 #include "noticefetcher.h"
 #include "noticeimages.h"
 #include "programconfig.h"
+#include "programfolder.h"
 #include "serverprocesses.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ private slots:
     void aNoticeIsShownOnce()
     {
         const QString saved = m_folder.filePath("info.nfo");
-        NoticeFetcher notices(*m_network, m_config, saved);
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         QSignalSpy failed(&notices, &NoticeFetcher::fetchFailed);
         const auto fetched = [&notices] {
@@ -215,7 +216,7 @@ private slots:
         if (!notice.isNull())
             QVERIFY(writeFile(dataFile("htmlinfo.nfo"), notice));
         m_config.serverAddress = server;
-        NoticeFetcher notices(*m_network, m_config, m_folder.filePath("info.nfo"));
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         QSignalSpy failed(&notices, &NoticeFetcher::fetchFailed);
         notices.fetch();
@@ -230,7 +231,7 @@ private slots:
     void aServerAddressWithoutItsSlashIsAFolder()
     {
         m_config.serverAddress = QStringLiteral("http://zembrax.test");
-        NoticeFetcher notices(*m_network, m_config, m_folder.filePath("info.nfo"));
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         notices.fetch();
         QTRY_VERIFY_WITH_TIMEOUT(!notices.isFetching(), 20000);
