@@ -152,19 +152,17 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction *MainWindow::addItem(QMenu *menu, Text caption, const QKeySequence &shortcut, bool enabled)
+QAction *MainWindow::addItem(QMenu *menu, Text caption, const QKeySequence &shortcut)
 {
-    QAction *action = addFixedItem(menu, text(caption), shortcut, enabled);
+    QAction *action = addFixedItem(menu, text(caption), shortcut);
     m_itemCaptions.append({action, caption});
     return action;
 }
 
-QAction *MainWindow::addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut,
-                                  bool enabled)
+QAction *MainWindow::addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
     action->setShortcut(shortcut);
-    action->setEnabled(enabled);
     return action;
 }
 
@@ -178,7 +176,6 @@ void MainWindow::buildMenus()
         return added;
     };
 
-    // Items whose windows come later are there, disabled, until they do.
     QMenu *file = menu(Text::menu_file);
     QAction *newTorrent =
         addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -275,8 +272,8 @@ QWidget *MainWindow::buildSearchPanel()
     m_stop = new QPushButton(panel);
     m_stop->setObjectName(QStringLiteral("stopButton"));
     m_stop->setAutoDefault(false);
-    connect(m_find, &QPushButton::clicked, this, &MainWindow::searchClicked);
-    connect(m_searchBox, &QLineEdit::returnPressed, this, &MainWindow::searchClicked);
+    connect(m_find, &QPushButton::clicked, this, &MainWindow::BtnSearchClick);
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &MainWindow::BtnSearchClick);
     connect(m_stop, &QPushButton::clicked, this, &MainWindow::stopClicked);
 
     auto *row = new QHBoxLayout;
@@ -397,7 +394,7 @@ void MainWindow::applySettings()
         view->viewport()->update();
 }
 
-void MainWindow::searchClicked()
+void MainWindow::BtnSearchClick()
 {
     const QString boxText = m_searchBox->text();
     if (boxText.isEmpty())
@@ -409,6 +406,12 @@ void MainWindow::searchClicked()
     m_session.startSearch(phrase, SearchSession::Mode::Live);
     m_searchBox->clear();
     m_stop->setFocus();
+}
+
+void MainWindow::searchFor(const QString &phrase)
+{
+    m_searchBox->setText(phrase);
+    BtnSearchClick();
 }
 
 void MainWindow::stopClicked()
@@ -443,7 +446,7 @@ void MainWindow::onSearchEnded(const QString &phrase, int resultCount)
                             SearchSession::balloonText(phrase, resultCount));
 }
 
-void MainWindow::saveState()
+void MainWindow::SaveStateOnExit()
 {
     recordPlacement();
     if (m_program.saveState())
@@ -456,7 +459,7 @@ void MainWindow::saveState()
 
 void MainWindow::exitProgram()
 {
-    saveState();
+    SaveStateOnExit();
     m_exiting = true;
     emit exitRequested();
 }
@@ -467,7 +470,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    saveState();
+    SaveStateOnExit();
     if (!m_exiting && closeAction(m_program.config().minimizeOnClose, TrayIcon::isAvailable()) ==
                           CloseAction::HideToTray) {
         event->ignore();
@@ -484,9 +487,9 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        minimizeHidesToTray(TrayIcon::isAvailable())) {
-        saveState();
+    // Only a tray brings a window hidden there back: without one, minimised stays minimised.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayIcon::isAvailable()) {
+        SaveStateOnExit();
         QTimer::singleShot(0, this, &QWidget::hide);
     }
 }
@@ -564,7 +567,7 @@ void MainWindow::saveActiveList(const QString &path)
 {
     const ResultTab *active = m_session.tabs().active();
     bool rowsLeftOut = false;
-    // A list that cannot be written ends the command without a word, as it always has.
+    // A failed write ends the command without a word; only rows a file cannot count are told.
     if (active && SaveResultList(active->model().records(), path, &rowsLeftOut) && rowsLeftOut) {
         m_program.showStatus(
             formatText(text(Text::list_rows_left_out), {QString::number(kMaxSavedRows)}));
@@ -583,10 +586,7 @@ void MainWindow::showHistory()
 {
     auto *window = new HistoryWindow(m_program, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &HistoryWindow::searchAgain, this, [this](const QString &phrase) {
-        m_searchBox->setText(phrase);
-        searchClicked();
-    });
+    connect(window, &HistoryWindow::searchAgain, this, &MainWindow::searchFor);
     connect(window, &HistoryWindow::linkAgain, m_linkTorrents, &DownloadedTorrentOpener::open);
     window->open();
 }
@@ -611,10 +611,7 @@ void MainWindow::connectOnlineServices()
     HintService &hints = m_program.hints();
     connect(m_searchBox, &QLineEdit::textChanged, &hints, &HintService::requestHints);
     connect(&hints, &HintService::hintsArrived, m_hintPanel, &HintPanel::showHints);
-    connect(m_hintPanel, &HintPanel::hintPicked, this, [this](const QString &hint) {
-        m_searchBox->setText(hint);
-        searchClicked();
-    });
+    connect(m_hintPanel, &HintPanel::hintPicked, this, &MainWindow::searchFor);
 
     auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
     connect(updates, &UpdateCheckReporter::statusText, this,

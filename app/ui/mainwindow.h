@@ -69,10 +69,8 @@ protected:
 
 private:
     void buildMenus();
-    QAction *addItem(QMenu *menu, Text caption, const QKeySequence &shortcut = {},
-                     bool enabled = true);
-    QAction *addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {},
-                          bool enabled = true);
+    QAction *addItem(QMenu *menu, Text caption, const QKeySequence &shortcut = {});
+    QAction *addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
     QWidget *buildSearchPanel();
     void connectSession();
     void retranslate();
@@ -81,12 +79,14 @@ private:
     void applyPlacement(); // where the configuration says the window was
     void recordPlacement();
     void applySettings(); // the settings the window itself shows
-    void searchClicked(); // BtnSearchClick
+    void BtnSearchClick();
+    // The phrase in the search box, searched (a hint picked, a phrase of the history).
+    void searchFor(const QString &phrase);
     void stopClicked();
     void upkeep(); // the 100 ms timer: empty tab, status panels, tab strip
     void refreshEngineStatus();
     void onSearchEnded(const QString &phrase, int resultCount);
-    void saveState(); // SaveStateOnExit
+    void SaveStateOnExit();
     void openWebPage(const QString &page);
     void toggleFromTray();
     void showAbout();

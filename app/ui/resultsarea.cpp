@@ -66,8 +66,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&tabs, &ResultTabs::tabAboutToBeRemoved, this, &ResultsArea::onTabAboutToBeRemoved);
     connect(&tabs, &ResultTabs::tabRemoved, this, &ResultsArea::rebuildTabStrip);
     connect(&tabs, &ResultTabs::activeChanged, this, &ResultsArea::onActiveChanged);
-    connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::onTabButtonClicked);
-    connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::onCloseMarkClicked);
+    connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::ZakladkaKlikniecie);
+    connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::ZamknijClick);
     connect(m_strip, &TabStrip::widthChanged, this, [this] {
         if (m_stripFollowsWidth)
             rebuildTabStrip();
@@ -85,11 +85,6 @@ ResultView *ResultsArea::activeView() const
 {
     const int active = m_session.tabs().activeIndex();
     return active >= 0 && active < m_views.size() ? m_views[active] : nullptr;
-}
-
-QList<QAction *> ResultsArea::contextActions() const
-{
-    return {m_openInProgram, m_details, m_download, m_content};
 }
 
 void ResultsArea::setHoverHintsEnabled(bool enabled)
@@ -174,7 +169,7 @@ bool ResultsArea::activeIsNewSearch() const
     return active && active->isEmptyTab();
 }
 
-void ResultsArea::onTabButtonClicked(int index)
+void ResultsArea::ZakladkaKlikniecie(int index)
 {
     if (activeIsNewSearch())
         return;
@@ -182,7 +177,7 @@ void ResultsArea::onTabButtonClicked(int index)
     rebuildTabStrip();
 }
 
-void ResultsArea::onCloseMarkClicked(int index)
+void ResultsArea::ZamknijClick(int index)
 {
     m_session.closeTab(index);
     rebuildTabStrip();

@@ -803,64 +803,61 @@ private slots:
         edit->menu()->close();
     }
 
-    void menusHoldEveryItemAndLaterOnesAreDisabled_data()
+    void menusHoldEveryItemEnabledWithItsShortcut_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("new torrent")
-            << "Plik"
-            << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << true;
+        QTest::newRow("new torrent") << "Plik"
+                                     << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N");
         QTest::newRow("open torrent")
             << "Plik"
-            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << true;
+            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O");
         QTest::newRow("load list") << "Plik"
-                                   << "Wczytaj listę z pliku" << QKeySequence() << true;
+                                   << "Wczytaj listę z pliku" << QKeySequence();
         QTest::newRow("save list") << "Plik"
-                                   << "Zapisz aktualną listę do pliku" << QKeySequence() << true;
+                                   << "Zapisz aktualną listę do pliku" << QKeySequence();
         QTest::newRow("browser") << "Plik"
-                                 << "Przeglądarka plików torrent" << QKeySequence() << true;
+                                 << "Przeglądarka plików torrent" << QKeySequence();
         QTest::newRow("exit") << "Plik"
-                              << "Zakończ" << QKeySequence("Alt+F4") << true;
+                              << "Zakończ" << QKeySequence("Alt+F4");
         QTest::newRow("history") << "Edycja"
-                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << true;
+                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H");
         QTest::newRow("within") << "Edycja"
-                                << "Wyszukiwanie" << QKeySequence("Ctrl+F") << true;
+                                << "Wyszukiwanie" << QKeySequence("Ctrl+F");
         QTest::newRow("options") << "Edycja"
-                                 << "Opcje wyszukiwania" << QKeySequence("F3") << true;
+                                 << "Opcje wyszukiwania" << QKeySequence("F3");
         QTest::newRow("categories") << "Edycja"
-                                    << "Kategorie wyszukiwania" << QKeySequence() << true;
+                                    << "Kategorie wyszukiwania" << QKeySequence();
         QTest::newRow("engines") << "Edycja"
-                                 << "Aktywne wyszukiwarki" << QKeySequence() << true;
+                                 << "Aktywne wyszukiwarki" << QKeySequence();
         QTest::newRow("settings") << "Opcje"
-                                  << "Ustawienia" << QKeySequence("F9") << true;
+                                  << "Ustawienia" << QKeySequence("F9");
         QTest::newRow("topics") << "Pomoc"
-                                << "Tematy pomocy" << QKeySequence("F1") << true;
+                                << "Tematy pomocy" << QKeySequence("F1");
         QTest::newRow("faq") << "Pomoc"
-                             << "Najczęściej zadawane pytania" << QKeySequence() << true;
+                             << "Najczęściej zadawane pytania" << QKeySequence();
         QTest::newRow("update") << "Pomoc"
-                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << true;
+                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2");
         QTest::newRow("site") << "Pomoc"
-                              << "Strona programu" << QKeySequence() << true;
+                              << "Strona programu" << QKeySequence();
         QTest::newRow("forum") << "Pomoc"
-                               << "Forum programu" << QKeySequence() << true;
+                               << "Forum programu" << QKeySequence();
         QTest::newRow("about") << "Pomoc"
-                               << "O programie" << QKeySequence() << true;
+                               << "O programie" << QKeySequence();
     }
 
-    void menusHoldEveryItemAndLaterOnesAreDisabled()
+    void menusHoldEveryItemEnabledWithItsShortcut()
     {
         QFETCH(QString, menu);
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
-        QFETCH(bool, enabled);
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QAction *action = menuItem(fixture.menuBar(), menu, item);
         QVERIFY(action);
         QCOMPARE(action->shortcut(), shortcut);
-        QCOMPARE(action->isEnabled(), enabled);
+        QVERIFY(action->isEnabled());
     }
 
     void helpItemsOpenTheMakersPages()
@@ -896,6 +893,22 @@ private slots:
         const QByteArray written = fnd.readAll();
         QVERIFY2(written.contains("alpha.so^^||^^-1\r\n") && written.contains("beta.so^^||^^0\r\n"),
                  written.constData());
+    }
+
+    // Without a tray to bring it back, a minimised window stays minimised: neither hidden nor
+    // saved as a hide into the tray would be.
+    void minimisingWithoutATrayKeepsTheWindow()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(!TrayIcon::isAvailable());
+        const QString enginesFnd = fixture.folder().path() + QStringLiteral("/engines.fnd");
+        QFile::remove(enginesFnd);
+        fixture.window().showMinimized();
+        QTRY_VERIFY(fixture.window().isMinimized());
+        QTest::qWait(100);
+        QVERIFY(fixture.window().isVisible());
+        QVERIFY(!QFile::exists(enginesFnd));
     }
 
     void exitItemSavesAndAsksToEnd()

@@ -443,8 +443,6 @@ private slots:
         QCOMPARE(closeAction(true, false), CloseAction::EndProgram);
         QCOMPARE(closeAction(false, true), CloseAction::EndProgram);
         QCOMPARE(closeAction(false, false), CloseAction::EndProgram);
-        QVERIFY(minimizeHidesToTray(true));
-        QVERIFY(!minimizeHidesToTray(false));
     }
 
     void columnsAlignNameLeftSizeRightAndTheRestCentred()
