@@ -10,7 +10,6 @@
 #include "program.h"
 #include "resultview.h"
 #include "searchsession.h"
-#include "tabbutton.h"
 #include "tabstrip.h"
 
 #include <QAction>

@@ -20,9 +20,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>

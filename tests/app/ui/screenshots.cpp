@@ -59,7 +59,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>

@@ -5,7 +5,6 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
-#include "searchbox.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>

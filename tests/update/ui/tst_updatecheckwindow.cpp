@@ -2,20 +2,16 @@
 // second after the first show, "Sprawdź czy jest aktualizacja" (F2) and "Sprawdź teraz" in the
 // settings, what the user is told, when the notice follows, and the updater started when
 // something is new.
-#include "housekeeping.h"
 #include "languagetexts.h"
 #include "memowindow.h"
 #include "noticefetcher.h"
 #include "settingsdialog.h"
-#include "statuspanels.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
