@@ -202,7 +202,39 @@ private slots:
                  QStringLiteral("z historii"));
         QFile links(fixture.program().folder().linkHistoryFile());
         QVERIFY(links.open(QIODevice::ReadOnly));
-        QVERIFY(links.readAll().startsWith("http://files.test/a.torrent^^||^^"));
+        const QByteArray counted = links.readAll();
+        QVERIFY2(counted.startsWith("http://files.test/a.torrent^^||^^") &&
+                     counted.endsWith("^^||^^2\r\n"),
+                 counted.constData());
+    }
+
+    // The link history tells a failed download in the desktop's own message box, and the
+    // address was counted before the download began.
+    void anAddressFromTheHistoryThatCannotBeDownloadedSaysSo()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        writeHistory(fixture.program(), {},
+                     "http://missing.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+        pressShortcut(fixture, QKeySequence("Ctrl+H"));
+        QTRY_VERIFY(historyWindow());
+        HistoryWindow *window = historyWindow();
+        QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+        window->list()->setCurrentRow(0);
+        QTest::keyClick(window->list(), Qt::Key_Return);
+
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox *>(modal())));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Zembrax"));
+        QCOMPARE(box->text(), QStringLiteral("Nie można ściągnąć pliku"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        box->close();
+        QCOMPARE(fixture.panel(StatusPanel::Message),
+                 QStringLiteral("Błąd: nie można ściągnąć pliku"));
+        QVERIFY(!shownDetailsWindow());
+        QFile links(fixture.program().folder().linkHistoryFile());
+        QVERIFY(links.open(QIODevice::ReadOnly));
+        QVERIFY(links.readAll().endsWith("^^||^^2\r\n"));
     }
 
     void aSavedListLoadsIntoATabOfItsPath()

@@ -8,6 +8,7 @@
 #include "searchbox.h"
 #include "serverprocesses.h"
 #include "settingsdialog.h"
+#include "torrentdetailswindow.h"
 #include "rsspage.h"
 #include "windowfixture.h"
 
@@ -330,7 +331,10 @@ private slots:
 
         capitals->trigger();
         QTRY_VERIFY(shownDetailsWindow());
+        QVERIFY(!shownDetailsWindow()->isModal());
         QVERIFY(QFile::exists(fixture->folder().path() + QStringLiteral("/~temp.torrent")));
+        // An RSS item is no address of the link history.
+        QVERIFY(!QFile::exists(fixture->program().folder().linkHistoryFile()));
 
         // "Zamknij" with one feed left: the menu empties and fills again.
         SettingsDialog *settings = fixture->part<SettingsDialog>("settingsDialog");
@@ -343,6 +347,29 @@ private slots:
         QTRY_COMPARE(captions(rss), QStringList{"Own &&amp; more"});
         QTest::qWait(kServerDelayMs);
         QCOMPARE(rss->actions().size(), 1);
+    }
+
+    // A ".torrent" item that cannot be downloaded says so in the message window.
+    void aFeedTorrentThatCannotBeDownloadedSaysSo()
+    {
+        QVERIFY(writeFile(serverFile("www/gone.xml"),
+                          "<rss><channel><title>Gone</title><item><title>Lost</title>"
+                          "<link>http://www.zembrax.test/lost.torrent</link></item>"
+                          "</channel></rss>"));
+        auto fixture = makeWindow();
+        QVERIFY(fixture->folder().writeFile(QStringLiteral("rssfeeds.txt"),
+                                            "http://www.zembrax.test/gone.xml\r\n"));
+        QVERIFY(fixture->show());
+        QMenu *rss = fixture->part<QMenu>("menuRss");
+        QTRY_COMPARE(rss->actions().size(), 1);
+        rss->actions().first()->menu()->actions().first()->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget() &&
+                    QApplication::activeModalWidget()->objectName() == u"messageWindow");
+        QCOMPARE(QApplication::activeModalWidget()->findChild<QPlainTextEdit *>()->toPlainText(),
+                 QStringLiteral("Nie można ściągnąć pliku"));
+        QCOMPARE(fixture->panel(StatusPanel::Message),
+                 QStringLiteral("Błąd: nie można ściągnąć pliku"));
+        QVERIFY(!shownDetailsWindow());
     }
 
 private:
