@@ -6,29 +6,14 @@
 #pragma once
 
 #include "enginestatusmodel.h"
-#include "languagetexts.h"
 
-#include <QList>
 #include <QMainWindow>
 
-#include <utility>
-
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
 class QPushButton;
-class QTabWidget;
 class QTimer;
 
 namespace zembrax {
 
-namespace torrent {
-class AlternativeTrackersWindow;
-}
-
-class ChatRoomPage;
-class DownloadedTorrentOpener;
 class EngineStatusDock;
 class HintPanel;
 class Program;
@@ -39,6 +24,8 @@ class SearchCategoriesDialog;
 class SearchOptionsDialog;
 class SettingsDialog;
 class StatusPanels;
+class TorrentWindows;
+class TranslatedMenuBar;
 class TrayIcon;
 
 class MainWindow final : public QMainWindow
@@ -69,9 +56,6 @@ protected:
 
 private:
     void buildMenus();
-    QAction *addItem(QMenu *menu, Text caption, const QKeySequence &shortcut = {});
-    QAction *addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {});
-    QWidget *buildSearchPanel();
     void connectSession();
     void retranslate();
 
@@ -90,45 +74,28 @@ private:
     void openWebPage(const QString &page);
     void toggleFromTray();
     void showAbout();
-    void showCreationWizard(); // "Utwórz nowy plik .torrent"
-    void chooseTorrentFile();  // "Otwórz istniejący plik .torrent"
-    void showFolderBrowser();  // "Przeglądarka plików torrent"
-    void chooseListFile();     // "Zapisz aktualną listę do pliku"
+    void chooseListFile(); // "Zapisz aktualną listę do pliku"
     void saveActiveList(const QString &path);
     void chooseListToLoad(); // "Wczytaj listę z pliku"
     void showHistory();      // "Historia wyszukiwania"
-    void openFeedItem(const QString &link);
     void connectOnlineServices();
-    void connectChat();
-    void showUsersOnline(const QString &counter);
 
     Program &m_program;
     SearchSession &m_session;
     EngineStatusModel m_engineStatus;
 
-    QMenuBar *m_menuBar = nullptr;
-    QList<std::pair<QMenu *, Text>> m_menuCaptions;
-    QList<std::pair<QAction *, Text>> m_itemCaptions;
-    QAction *m_activeEngines = nullptr;
-    QLabel *m_findLabel = nullptr;
+    TranslatedMenuBar *m_menuBar = nullptr;
     SearchBox *m_searchBox = nullptr;
     HintPanel *m_hintPanel = nullptr;
-    ChatRoomPage *m_chatPage = nullptr;
-    QLabel *m_usersOnline = nullptr;
-    QPushButton *m_find = nullptr;
     QPushButton *m_stop = nullptr;
     ResultsArea *m_results = nullptr;
-    QTabWidget *m_pages = nullptr;
     EngineStatusDock *m_dock = nullptr;
     StatusPanels *m_status = nullptr;
     TrayIcon *m_tray = nullptr;
-    torrent::AlternativeTrackersWindow *m_alternatives = nullptr;
+    TorrentWindows *m_torrents = nullptr;
     SearchOptionsDialog *m_options = nullptr;
     SearchCategoriesDialog *m_categories = nullptr;
     SettingsDialog *m_settings = nullptr;
-    // The link history's addresses and the RSS items, each caller's .torrent downloads.
-    DownloadedTorrentOpener *m_linkTorrents = nullptr;
-    DownloadedTorrentOpener *m_feedTorrents = nullptr;
     QTimer *m_upkeep = nullptr;
     QTimer *m_statusListTimer = nullptr;
 

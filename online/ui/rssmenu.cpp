@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QStyle>
+#include <QUrl>
 
 namespace zembrax {
 
@@ -53,7 +55,21 @@ void RssMenu::addFeed(const Feed &feed)
         action->setToolTip(item.link);
         action->setStatusTip(item.link);
         const QString link = item.link;
-        connect(action, &QAction::triggered, this, [this, link] { emit itemChosen(link); });
+        connect(action, &QAction::triggered, this, [this, link] { openItem(link); });
+    }
+}
+
+void RssMenu::openItem(const QString &link)
+{
+    switch (feedLinkAction(link)) {
+    case FeedLinkAction::DownloadTorrent:
+        emit torrentChosen(link);
+        break;
+    case FeedLinkAction::OpenInBrowser:
+        QDesktopServices::openUrl(QUrl(link));
+        break;
+    case FeedLinkAction::Nothing:
+        break;
     }
 }
 

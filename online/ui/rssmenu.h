@@ -1,6 +1,8 @@
 // The "RSS" menu: one submenu per feed of the latest round that answered, in the order of the
 // answers, and one item per entry. Captions are shown as the feed wrote them ("&amp;" stays five
-// characters); a link is the item's hint.
+// characters); a link is the item's hint. A chosen item whose link is a .torrent file is handed
+// on for the details window; another web address opens in the browser; anything else does
+// nothing.
 #pragma once
 
 #include <QObject>
@@ -24,11 +26,12 @@ public:
     [[nodiscard]] QMenu *menu() const { return m_menu; }
 
 signals:
-    void itemChosen(const QString &link);
+    void torrentChosen(const QString &link);
 
 private:
     void clear();
     void addFeed(const Feed &feed);
+    void openItem(const QString &link);
 
     QMenu *m_menu;
 };
