@@ -97,6 +97,7 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     addDockWidget(Qt::LeftDockWidgetArea, m_dock);
 
     m_status = new StatusPanels(this);
+    m_status->follow(m_program);
     setStatusBar(m_status);
 
     m_torrents = new TorrentWindows(m_program, this);
@@ -121,9 +122,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     connectOnlineServices();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_program, &Program::settingsChanged, this, &MainWindow::applySettings);
-    connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
-        m_status->setPanelText(StatusPanel::Message, message);
-    });
     retranslate();
 }
 
@@ -213,12 +211,6 @@ void MainWindow::connectSession()
 {
     connect(&m_session, &SearchSession::requestsChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_session.tabs(), &ResultTabs::activeChanged, this, &MainWindow::refreshEngineStatus);
-    connect(&m_session, &SearchSession::engineFailed, this,
-            [this](const PendingRequest &, const QString &, const QString &message) {
-                m_status->setPanelText(StatusPanel::ResultCount, message);
-            });
-    connect(&m_session, &SearchSession::searchStopped, this,
-            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::str_search_stop)); });
     connect(&m_session, &SearchSession::searchEnded, this,
             [this](const QString &phrase, const QString &, int count) {
                 onSearchEnded(phrase, count);
@@ -494,8 +486,6 @@ void MainWindow::connectOnlineServices()
     connect(&notices, &NoticeFetcher::noticeArrived, this, [this](const QString &html) {
         NoticeWindow::showNotice(html, m_program.notices(), this);
     });
-    connect(&notices, &NoticeFetcher::fetchFailed, this,
-            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
 }
 
 } // namespace zembrax
