@@ -32,10 +32,10 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
       m_content(m_contextMenu->addAction(QString())), m_actions(program),
-      m_contents(program,
-                 {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
-                  TempTorrentDownload::LinkHistory::Count},
-                 this)
+      m_contentOpener(program,
+                      {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
+                       TempTorrentDownload::LinkHistory::Count},
+                      this)
 {
     setObjectName(QStringLiteral("resultsArea"));
     m_contextMenu->setObjectName(QStringLiteral("resultMenu"));
@@ -50,7 +50,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
     connect(&m_actions, &ResultActions::openWanted, this,
             [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
-    connect(&m_actions, &ResultActions::contentWanted, &m_contents, &DownloadedTorrentOpener::open);
+    connect(&m_actions, &ResultActions::contentWanted, &m_contentOpener,
+            &DownloadedTorrentOpener::open);
     connect(&m_actions, &ResultActions::messageWanted, this,
             [this](const QString &message) { ShowMessageWindow(message, window()); });
 

@@ -84,7 +84,7 @@ private:
     QPointer<ResultView> m_menuView;
     QPersistentModelIndex m_menuRow;
     ResultActions m_actions;
-    DownloadedTorrentOpener m_contents;
+    DownloadedTorrentOpener m_contentOpener;
 };
 
 } // namespace zembrax
