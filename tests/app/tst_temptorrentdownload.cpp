@@ -47,8 +47,7 @@ private slots:
     void initTestCase()
     {
         m_site = std::make_unique<LoopbackSite>();
-        qputenv("http_proxy", QByteArray::fromStdString(m_site->proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
+        m_site->serveAsProxy();
         m_site->setPage("ok.test", {kTorrent.toStdString(), "application/x-bittorrent"});
         m_site->setPage("slow.test", {kSlowTorrent.toStdString(), "application/x-bittorrent", 200,
                                       std::chrono::milliseconds(800)});

@@ -37,8 +37,7 @@ LoopbackSite &loopbackSite()
 {
     static LoopbackSite *site = [] {
         auto *created = new LoopbackSite;
-        qputenv("http_proxy", QByteArray::fromStdString(created->proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
+        created->serveAsProxy();
         return created;
     }();
     return *site;
