@@ -134,6 +134,19 @@ private slots:
         QCOMPARE(readFile(m_program->folder().tempTorrentFile()), kTorrent);
     }
 
+    // Its window gone, a download still running ends with it: no file, nothing said.
+    void aDownloadEndsWithItsOwner()
+    {
+        auto download = std::make_unique<TempTorrentDownload>(*m_program, LinkHistory::Leave);
+        QSignalSpy status(m_program.get(), &Program::statusMessage);
+        download->start(QStringLiteral("http://slow.test/a.torrent"));
+        QTest::qWait(100);
+        download.reset();
+        QTest::qWait(1200);
+        QVERIFY(!QFile::exists(m_program->folder().tempTorrentFile()));
+        QCOMPARE(status.size(), 1);
+    }
+
     // A temporary file that cannot be made ends the download without a word.
     void aFileThatCannotBeMadeSaysNothing()
     {

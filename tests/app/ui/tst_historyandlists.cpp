@@ -237,6 +237,31 @@ private slots:
         QVERIFY(links.readAll().endsWith("^^||^^2\r\n"));
     }
 
+    // The main window closed while an address of the history is still downloading: the
+    // download ends with it and nothing shows later.
+    void closingTheWindowDuringALinkDownload()
+    {
+        loopbackSite().setPage("slow-files.test",
+                               {kTorrent.toStdString(), "application/x-bittorrent", 200,
+                                std::chrono::milliseconds(800)});
+        {
+            WindowFixture fixture({{"alpha"}, {}, {}, {}});
+            QVERIFY(fixture.show());
+            writeHistory(fixture.program(), {},
+                         "http://slow-files.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+            pressShortcut(fixture, QKeySequence("Ctrl+H"));
+            QTRY_VERIFY(historyWindow());
+            HistoryWindow *window = historyWindow();
+            QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+            window->list()->setCurrentRow(0);
+            QTest::keyClick(window->list(), Qt::Key_Return);
+            QTRY_VERIFY(!historyWindow());
+        }
+        QTest::qWait(1200);
+        QVERIFY(!shownDetailsWindow());
+        QVERIFY(!qobject_cast<QMessageBox *>(modal()));
+    }
+
     void aSavedListLoadsIntoATabOfItsPath()
     {
         QTemporaryDir dir;
