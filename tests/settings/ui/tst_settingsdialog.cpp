@@ -167,9 +167,10 @@ private slots:
         loopbackSite().clearRequests();
         const auto feedRequests = [] {
             const std::vector<RecordedRequest> requests = siteRequests();
-            return int(std::count_if(
-                requests.begin(), requests.end(),
-                [](const RecordedRequest &request) { return request.host == "feeds.test"; }));
+            return int(
+                std::count_if(requests.begin(), requests.end(), [](const RecordedRequest &request) {
+                    return request.host == "feeds.test";
+                }));
         };
 
         choosePage(dialog, QStringLiteral("Aktualizacje"));
