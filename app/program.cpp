@@ -21,8 +21,8 @@ struct Program::Services
 {
     explicit Services(ProgramCore &core)
         : hints(core.network(), core.config(), core.folder().sentPhrasesFile()),
-          notices(core.network(), core.config(), core.folder().shownNoticeFile()),
-          feeds(core.network()), chatRoom(chatClient, core.config().chat),
+          notices(core.network(), core.config(), core.folder()), feeds(core.network()),
+          chatRoom(chatClient, core.config().chat),
           updateCheck(core.network(), core.folder(), builtInUpdateKey()),
           updateSchedule(core.config().update)
     {

@@ -46,8 +46,7 @@ void ResultActions::run(ResultAction action, ResultTab &tab, int row)
     if (FileDownload::webAddress(address).isEmpty())
         return;
     if (action == ResultAction::Content) {
-        addLinkHistory(address);
-        startDownload(action, address, m_program.folder().tempTorrentFile());
+        emit contentWanted(address);
         return;
     }
     if (action == ResultAction::Download)
@@ -129,8 +128,6 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
     if (result == FileDownload::Result::Done) {
         if (action == ResultAction::Open)
             emit openWanted(download->path());
-        else if (action == ResultAction::Content)
-            emit contentReady(download->path());
     } else if (const QString message = FileDownload::failureMessage(result); !message.isEmpty()) {
         emit messageWanted(message);
     }

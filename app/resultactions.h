@@ -1,10 +1,10 @@
 // The actions of a result row's context menu that need the .torrent file: download it, download
-// it and hand it to the desktop's torrent program, download it and show what it holds. A row
-// whose plug-in left the .torrent address empty has it fetched first: its details page goes to
-// the plug-in's Description, and the action runs again with the address found.
+// it and hand it to the desktop's torrent program, show what it holds. A row whose plug-in left
+// the .torrent address empty has it fetched first: its details page goes to the plug-in's
+// Description, and the action runs again with the address found.
 //
-// What needs a window (the save dialog, messages, the details window, starting the torrent
-// program) is asked for with signals; the results area answers them.
+// What needs a window (the save dialog, messages, the details window with its download, starting
+// the torrent program) is asked for with signals; the results area answers them.
 #pragma once
 
 #include "filedownload.h"
@@ -52,8 +52,8 @@ signals:
                         const QString &proposedName);
     // A downloaded .torrent for the desktop's torrent program.
     void openWanted(const QString &path);
-    // "~temp.torrent" holds the row's torrent for the details window.
-    void contentReady(const QString &path);
+    // The row's .torrent at address for the details window, counted in the link history.
+    void contentWanted(const QString &address);
     // A message for the user (the download failed).
     void messageWanted(const QString &text);
 

@@ -3,6 +3,8 @@
 #include "apptexts.h"
 #include "fileio.h"
 #include "languagetexts.h"
+#include "resulttab.h"
+#include "searchsession.h"
 #include "textcodec.h"
 
 #include <QFileInfo>
@@ -180,6 +182,20 @@ QString resultListProblem(LoadedResultList::State state, const QString &path)
         return formatText(text(Text::error_damaged_list), name);
     }
     return {};
+}
+
+QString loadListIntoSession(SearchSession &session, const QString &path)
+{
+    ResultTab *tab = session.startSearch(path, SearchSession::Mode::List);
+    if (!tab)
+        return {};
+    const LoadedResultList list = LoadResultList(path);
+    if (list.state == LoadedResultList::State::Loaded ||
+        list.state == LoadedResultList::State::Damaged) {
+        tab->model().clear();
+        tab->appendResults(list.rows);
+    }
+    return resultListProblem(list.state, path);
 }
 
 } // namespace zembrax

@@ -19,6 +19,8 @@
 
 namespace zembrax {
 
+class SearchSession;
+
 // The most rows a file can count, and the most bytes a text can hold.
 inline constexpr int kMaxSavedRows = 65535;
 inline constexpr int kMaxSavedTextBytes = 65535;
@@ -59,5 +61,11 @@ struct EncodedResultList
 // What to tell the user about loading the file at path: the message for a missing, foreign or
 // damaged file (named without its folder), empty when it loaded.
 [[nodiscard]] QString resultListProblem(LoadedResultList::State state, const QString &path);
+
+// "Wczytaj listę z pliku": the list at path in the session's tab of that name (a new one captioned
+// with the path, or the one already open), in place of its rows. A missing file or one that is no
+// list leaves the tab as it was; a damaged one gives the whole rows before the damage. Returns
+// what to tell the user, empty when the list loaded.
+[[nodiscard]] QString loadListIntoSession(SearchSession &session, const QString &path);
 
 } // namespace zembrax

@@ -15,6 +15,7 @@ void FeedFetcher::fetchAll(const QStringList &addresses, std::chrono::millisecon
     // Deleting the round's getters cancels their requests: nothing of it arrives any more.
     delete m_round;
     m_round = new QObject(this);
+    emit roundStarted();
     for (const QString &line : addresses) {
         const QUrl address = FileDownload::webAddress(line);
         if (address.isEmpty())

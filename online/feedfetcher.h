@@ -28,6 +28,8 @@ public:
     void fetchAll(const QStringList &addresses, std::chrono::milliseconds timeout);
 
 signals:
+    // A new round began: what the earlier rounds brought is out of date.
+    void roundStarted();
     void feedArrived(const zembrax::Feed &feed);
 
 private:

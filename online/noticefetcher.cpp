@@ -3,7 +3,9 @@
 #include "fileio.h"
 #include "httpgetter.h"
 #include "makerserver.h"
+#include "noticeimages.h"
 #include "programconfig.h"
+#include "programfolder.h"
 #include "textcodec.h"
 
 #include <algorithm>
@@ -20,8 +22,9 @@ QString asSaved(const QString &line)
 } // namespace
 
 NoticeFetcher::NoticeFetcher(QNetworkAccessManager &network, const ProgramConfig &config,
-                             QString savedNotice, QObject *parent)
-    : QObject(parent), m_config(config), m_savedNotice(std::move(savedNotice)),
+                             const ProgramFolder &folder, QObject *parent)
+    : QObject(parent), m_network(network), m_config(config), m_programFolder(folder.path()),
+      m_savedNotice(folder.shownNoticeFile()),
       m_getter(
           new HttpGetter(network, QStringLiteral("info"), makerRequest(MakerRequest::Notice), this))
 {
@@ -40,6 +43,14 @@ void NoticeFetcher::fetch()
 bool NoticeFetcher::isFetching() const
 {
     return m_getter->isRunning();
+}
+
+NoticeImages *NoticeFetcher::fetchImages(const QStringList &sources, QObject *owner)
+{
+    auto *images = new NoticeImages(m_network, m_config.webSite, m_programFolder,
+                                    m_config.requestTimeout, owner);
+    images->fetch(sources);
+    return images;
 }
 
 bool NoticeFetcher::isNewNotice(const QStringList &lines, const std::optional<QStringList> &saved)

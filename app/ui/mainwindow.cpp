@@ -1,41 +1,30 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
-#include "alternativetrackerswindow.h"
 #include "appicons.h"
 #include "apptexts.h"
-#include "chatroom.h"
-#include "chatroompage.h"
-#include "chattexts.h"
-#include "creationwizard.h"
 #include "enginestatusdock.h"
-#include "feedfetcher.h"
 #include "filedialogs.h"
-#include "folderbrowserwindow.h"
-#include "filedownload.h"
 #include "hintservice.h"
-#include "historyfile.h"
 #include "historywindow.h"
 #include "hintpanel.h"
-#include "housekeeping.h"
 #include "languagetexts.h"
+#include "mainpages.h"
 #include "mainwindowtexts.h"
 #include "makerserver.h"
 #include "messagewindow.h"
 #include "noticefetcher.h"
-#include "noticeimages.h"
 #include "noticewindow.h"
 #include "program.h"
 #include "programfont.h"
-#include "questionwindow.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
-#include "rssfeed.h"
 #include "rssmenu.h"
 #include "searchbox.h"
 #include "searchcategoriesdialog.h"
 #include "searchoptionsdialog.h"
+#include "searchpanel.h"
 #include "searchphrase.h"
 #include "searchsession.h"
 #include "searchwithindialog.h"
@@ -43,22 +32,20 @@
 #include "sharedtexts.h"
 #include "statuspanels.h"
 #include "statustexts.h"
-#include "torrentdetailsopener.h"
 #include "torrenttexts.h"
+#include "torrentwindows.h"
+#include "translatedmenubar.h"
 #include "trayicon.h"
 #include "updatecheckreporter.h"
 #include "updateschedule.h"
+#include "usersonlinelabel.h"
 #include "windowbehaviour.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -90,32 +77,30 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     setDockOptions(QMainWindow::AnimatedDocks);
 
     buildMenus();
+    auto *panel = new SearchPanel(this);
+    m_searchBox = panel->box();
+    m_stop = panel->stopButton();
+    connect(panel, &SearchPanel::searchClicked, this, &MainWindow::BtnSearchClick);
+    connect(panel, &SearchPanel::stopClicked, this, &MainWindow::stopClicked);
     auto *top = new QWidget(this);
     auto *topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->setSpacing(0);
     topLayout->addWidget(m_menuBar);
-    topLayout->addWidget(buildSearchPanel());
+    topLayout->addWidget(panel);
     setMenuWidget(top);
 
     m_results = new ResultsArea(m_program, this);
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("mainPages"));
-    m_pages->setTabPosition(QTabWidget::South);
-    m_pages->setDocumentMode(true);
-    m_pages->addTab(m_results, kPageSearch);
-    m_chatPage = new ChatRoomPage(m_program.chatRoom(), m_pages);
-    m_pages->addTab(m_chatPage, kPageChat);
-    setCentralWidget(m_pages);
+    setCentralWidget(new MainPages(m_program, m_results, this));
 
     m_dock = new EngineStatusDock(m_engineStatus, this);
     addDockWidget(Qt::LeftDockWidgetArea, m_dock);
 
     m_status = new StatusPanels(this);
+    m_status->follow(m_program);
     setStatusBar(m_status);
 
-    // The alternative trackers' list lives as long as the program: each new wizard uses it.
-    m_alternatives = new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), this);
+    m_torrents = new TorrentWindows(m_program, this);
     m_options = new SearchOptionsDialog(m_program.filters(), this);
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
@@ -135,167 +120,97 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
     connectSession();
     connectOnlineServices();
-    connectChat();
     connect(&m_program, &Program::enginesChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_program, &Program::settingsChanged, this, &MainWindow::applySettings);
-    connect(&m_program, &Program::statusMessage, this, [this](const QString &message) {
-        m_status->setPanelText(StatusPanel::Message, message);
-    });
     retranslate();
 }
 
 MainWindow::~MainWindow() = default;
 
-QAction *MainWindow::addItem(QMenu *menu, Text caption, const QKeySequence &shortcut, bool enabled)
-{
-    QAction *action = addFixedItem(menu, text(caption), shortcut, enabled);
-    m_itemCaptions.append({action, caption});
-    return action;
-}
-
-QAction *MainWindow::addFixedItem(QMenu *menu, const QString &caption, const QKeySequence &shortcut,
-                                  bool enabled)
-{
-    QAction *action = menu->addAction(caption);
-    action->setShortcut(shortcut);
-    action->setEnabled(enabled);
-    return action;
-}
-
 void MainWindow::buildMenus()
 {
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    auto menu = [this](Text caption) {
-        QMenu *added = m_menuBar->addMenu(text(caption));
-        m_menuCaptions.append({added, caption});
-        return added;
+    auto *bar = m_menuBar = new TranslatedMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // The item runs command when chosen; a name lets the tests find it.
+    const auto onChosen = [this](QAction *action, auto command, const char *name = nullptr) {
+        connect(action, &QAction::triggered, this, command);
+        if (name)
+            action->setObjectName(QString::fromLatin1(name));
+        return action;
     };
 
-    // Items whose windows come later are there, disabled, until they do.
-    QMenu *file = menu(Text::menu_file);
-    QAction *newTorrent =
-        addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newTorrent, &QAction::triggered, this, &MainWindow::showCreationWizard);
-    QAction *openTorrent =
-        addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(openTorrent, &QAction::triggered, this, &MainWindow::chooseTorrentFile);
+    QMenu *file = bar->addMenu(Text::menu_file);
+    onChosen(bar->addItem(file, Text::menu_new_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_N)),
+             [this] { m_torrents->showCreationWizard(); });
+    onChosen(bar->addItem(file, Text::menu_open_torrent_file, QKeySequence(Qt::CTRL | Qt::Key_O)),
+             [this] { m_torrents->chooseFile(); });
     file->addSeparator();
-    QAction *openList = addItem(file, Text::menu_open_list);
-    connect(openList, &QAction::triggered, this, &MainWindow::chooseListToLoad);
-    QAction *saveList = addItem(file, Text::menu_save_list);
-    connect(saveList, &QAction::triggered, this, &MainWindow::chooseListFile);
+    onChosen(bar->addItem(file, Text::menu_open_list), &MainWindow::chooseListToLoad);
+    onChosen(bar->addItem(file, Text::menu_save_list), &MainWindow::chooseListFile);
     file->addSeparator();
-    QAction *browser = addFixedItem(file, kMenuTorrentBrowser);
-    connect(browser, &QAction::triggered, this, &MainWindow::showFolderBrowser);
+    onChosen(TranslatedMenuBar::addFixedItem(file, kMenuTorrentBrowser),
+             [this] { m_torrents->showFolderBrowser(); });
     file->addSeparator();
-    QAction *exit = addItem(file, Text::btn_exit, QKeySequence(Qt::ALT | Qt::Key_F4));
-    exit->setObjectName(QStringLiteral("actionExit"));
-    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    onChosen(bar->addItem(file, Text::btn_exit, QKeySequence(Qt::ALT | Qt::Key_F4)),
+             &MainWindow::exitProgram, "actionExit");
 
-    QMenu *edit = menu(Text::menu_edycja);
+    QMenu *edit = bar->addMenu(Text::menu_edycja);
     edit->setObjectName(QStringLiteral("menuEdit"));
-    QAction *history = addItem(edit, Text::menu_history, QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(history, &QAction::triggered, this, &MainWindow::showHistory);
-    QAction *within = addItem(edit, Text::panels_searching, QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(within, &QAction::triggered, this, [this] {
-        auto *dialog = new SearchWithinDialog(m_session, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-    });
+    onChosen(bar->addItem(edit, Text::menu_history, QKeySequence(Qt::CTRL | Qt::Key_H)),
+             &MainWindow::showHistory);
+    onChosen(bar->addItem(edit, Text::panels_searching, QKeySequence(Qt::CTRL | Qt::Key_F)),
+             [this] {
+                 auto *dialog = new SearchWithinDialog(m_session, this);
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->open();
+             });
     edit->addSeparator();
-    QAction *options = addItem(edit, Text::panels_options, QKeySequence(Qt::Key_F3));
-    options->setObjectName(QStringLiteral("actionSearchOptions"));
-    connect(options, &QAction::triggered, this, [this] { m_options->open(); });
-    QAction *categories = addItem(edit, Text::panels_categories);
-    categories->setObjectName(QStringLiteral("actionSearchCategories"));
-    connect(categories, &QAction::triggered, this, [this] { m_categories->open(); });
+    onChosen(
+        bar->addItem(edit, Text::panels_options, QKeySequence(Qt::Key_F3)),
+        [this] { m_options->open(); }, "actionSearchOptions");
+    onChosen(
+        bar->addItem(edit, Text::panels_categories), [this] { m_categories->open(); },
+        "actionSearchCategories");
     edit->addSeparator();
-    m_activeEngines = addFixedItem(edit, kMenuActiveEngines);
-    m_activeEngines->setObjectName(QStringLiteral("actionActiveEngines"));
-    m_activeEngines->setCheckable(true);
+    QAction *activeEngines = onChosen(
+        TranslatedMenuBar::addFixedItem(edit, kMenuActiveEngines),
+        [this] { m_dock->setVisible(m_dock->isHidden()); }, "actionActiveEngines");
+    activeEngines->setCheckable(true);
     connect(edit, &QMenu::aboutToShow, this,
-            [this] { m_activeEngines->setChecked(!m_dock->isHidden()); });
-    connect(m_activeEngines, &QAction::triggered, this,
-            [this] { m_dock->setVisible(m_dock->isHidden()); });
+            [this, activeEngines] { activeEngines->setChecked(!m_dock->isHidden()); });
 
-    QMenu *settings = menu(Text::menu_options2);
-    QAction *settingsItem = addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9));
-    settingsItem->setObjectName(QStringLiteral("actionSettings"));
-    connect(settingsItem, &QAction::triggered, this, [this] { m_settings->open(); });
+    QMenu *settings = bar->addMenu(Text::menu_options2);
+    onChosen(
+        bar->addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9)),
+        [this] { m_settings->open(); }, "actionSettings");
 
-    m_rss = new RssMenu(m_menuBar->addMenu(kMenuRss));
-    m_rss->menu()->setObjectName(QStringLiteral("menuRss"));
-    connect(m_rss, &RssMenu::itemChosen, this, &MainWindow::openFeedItem);
+    auto *rss = new RssMenu(bar->addMenu(kMenuRss), m_program.feeds());
+    rss->menu()->setObjectName(QStringLiteral("menuRss"));
+    connect(rss, &RssMenu::torrentChosen, this,
+            [this](const QString &link) { m_torrents->openFeedTorrent(link); });
 
-    QMenu *help = menu(Text::menu_help);
-    QAction *topics = addItem(help, Text::menu_topics, QKeySequence(Qt::Key_F1));
-    connect(topics, &QAction::triggered, this, [this] { openWebPage(QStringLiteral("pomoc")); });
-    QAction *faq = addItem(help, Text::menu_faq);
-    connect(faq, &QAction::triggered, this,
-            [this] { openWebPage(QStringLiteral("forum/viewtopic.php?t=4")); });
+    QMenu *help = bar->addMenu(Text::menu_help);
+    onChosen(bar->addItem(help, Text::menu_topics, QKeySequence(Qt::Key_F1)),
+             [this] { openWebPage(QStringLiteral("pomoc")); });
+    onChosen(bar->addItem(help, Text::menu_faq),
+             [this] { openWebPage(QStringLiteral("forum/viewtopic.php?t=4")); });
     help->addSeparator();
-    QAction *update = addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2));
-    connect(update, &QAction::triggered, this, [this] { m_program.CheckForUpdates(false); });
+    onChosen(bar->addItem(help, Text::menu_update, QKeySequence(Qt::Key_F2)),
+             [this] { m_program.CheckForUpdates(false); });
     help->addSeparator();
-    QAction *site = addItem(help, Text::menu_www);
-    connect(site, &QAction::triggered, this, [this] { openWebPage(QString()); });
-    QAction *forum = addItem(help, Text::menu_forum);
-    connect(forum, &QAction::triggered, this, [this] { openWebPage(QStringLiteral("forum")); });
+    onChosen(bar->addItem(help, Text::menu_www), [this] { openWebPage(QString()); });
+    onChosen(bar->addItem(help, Text::menu_forum),
+             [this] { openWebPage(QStringLiteral("forum")); });
     help->addSeparator();
-    QAction *about = addItem(help, Text::menu_about);
-    about->setObjectName(QStringLiteral("actionAbout"));
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+    onChosen(bar->addItem(help, Text::menu_about), &MainWindow::showAbout, "actionAbout");
 
-    // The chat keeps the count of users on line at the menu bar's right.
-    m_usersOnline = new QLabel(m_menuBar);
-    m_usersOnline->setObjectName(QStringLiteral("usersOnline"));
-    m_usersOnline->setEnabled(false);
-    showUsersOnline(m_program.chatRoom().counterText());
-    m_menuBar->setCornerWidget(m_usersOnline, Qt::TopRightCorner);
-}
-
-QWidget *MainWindow::buildSearchPanel()
-{
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("searchPanel"));
-    m_findLabel = new QLabel(panel);
-    m_searchBox = new SearchBox(panel);
-    m_searchBox->setObjectName(QStringLiteral("searchBox"));
-    m_findLabel->setBuddy(m_searchBox);
-    m_find = new QPushButton(panel);
-    m_find->setObjectName(QStringLiteral("findButton"));
-    m_find->setDefault(true);
-    m_stop = new QPushButton(panel);
-    m_stop->setObjectName(QStringLiteral("stopButton"));
-    m_stop->setAutoDefault(false);
-    connect(m_find, &QPushButton::clicked, this, &MainWindow::searchClicked);
-    connect(m_searchBox, &QLineEdit::returnPressed, this, &MainWindow::searchClicked);
-    connect(m_stop, &QPushButton::clicked, this, &MainWindow::stopClicked);
-
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(m_searchBox, 1);
-    row->addWidget(m_find);
-    row->addWidget(m_stop);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(3);
-    layout->addWidget(m_findLabel);
-    layout->addLayout(row);
-    return panel;
+    bar->setCornerWidget(new UsersOnlineLabel(m_program.chatRoom(), bar), Qt::TopRightCorner);
 }
 
 void MainWindow::connectSession()
 {
     connect(&m_session, &SearchSession::requestsChanged, this, &MainWindow::refreshEngineStatus);
     connect(&m_session.tabs(), &ResultTabs::activeChanged, this, &MainWindow::refreshEngineStatus);
-    connect(&m_session, &SearchSession::engineFailed, this,
-            [this](const PendingRequest &, const QString &, const QString &message) {
-                m_status->setPanelText(StatusPanel::ResultCount, message);
-            });
-    connect(&m_session, &SearchSession::searchStopped, this,
-            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::str_search_stop)); });
     connect(&m_session, &SearchSession::searchEnded, this,
             [this](const QString &phrase, const QString &, int count) {
                 onSearchEnded(phrase, count);
@@ -314,13 +229,6 @@ void MainWindow::connectSession()
 void MainWindow::retranslate()
 {
     setWindowTitle(kProgramTitle);
-    for (const auto &[menu, caption] : std::as_const(m_menuCaptions))
-        menu->setTitle(text(caption));
-    for (const auto &[action, caption] : std::as_const(m_itemCaptions))
-        action->setText(text(caption));
-    m_findLabel->setText(text(Text::str_find));
-    m_find->setText(text(Text::btn_find));
-    m_stop->setText(text(Text::btn_stop));
     // The tray is no widget: no language change reaches it but through its window.
     m_tray->retranslate();
 }
@@ -391,7 +299,7 @@ void MainWindow::applySettings()
         view->viewport()->update();
 }
 
-void MainWindow::searchClicked()
+void MainWindow::BtnSearchClick()
 {
     const QString boxText = m_searchBox->text();
     if (boxText.isEmpty())
@@ -403,6 +311,12 @@ void MainWindow::searchClicked()
     m_session.startSearch(phrase, SearchSession::Mode::Live);
     m_searchBox->clear();
     m_stop->setFocus();
+}
+
+void MainWindow::searchFor(const QString &phrase)
+{
+    m_searchBox->setText(phrase);
+    BtnSearchClick();
 }
 
 void MainWindow::stopClicked()
@@ -437,7 +351,7 @@ void MainWindow::onSearchEnded(const QString &phrase, int resultCount)
                             SearchSession::balloonText(phrase, resultCount));
 }
 
-void MainWindow::saveState()
+void MainWindow::SaveStateOnExit()
 {
     recordPlacement();
     if (m_program.saveState())
@@ -450,7 +364,7 @@ void MainWindow::saveState()
 
 void MainWindow::exitProgram()
 {
-    saveState();
+    SaveStateOnExit();
     m_exiting = true;
     emit exitRequested();
 }
@@ -461,7 +375,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    saveState();
+    SaveStateOnExit();
     if (!m_exiting && closeAction(m_program.config().minimizeOnClose, TrayIcon::isAvailable()) ==
                           CloseAction::HideToTray) {
         event->ignore();
@@ -478,9 +392,9 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        minimizeHidesToTray(TrayIcon::isAvailable())) {
-        saveState();
+    // Only a tray brings a window hidden there back: without one, minimised stays minimised.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayIcon::isAvailable()) {
+        SaveStateOnExit();
         QTimer::singleShot(0, this, &QWidget::hide);
     }
 }
@@ -514,35 +428,9 @@ void MainWindow::openWebPage(const QString &page)
     QDesktopServices::openUrl(makerAddress(m_program.config().webSite, page));
 }
 
-void MainWindow::chooseTorrentFile()
-{
-    askFileToOpen(this, kTorrentOpenFilter, this, [this](const QString &path) {
-        showTorrentDetails(m_program, path, Qt::ApplicationModal, this);
-    });
-}
-
 void MainWindow::openTorrentFile(const QString &path)
 {
-    showTorrentDetails(m_program, path, Qt::NonModal, this);
-}
-
-void MainWindow::showCreationWizard()
-{
-    auto *wizard =
-        new torrent::CreationWizard(torrentWindowContext(m_program), *m_alternatives, this);
-    wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->open();
-}
-
-void MainWindow::showFolderBrowser()
-{
-    auto *window = new torrent::FolderBrowserWindow(m_program.folder().path(), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &torrent::FolderBrowserWindow::detailsWanted, this,
-            [this, window](const QString &path) {
-                showTorrentDetails(m_program, path, Qt::ApplicationModal, window);
-            });
-    window->open();
+    m_torrents->openFile(path);
 }
 
 void MainWindow::chooseListFile()
@@ -558,7 +446,7 @@ void MainWindow::saveActiveList(const QString &path)
 {
     const ResultTab *active = m_session.tabs().active();
     bool rowsLeftOut = false;
-    // A list that cannot be written ends the command without a word, as it always has.
+    // A failed write ends the command without a word; only rows a file cannot count are told.
     if (active && SaveResultList(active->model().records(), path, &rowsLeftOut) && rowsLeftOut) {
         m_program.showStatus(
             formatText(text(Text::list_rows_left_out), {QString::number(kMaxSavedRows)}));
@@ -567,75 +455,19 @@ void MainWindow::saveActiveList(const QString &path)
 
 void MainWindow::chooseListToLoad()
 {
-    askFileToOpen(this, kListFilter, this, [this](const QString &path) { loadList(path); });
-}
-
-void MainWindow::loadList(const QString &path)
-{
-    ResultTab *tab = m_session.startSearch(path, SearchSession::Mode::List);
-    if (!tab)
-        return;
-    const LoadedResultList list = LoadResultList(path);
-    if (list.state == LoadedResultList::State::Loaded ||
-        list.state == LoadedResultList::State::Damaged) {
-        tab->model().clear();
-        tab->appendResults(list.rows);
-    }
-    if (const QString problem = resultListProblem(list.state, path); !problem.isEmpty())
-        showSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+    askFileToOpen(this, kListFilter, this, [this](const QString &path) {
+        if (const QString problem = loadListIntoSession(m_session, path); !problem.isEmpty())
+            showSystemMessage(QMessageBox::Critical, text(Text::error_io), problem, this);
+    });
 }
 
 void MainWindow::showHistory()
 {
     auto *window = new HistoryWindow(m_program, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &HistoryWindow::searchAgain, this, [this](const QString &phrase) {
-        m_searchBox->setText(phrase);
-        searchClicked();
-    });
-    connect(window, &HistoryWindow::linkAgain, this, &MainWindow::openLinkAgain);
+    connect(window, &HistoryWindow::searchAgain, this, &MainWindow::searchFor);
+    connect(window, &HistoryWindow::linkAgain, m_torrents, &TorrentWindows::openLinkAgain);
     window->open();
-}
-
-void MainWindow::openLinkAgain(const QString &address)
-{
-    (void)AddLinkHistory(m_program.folder(), address);
-    showDownloadedTorrent(FileDownload::webAddress(address), true);
-}
-
-void MainWindow::openFeedItem(const QString &link)
-{
-    switch (feedLinkAction(link)) {
-    case FeedLinkAction::DownloadTorrent:
-        showDownloadedTorrent(FileDownload::webAddress(link), false);
-        break;
-    case FeedLinkAction::OpenInBrowser:
-        QDesktopServices::openUrl(QUrl(link));
-        break;
-    case FeedLinkAction::Nothing:
-        break;
-    }
-}
-
-void MainWindow::showDownloadedTorrent(const QUrl &address, bool systemMessage)
-{
-    auto *download = new FileDownload(m_program.network(), this);
-    connect(download, &FileDownload::statusText, &m_program, &Program::showStatus);
-    connect(download, &FileDownload::finished, this,
-            [this, download, systemMessage](FileDownload::Result result) {
-                download->deleteLater();
-                const QString message = FileDownload::failureMessage(result);
-                if (result == FileDownload::Result::Done)
-                    showTorrentDetails(m_program, download->path(), Qt::NonModal, this);
-                else if (message.isEmpty())
-                    return;
-                else if (systemMessage)
-                    showSystemMessage(QMessageBox::NoIcon, kProgramName, message, this);
-                else
-                    ShowMessageWindow(message, this);
-            });
-    download->start(address, m_program.folder().tempTorrentFile(),
-                    m_program.config().requestTimeout);
 }
 
 void MainWindow::connectOnlineServices()
@@ -644,72 +476,16 @@ void MainWindow::connectOnlineServices()
     HintService &hints = m_program.hints();
     connect(m_searchBox, &QLineEdit::textChanged, &hints, &HintService::requestHints);
     connect(&hints, &HintService::hintsArrived, m_hintPanel, &HintPanel::showHints);
-    connect(m_hintPanel, &HintPanel::hintPicked, this, [this](const QString &hint) {
-        m_searchBox->setText(hint);
-        searchClicked();
-    });
-
-    connect(&m_program.feeds(), &FeedFetcher::feedArrived, m_rss, &RssMenu::addFeed);
-    connect(m_settings, &SettingsDialog::feedsChanged, this, [this] {
-        m_rss->clear();
-        m_program.fetchFeeds();
-    });
+    connect(m_hintPanel, &HintPanel::hintPicked, this, &MainWindow::searchFor);
 
     auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
     connect(updates, &UpdateCheckReporter::statusText, this,
             [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
-    connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
-    connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
-            [this] { m_program.CheckForUpdates(false); });
-    connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
-            [this] { startUpdater(m_program.folder()); });
-
-    connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
-    connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
-            [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
-}
-
-void MainWindow::connectChat()
-{
-    ChatRoom &room = m_program.chatRoom();
-    connect(&room, &ChatRoom::counterChanged, this, &MainWindow::showUsersOnline);
-    // Ticked in the settings: the names the client has already; cleared: the chat ends.
-    connect(m_settings, &SettingsDialog::chatServiceToggled, this, [this](bool on) {
-        if (on)
-            m_program.chatRoom().connectChat(false);
-        else
-            m_program.chatRoom().disconnectChat();
+    NoticeFetcher &notices = m_program.notices();
+    connect(updates, &UpdateCheckReporter::noticeDue, &notices, &NoticeFetcher::fetch);
+    connect(&notices, &NoticeFetcher::noticeArrived, this, [this](const QString &html) {
+        NoticeWindow::showNotice(html, m_program.notices(), this);
     });
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page != m_pages->indexOf(m_chatPage) || m_program.config().chat.enabled)
-            return;
-        // The page stays as it was unless the user turns the chat on.
-        m_pages->setCurrentWidget(m_results);
-        AskYesNo(chat::kServiceOffQuestion, chat::kQuestionCaption, this, this, [this](int answer) {
-            if (answer != kAnswerYes)
-                return;
-            m_program.config().chat.enabled = true;
-            m_program.chatRoom().connectChat(true);
-            m_pages->setCurrentWidget(m_chatPage);
-        });
-    });
-}
-
-void MainWindow::showUsersOnline(const QString &counter)
-{
-    m_usersOnline->setText(QStringLiteral("    ") + counter + QStringLiteral("  "));
-}
-
-void MainWindow::showNotice(const QString &html)
-{
-    auto *window = new NoticeWindow(html, m_program.folder().path(), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->open();
-    const ProgramConfig &config = m_program.config();
-    auto *images = new NoticeImages(m_program.network(), config.webSite, m_program.folder().path(),
-                                    config.requestTimeout, window);
-    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reload);
-    images->fetch(window->imageSources());
 }
 
 } // namespace zembrax

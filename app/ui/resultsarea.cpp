@@ -10,9 +10,7 @@
 #include "program.h"
 #include "resultview.h"
 #include "searchsession.h"
-#include "tabbutton.h"
 #include "tabstrip.h"
-#include "torrentdetailsopener.h"
 
 #include <QAction>
 #include <QEvent>
@@ -33,7 +31,11 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString())), m_actions(program)
+      m_content(m_contextMenu->addAction(QString())), m_actions(program),
+      m_contentOpener(program,
+                      {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
+                       TempTorrentDownload::LinkHistory::Count},
+                      this)
 {
     setObjectName(QStringLiteral("resultsArea"));
     m_contextMenu->setObjectName(QStringLiteral("resultMenu"));
@@ -48,9 +50,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
     connect(&m_actions, &ResultActions::openWanted, this,
             [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
-    connect(&m_actions, &ResultActions::contentReady, this, [this](const QString &path) {
-        showTorrentDetails(m_program, path, Qt::ApplicationModal, window());
-    });
+    connect(&m_actions, &ResultActions::contentWanted, &m_contentOpener,
+            &DownloadedTorrentOpener::open);
     connect(&m_actions, &ResultActions::messageWanted, this,
             [this](const QString &message) { ShowMessageWindow(message, window()); });
 
@@ -65,8 +66,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&tabs, &ResultTabs::tabAboutToBeRemoved, this, &ResultsArea::onTabAboutToBeRemoved);
     connect(&tabs, &ResultTabs::tabRemoved, this, &ResultsArea::rebuildTabStrip);
     connect(&tabs, &ResultTabs::activeChanged, this, &ResultsArea::onActiveChanged);
-    connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::onTabButtonClicked);
-    connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::onCloseMarkClicked);
+    connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::ZakladkaKlikniecie);
+    connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::ZamknijClick);
     connect(m_strip, &TabStrip::widthChanged, this, [this] {
         if (m_stripFollowsWidth)
             rebuildTabStrip();
@@ -84,11 +85,6 @@ ResultView *ResultsArea::activeView() const
 {
     const int active = m_session.tabs().activeIndex();
     return active >= 0 && active < m_views.size() ? m_views[active] : nullptr;
-}
-
-QList<QAction *> ResultsArea::contextActions() const
-{
-    return {m_openInProgram, m_details, m_download, m_content};
 }
 
 void ResultsArea::setHoverHintsEnabled(bool enabled)
@@ -173,7 +169,7 @@ bool ResultsArea::activeIsNewSearch() const
     return active && active->isEmptyTab();
 }
 
-void ResultsArea::onTabButtonClicked(int index)
+void ResultsArea::ZakladkaKlikniecie(int index)
 {
     if (activeIsNewSearch())
         return;
@@ -181,7 +177,7 @@ void ResultsArea::onTabButtonClicked(int index)
     rebuildTabStrip();
 }
 
-void ResultsArea::onCloseMarkClicked(int index)
+void ResultsArea::ZamknijClick(int index)
 {
     m_session.closeTab(index);
     rebuildTabStrip();

@@ -6,6 +6,7 @@
 
 #include "resultactions.h"
 #include "resultsorting.h"
+#include "torrentdetailsopener.h"
 
 #include <QList>
 #include <QPersistentModelIndex>
@@ -35,10 +36,6 @@ public:
 
     [[nodiscard]] TabStrip *tabStrip() const { return m_strip; }
     [[nodiscard]] ResultView *activeView() const;
-    [[nodiscard]] const QList<ResultView *> &views() const { return m_views; }
-    [[nodiscard]] const SortState &sortState() const { return m_sort; }
-    // The four actions of the lists' context menu, in menu order.
-    [[nodiscard]] QList<QAction *> contextActions() const;
     [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
 
     void setHoverHintsEnabled(bool enabled);
@@ -54,8 +51,8 @@ private:
     void onTabAdded(int index);
     void onTabAboutToBeRemoved(int index);
     void onActiveChanged(int index);
-    void onTabButtonClicked(int index); // ZakladkaKlikniecie
-    void onCloseMarkClicked(int index); // ZamknijClick
+    void ZakladkaKlikniecie(int index);
+    void ZamknijClick(int index);
     void sortList(ResultView *view, int column);
     void onRowHovered(ResultView *view, int row, const QPoint &globalPos);
     void withdrawHint();
@@ -87,6 +84,7 @@ private:
     QPointer<ResultView> m_menuView;
     QPersistentModelIndex m_menuRow;
     ResultActions m_actions;
+    DownloadedTorrentOpener m_contentOpener;
 };
 
 } // namespace zembrax

@@ -1,5 +1,9 @@
 #include "statuspanels.h"
 
+#include "languagetexts.h"
+#include "noticefetcher.h"
+#include "program.h"
+#include "searchsession.h"
 #include "statustexts.h"
 
 #include <QLabel>
@@ -8,6 +12,7 @@ namespace zembrax {
 
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
+    setObjectName(QStringLiteral("statusPanels"));
     setSizeGripEnabled(true);
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto *panel = new QLabel(this);
@@ -37,6 +42,21 @@ void StatusPanels::setPanelText(StatusPanel panel, const QString &text)
     QLabel *label = m_panels[static_cast<int>(panel)];
     if (label->text() != text)
         label->setText(text);
+}
+
+void StatusPanels::follow(Program &program)
+{
+    const auto message = [this](const QString &text) { setPanelText(StatusPanel::Message, text); };
+    connect(&program, &Program::statusMessage, this, message);
+    connect(&program.notices(), &NoticeFetcher::fetchFailed, this,
+            [message] { message(text(Text::info_error_info)); });
+    SearchSession &session = program.session();
+    connect(&session, &SearchSession::searchStopped, this,
+            [message] { message(text(Text::str_search_stop)); });
+    connect(&session, &SearchSession::engineFailed, this,
+            [this](const PendingRequest &, const QString &, const QString &failure) {
+                setPanelText(StatusPanel::ResultCount, failure);
+            });
 }
 
 } // namespace zembrax

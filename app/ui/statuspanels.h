@@ -1,5 +1,6 @@
 // The main window's status bar: five panels of fixed widths (160, 160, 160, 350, 160). Texts show
-// as they are, tags included.
+// as they are, tags included. It follows what the program reports as it comes; the main window
+// writes the rest.
 #pragma once
 
 #include "statustexts.h"
@@ -12,6 +13,8 @@ class QLabel;
 
 namespace zembrax {
 
+class Program;
+
 class StatusPanels final : public QStatusBar
 {
     Q_OBJECT
@@ -23,6 +26,10 @@ public:
     [[nodiscard]] QString panelText(StatusPanel panel) const;
     // Writes the panel only when its text changes, so that the 100 ms upkeep costs no repaint.
     void setPanelText(StatusPanel panel, const QString &text);
+
+    // From now on the message panel shows the program's messages, a stopped search and a notice
+    // that could not be fetched, and the result count's panel an engine's failure.
+    void follow(Program &program);
 
 private:
     std::array<QLabel *, 5> m_panels{};

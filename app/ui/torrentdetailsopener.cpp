@@ -1,9 +1,11 @@
 #include "torrentdetailsopener.h"
 
 #include "makerserver.h"
+#include "messagewindow.h"
 #include "program.h"
 #include "programconfig.h"
 #include "programfolder.h"
+#include "sharedtexts.h"
 #include "torrentdetailswindow.h"
 
 namespace zembrax {
@@ -24,6 +26,31 @@ torrent::TorrentDetailsWindow *showTorrentDetails(Program &program, const QStrin
                          &Program::showStatus);
     }
     return window;
+}
+
+DownloadedTorrentOpener::DownloadedTorrentOpener(Program &program, const Choices &choices,
+                                                 QWidget *parent)
+    : QObject(parent), m_program(program), m_choices(choices), m_parent(parent),
+      m_download(program, choices.linkHistory)
+{
+    connect(&m_download, &TempTorrentDownload::downloaded, this, [this](const QString &path) {
+        showTorrentDetails(m_program, path, m_choices.modality, m_parent->window());
+    });
+    connect(&m_download, &TempTorrentDownload::failed, this, &DownloadedTorrentOpener::showFailure);
+}
+
+void DownloadedTorrentOpener::open(const QString &address)
+{
+    m_download.start(address);
+}
+
+void DownloadedTorrentOpener::showFailure(const QString &message)
+{
+    QWidget *window = m_parent->window();
+    if (m_choices.failureBox == FailureBox::SystemMessage)
+        showSystemMessage(QMessageBox::NoIcon, kProgramName, message, window);
+    else
+        ShowMessageWindow(message, window);
 }
 
 } // namespace zembrax

@@ -23,6 +23,7 @@ TrayIcon::TrayIcon(QObject *parent)
       m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())), m_exit(nullptr),
       m_icon(applicationIcon()), m_frames(searchAnimationFrames()), m_animation(new QTimer(this))
 {
+    setObjectName(QStringLiteral("trayIcon"));
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_menu->addSeparator();
     m_exit = m_menu->addAction(QString());

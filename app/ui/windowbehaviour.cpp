@@ -7,9 +7,4 @@ CloseAction closeAction(bool minimizeOnClose, bool trayAvailable)
     return minimizeOnClose && trayAvailable ? CloseAction::HideToTray : CloseAction::EndProgram;
 }
 
-bool minimizeHidesToTray(bool trayAvailable)
-{
-    return trayAvailable;
-}
-
 } // namespace zembrax

@@ -1,6 +1,6 @@
-// What closing and minimising the main window do. Hiding into the tray needs a tray to show the
-// window from again: where the desktop has none, both behave as a normal window's, so that the
-// window can never become unreachable.
+// What closing the main window does. Hiding into the tray needs a tray to show the window from
+// again: where the desktop has none, the close ends the program as a normal window's would, so
+// that the window can never become unreachable.
 #pragma once
 
 namespace zembrax {
@@ -11,8 +11,5 @@ enum class CloseAction {
 };
 
 [[nodiscard]] CloseAction closeAction(bool minimizeOnClose, bool trayAvailable);
-
-// Whether minimising hides the window into the tray (and saves the state, as hiding does).
-[[nodiscard]] bool minimizeHidesToTray(bool trayAvailable);
 
 } // namespace zembrax

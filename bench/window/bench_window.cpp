@@ -166,7 +166,7 @@ ResultView *freshListTab(const QString &caption)
     WindowFixture &fixture = listWindow();
     fixture.program().session().startSearch(caption, SearchSession::Mode::List);
     QApplication::processEvents();
-    return fixture.window().resultsArea()->activeView();
+    return fixture.resultsArea()->activeView();
 }
 
 void clickHeader(ResultView *view, int column)

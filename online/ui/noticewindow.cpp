@@ -1,5 +1,6 @@
 #include "noticewindow.h"
 
+#include "noticefetcher.h"
 #include "noticeimages.h"
 #include "onlinetexts.h"
 #include "programfont.h"
@@ -81,6 +82,15 @@ NoticeWindow::NoticeWindow(QString html, const QString &programFolder, QWidget *
             QDesktopServices::openUrl(link);
     });
     reload();
+}
+
+void NoticeWindow::showNotice(const QString &html, NoticeFetcher &notices, QWidget *parent)
+{
+    auto *window = new NoticeWindow(html, notices.programFolder(), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+    NoticeImages *images = notices.fetchImages(window->imageSources(), window);
+    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reload);
 }
 
 QStringList NoticeWindow::imageSources() const

@@ -12,6 +12,8 @@ class QTextBrowser;
 
 namespace zembrax {
 
+class NoticeFetcher;
+
 class NoticeWindow final : public QDialog
 {
     Q_OBJECT
@@ -19,6 +21,10 @@ class NoticeWindow final : public QDialog
 
 public:
     NoticeWindow(QString html, const QString &programFolder, QWidget *parent = nullptr);
+
+    // Shows a notice that notices handed on, modal to parent and freed when closed, and has
+    // notices fetch its pictures, each shown as it arrives.
+    static void showNotice(const QString &html, NoticeFetcher &notices, QWidget *parent);
 
     // The page's picture sources, in page order.
     [[nodiscard]] QStringList imageSources() const;

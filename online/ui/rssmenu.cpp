@@ -1,11 +1,14 @@
 #include "rssmenu.h"
 
+#include "feedfetcher.h"
 #include "rssfeed.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QStyle>
+#include <QUrl>
 
 namespace zembrax {
 
@@ -25,9 +28,11 @@ QIcon feedItemIcon()
 
 } // namespace
 
-RssMenu::RssMenu(QMenu *menu) : QObject(menu), m_menu(menu)
+RssMenu::RssMenu(QMenu *menu, FeedFetcher &feeds) : QObject(menu), m_menu(menu)
 {
     m_menu->setToolTipsVisible(true);
+    connect(&feeds, &FeedFetcher::roundStarted, this, &RssMenu::clear);
+    connect(&feeds, &FeedFetcher::feedArrived, this, &RssMenu::addFeed);
 }
 
 void RssMenu::clear()
@@ -50,7 +55,21 @@ void RssMenu::addFeed(const Feed &feed)
         action->setToolTip(item.link);
         action->setStatusTip(item.link);
         const QString link = item.link;
-        connect(action, &QAction::triggered, this, [this, link] { emit itemChosen(link); });
+        connect(action, &QAction::triggered, this, [this, link] { openItem(link); });
+    }
+}
+
+void RssMenu::openItem(const QString &link)
+{
+    switch (feedLinkAction(link)) {
+    case FeedLinkAction::DownloadTorrent:
+        emit torrentChosen(link);
+        break;
+    case FeedLinkAction::OpenInBrowser:
+        QDesktopServices::openUrl(QUrl(link));
+        break;
+    case FeedLinkAction::Nothing:
+        break;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "settingsdialog.h"
 
 #include "chatpage.h"
+#include "chatroom.h"
 #include "colourspage.h"
 #include "enginespage.h"
 #include "hintspage.h"
+#include "housekeeping.h"
 #include "languagepage.h"
 #include "languagetexts.h"
 #include "linklabel.h"
@@ -18,9 +20,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -141,11 +141,11 @@ SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &SettingsDialog::closeWithButton);
     connect(m_webSite, &LinkLabel::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl(m_program.config().webSite)); });
-    connect(m_chatPage, &ChatPage::serviceToggled, this, &SettingsDialog::chatServiceToggled);
+    connect(m_chatPage, &ChatPage::serviceToggled, this, &SettingsDialog::setChatService);
     connect(m_updatePage, &UpdatePage::checkNowClicked, this,
-            &SettingsDialog::checkForUpdatesRequested);
+            [this] { m_program.CheckForUpdates(false); });
     connect(m_updatePage, &UpdatePage::browseClicked, this,
-            &SettingsDialog::browseUpdatesRequested);
+            [this] { startUpdater(m_program.folder()); });
     retranslate();
     m_tree->setCurrentItem(m_nodes[ProgramSettings]);
 }
@@ -200,8 +200,19 @@ void SettingsDialog::closeWithButton()
 {
     UpdateSettings &update = m_program.config().update;
     update.interval = update.frequency;
-    emit feedsChanged();
+    m_program.fetchFeeds();
     accept();
+}
+
+void SettingsDialog::setChatService(bool on)
+{
+    // Ticked, the chat connects with the names its client holds already; the name fields take
+    // effect at the next start or when the chat page turns the chat on.
+    ChatRoom &room = m_program.chatRoom();
+    if (on)
+        room.connectChat(false);
+    else
+        room.disconnectChat();
 }
 
 void SettingsDialog::changeEvent(QEvent *event)

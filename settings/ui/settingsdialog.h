@@ -1,6 +1,7 @@
 // "Ustawienia": the settings on nine pages chosen from a tree. It lives for the whole run and
 // edits the program's settings, which take effect at once or at their next use; "Zamknij" also
-// applies the update interval and asks for the feeds again, which Esc and the close box do not.
+// applies the update interval and fetches the feeds again, which Esc and the close box do not.
+// Its buttons (check for updates, browse them, the chat service) work on the program directly.
 #pragma once
 
 #include <QDialog>
@@ -56,14 +57,6 @@ public:
     [[nodiscard]] QPushButton *closeButton() const { return m_close; }
     [[nodiscard]] LinkLabel *webSiteLink() const { return m_webSite; }
 
-signals:
-    // "Zamknij" closed the dialog: the feeds are to be asked again.
-    void feedsChanged();
-    // The user turned the chat service on or off.
-    void chatServiceToggled(bool on);
-    void checkForUpdatesRequested();
-    void browseUpdatesRequested();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -72,6 +65,7 @@ private:
     void buildTree();
     void retranslate();
     void closeWithButton();
+    void setChatService(bool on);
     void pageChosen(QTreeWidgetItem *item);
 
     Program &m_program;

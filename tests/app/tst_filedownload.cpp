@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,9 +39,7 @@ private slots:
     void initTestCase()
     {
         m_site = std::make_unique<LoopbackSite>();
-        qputenv("http_proxy", QByteArray::fromStdString(m_site->proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        m_site->serveAsProxy();
         m_site->setPage("ok.test", {"d8:announce0:e", "application/x-bittorrent"});
         SitePage declared;
         declared.declaredLength = kLimit + 1;

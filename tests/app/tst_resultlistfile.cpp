@@ -3,7 +3,14 @@
 // foreign or lie in their counts.
 #include "resultlistfile.h"
 
+#include "enginelist.h"
+#include "programfolder.h"
+#include "resulttab.h"
+#include "searchfilters.h"
+#include "searchsession.h"
+
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -206,6 +213,49 @@ private slots:
         QVERIFY(SaveResultList({result(QStringLiteral("a"))}, saved));
         QCOMPARE(LoadResultList(saved).rows.first()[ResultRecord::Name], QStringLiteral("a"));
         QVERIFY(!SaveResultList({}, dir.filePath(QStringLiteral("no/such/folder.zbr"))));
+    }
+
+    // "Wczytaj listę z pliku": the tab of the file's path gets the file's rows in place of its
+    // own; a file that is missing or no list leaves the tab's rows, and the user is told why.
+    void aListLoadsIntoTheTabOfItsPath()
+    {
+        QTemporaryDir dir;
+        const EngineList engines;
+        const SearchFilters filters;
+        QNetworkAccessManager network;
+        SearchSession session(ProgramFolder(dir.path()), engines, filters, network);
+        const QString path = dir.filePath(QStringLiteral("lista.zbr"));
+        QVERIFY(SaveResultList({result(QStringLiteral("a")), result(QStringLiteral("b"))}, path));
+        const auto rowsOf = [](const ResultTab *tab) {
+            QStringList names;
+            for (const ResultRecord &row : tab->model().records())
+                names.append(row[ResultRecord::Name]);
+            return names;
+        };
+
+        QCOMPARE(loadListIntoSession(session, path), QString());
+        QCOMPARE(session.tabs().count(), 1);
+        const ResultTab *tab = session.tabs().active();
+        QCOMPARE(tab->caption(), path);
+        QCOMPARE(rowsOf(tab), QStringList({"a", "b"}));
+        QCOMPARE(loadListIntoSession(session, path), QString());
+        QCOMPARE(session.tabs().count(), 1);
+        QCOMPARE(rowsOf(tab), QStringList({"a", "b"}));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a");
+        file.close();
+        QCOMPARE(loadListIntoSession(session, path),
+                 QStringLiteral("\"lista.zbr\" nie jest prawidłowym plikiem wyników!"));
+        QCOMPARE(rowsOf(tab), QStringList({"a", "b"}));
+
+        const QString missing = dir.filePath(QStringLiteral("brak.zbr"));
+        QCOMPARE(loadListIntoSession(session, missing),
+                 QStringLiteral("Plik \"brak.zbr\" nie istnieje!"));
+        QCOMPARE(session.tabs().count(), 2);
+        QCOMPARE(session.tabs().active()->caption(), missing);
+        QCOMPARE(rowsOf(session.tabs().active()), QStringList());
     }
 
     void theProposedNameLeavesOutWhatFileNamesMayNotHold()

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,8 +82,7 @@ private slots:
     void initTestCase()
     {
         std::signal(SIGXFSZ, SIG_IGN);
-        qputenv("http_proxy", QByteArray::fromStdString(m_site.proxyUrl()));
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        m_site.serveAsProxy();
         m_site.setPage("files.test", {std::string(4096, 'x'), "application/x-bittorrent"});
     }
 

@@ -5,7 +5,6 @@
 #include "loopbacksite.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 
 #include <memory>
 
@@ -13,9 +12,7 @@ namespace zembrax::testing {
 
 inline std::unique_ptr<QNetworkAccessManager> networkThrough(const LoopbackSite &site)
 {
-    qputenv("http_proxy", QByteArray::fromStdString(site.proxyUrl()));
-    qputenv("no_proxy", "127.0.0.1,localhost");
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    site.serveAsProxy();
     return std::make_unique<QNetworkAccessManager>();
 }
 

@@ -7,6 +7,7 @@
 #include "noticefetcher.h"
 #include "noticeimages.h"
 #include "programconfig.h"
+#include "programfolder.h"
 #include "serverprocesses.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ private slots:
     void aNoticeIsShownOnce()
     {
         const QString saved = m_folder.filePath("info.nfo");
-        NoticeFetcher notices(*m_network, m_config, saved);
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         QSignalSpy failed(&notices, &NoticeFetcher::fetchFailed);
         const auto fetched = [&notices] {
@@ -215,7 +216,7 @@ private slots:
         if (!notice.isNull())
             QVERIFY(writeFile(dataFile("htmlinfo.nfo"), notice));
         m_config.serverAddress = server;
-        NoticeFetcher notices(*m_network, m_config, m_folder.filePath("info.nfo"));
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         QSignalSpy failed(&notices, &NoticeFetcher::fetchFailed);
         notices.fetch();
@@ -230,7 +231,7 @@ private slots:
     void aServerAddressWithoutItsSlashIsAFolder()
     {
         m_config.serverAddress = QStringLiteral("http://zembrax.test");
-        NoticeFetcher notices(*m_network, m_config, m_folder.filePath("info.nfo"));
+        NoticeFetcher notices(*m_network, m_config, ProgramFolder(m_folder.path()));
         QSignalSpy arrived(&notices, &NoticeFetcher::noticeArrived);
         notices.fetch();
         QTRY_VERIFY_WITH_TIMEOUT(!notices.isFetching(), 20000);
@@ -314,18 +315,23 @@ private slots:
     }
 
     // A new round before the last one answered: the late answers of the old round are dropped.
+    // Every round says that it began, an empty one too, before anything of it arrives.
     void aNewRoundDropsTheOldOne()
     {
         FeedFetcher feeds(*m_network);
+        QSignalSpy rounds(&feeds, &FeedFetcher::roundStarted);
         QSignalSpy arrived(&feeds, &FeedFetcher::feedArrived);
         feeds.fetchAll({kNewsFeed, kPolishFeed}, 10s);
+        QCOMPARE(rounds.size(), 1);
         QTest::qWait(kSlowFeedMs / 4);
         feeds.fetchAll({kPolishFeed}, 10s);
+        QCOMPARE(rounds.size(), 2);
         QTRY_COMPARE(arrived.size(), 1);
         QTest::qWait(kSlowFeedMs * 2);
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(arrived.first().first().value<Feed>().items.size(), 8);
         feeds.fetchAll({}, 10s);
+        QCOMPARE(rounds.size(), 3);
         QTest::qWait(kSlowFeedMs / 2);
         QCOMPARE(arrived.size(), 1);
     }

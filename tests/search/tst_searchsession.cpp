@@ -76,11 +76,7 @@ class TestSearchSession : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("http_proxy", QByteArray::fromStdString(m_site.proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
-    }
+    void initTestCase() { m_site.serveAsProxy(); }
 
     void init()
     {

@@ -4,6 +4,9 @@
 
 #include <httplib.h>
 
+#include <QByteArray>
+#include <QNetworkProxyFactory>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -102,6 +105,13 @@ std::string pageOfLines(std::initializer_list<std::string> rows)
 std::string LoopbackSite::proxyUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+void LoopbackSite::serveAsProxy() const
+{
+    qputenv("http_proxy", QByteArray::fromStdString(proxyUrl()));
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
 void LoopbackSite::setPage(const std::string &host, SitePage page)

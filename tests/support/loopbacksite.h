@@ -53,6 +53,10 @@ public:
 
     [[nodiscard]] int port() const { return m_port; }
     [[nodiscard]] std::string proxyUrl() const;
+    // Makes this site the proxy of the process's network managers, as the stand-in is the
+    // program's: the made-up hosts are reached through it, loopback directly. Before the first
+    // request, as the network layer reads the proxy variables then.
+    void serveAsProxy() const;
 
     // The page of every path of a host ("maker.test"), or of one path ("maker.test/a.txt"),
     // which goes first. Hosts without a page answer 404 with a short body.

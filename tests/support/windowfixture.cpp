@@ -37,8 +37,7 @@ LoopbackSite &loopbackSite()
 {
     static LoopbackSite *site = [] {
         auto *created = new LoopbackSite;
-        qputenv("http_proxy", QByteArray::fromStdString(created->proxyUrl()));
-        qputenv("no_proxy", "127.0.0.1,localhost");
+        created->serveAsProxy();
         return created;
     }();
     return *site;
@@ -100,6 +99,21 @@ WindowFixture::~WindowFixture()
     m_window.reset();
 }
 
+ResultsArea *WindowFixture::resultsArea() const
+{
+    return part<ResultsArea>("resultsArea");
+}
+
+QMenuBar *WindowFixture::menuBar() const
+{
+    return part<QMenuBar>("menuBar");
+}
+
+SearchBox *WindowFixture::searchBox() const
+{
+    return part<SearchBox>("searchBox");
+}
+
 bool WindowFixture::show()
 {
     m_window->show();
@@ -110,7 +124,7 @@ bool WindowFixture::show()
 
 void WindowFixture::search(const QString &phrase)
 {
-    SearchBox *box = m_window->searchBox();
+    SearchBox *box = searchBox();
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, phrase);
     QTest::keyClick(box, Qt::Key_Return);
@@ -126,13 +140,13 @@ bool WindowFixture::searchToTheEnd(const QString &phrase, int timeoutMs)
 
 QString WindowFixture::panel(StatusPanel panel) const
 {
-    return m_window->statusPanels()->panelText(panel);
+    return part<StatusPanels>("statusPanels")->panelText(panel);
 }
 
 QStringList WindowFixture::shownColumn(int column) const
 {
     QStringList out;
-    const ResultView *view = m_window->resultsArea()->activeView();
+    const ResultView *view = resultsArea()->activeView();
     if (!view)
         return out;
     const QAbstractItemModel *model = view->model();
@@ -149,14 +163,14 @@ QStringList WindowFixture::shownNames() const
 QStringList WindowFixture::tabButtonTexts() const
 {
     QStringList out;
-    for (const TabButton *button : m_window->resultsArea()->tabStrip()->buttons())
+    for (const TabButton *button : resultsArea()->tabStrip()->buttons())
         out.append(button->text());
     return out;
 }
 
 int WindowFixture::activeButton() const
 {
-    const QList<TabButton *> &buttons = m_window->resultsArea()->tabStrip()->buttons();
+    const QList<TabButton *> &buttons = resultsArea()->tabStrip()->buttons();
     for (int i = 0; i < buttons.size(); ++i) {
         if (buttons[i]->isActive())
             return i;
@@ -166,8 +180,8 @@ int WindowFixture::activeButton() const
 
 void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item)
 {
-    ResultView *view = fixture.window().resultsArea()->activeView();
-    chooseFromListMenu(view, fixture.window().resultsArea()->contextMenu(), row, item);
+    ResultView *view = fixture.resultsArea()->activeView();
+    chooseFromListMenu(view, fixture.resultsArea()->contextMenu(), row, item);
 }
 
 void chooseFromListMenu(QAbstractItemView *view, QMenu *menu, int row, const QString &item)
@@ -190,7 +204,7 @@ void chooseFromListMenu(QAbstractItemView *view, QMenu *menu, int row, const QSt
 
 void chooseMenuItem(WindowFixture &fixture, const QString &item)
 {
-    for (QAction *menu : fixture.window().menus()->actions()) {
+    for (QAction *menu : fixture.menuBar()->actions()) {
         for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
             if (action->text() == item) {
                 action->trigger();

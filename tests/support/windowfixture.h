@@ -18,6 +18,13 @@
 
 #include <memory>
 
+class QMenuBar;
+
+namespace zembrax {
+class ResultsArea;
+class SearchBox;
+} // namespace zembrax
+
 namespace zembrax::torrent {
 class TorrentDetailsWindow;
 }
@@ -56,6 +63,16 @@ public:
     [[nodiscard]] MainWindow &window() { return *m_window; }
     [[nodiscard]] Program &program() { return *m_program; }
     [[nodiscard]] EngineFolder &folder() { return m_folder; }
+
+    // The main window's part of that type and object name, as a test reaches it; nullptr when
+    // the window has none.
+    template <typename Part> [[nodiscard]] Part *part(const char *objectName) const
+    {
+        return m_window->findChild<Part *>(QString::fromLatin1(objectName));
+    }
+    [[nodiscard]] ResultsArea *resultsArea() const;
+    [[nodiscard]] QMenuBar *menuBar() const;
+    [[nodiscard]] SearchBox *searchBox() const;
 
     // Shows the window and waits until its first show is done and the empty tab is there.
     [[nodiscard]] bool show();

@@ -20,10 +20,7 @@
 #include "programfont.h"
 #include "resultsarea.h"
 #include "resultview.h"
-#include "rssmenu.h"
 #include "searchbox.h"
-#include "searchcategoriesdialog.h"
-#include "searchoptionsdialog.h"
 #include "settingsdialog.h"
 #include "serverprocesses.h"
 #include "splashwindow.h"
@@ -62,7 +59,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -205,12 +201,12 @@ void takeCreationWizard(WindowFixture &fixture)
     remembered.write("http://tracker.kinoteka.pl:2710/announce\r\n"
                      "http://bt.muzyka-ludowa.pl/announce.php\r\n");
     remembered.close();
-    fixture.window().alternativeTrackers()->setTrackers(
-        {QStringLiteral("http://tracker.openfiles.org/announce"),
-         QStringLiteral("http://tracker.publicdomain.net:8080/announce")});
+    auto *alternatives = fixture.part<torrent::AlternativeTrackersWindow>("alternativeTrackers");
+    alternatives->setTrackers({QStringLiteral("http://tracker.openfiles.org/announce"),
+                               QStringLiteral("http://tracker.publicdomain.net:8080/announce")});
 
-    torrent::CreationWizard wizard(torrentWindowContext(fixture.program()),
-                                   *fixture.window().alternativeTrackers(), &fixture.window());
+    torrent::CreationWizard wizard(torrentWindowContext(fixture.program()), *alternatives,
+                                   &fixture.window());
     wizard.show();
     if (!QTest::qWaitForWindowExposed(&wizard))
         qFatal("the wizard was not shown");
@@ -282,7 +278,7 @@ void takeSettings(WindowFixture &fixture)
 {
     QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
                 fixture.folder().path() + QStringLiteral("/english.lng"));
-    SettingsDialog *dialog = fixture.window().settingsDialog();
+    SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
     dialog->open();
     if (!QTest::qWaitForWindowExposed(dialog))
         qFatal("the settings were not shown");
@@ -369,21 +365,21 @@ void takeOnlineServices(WindowFixture &fixture)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the main window could not be activated");
-    QTest::mouseClick(window.searchBox(), Qt::LeftButton);
-    window.searchBox()->insert(QStringLiteral("linu"));
-    HintPanel *panel = window.hintPanel();
+    QTest::mouseClick(fixture.searchBox(), Qt::LeftButton);
+    fixture.searchBox()->insert(QStringLiteral("linu"));
+    HintPanel *panel = fixture.part<HintPanel>("hintPanel");
     if (!QTest::qWaitFor([panel] { return panel->isVisible(); }, 5000))
         qFatal("the hint panel did not show");
     panel->list()->setCurrentRow(1);
     saveScreen(QStringLiteral("hint-panel.png"), around(&window));
     QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
-    window.searchBox()->clear();
+    fixture.searchBox()->clear();
 
-    QMenu *rss = window.rssMenu()->menu();
+    QMenu *rss = fixture.part<QMenu>("menuRss");
     if (!QTest::qWaitFor([rss] { return !rss->actions().isEmpty(); }, 5000))
         qFatal("the feed did not arrive");
-    const QRect bar = window.menus()->actionGeometry(rss->menuAction());
-    rss->popup(window.menus()->mapToGlobal(bar.bottomLeft()));
+    const QRect bar = fixture.menuBar()->actionGeometry(rss->menuAction());
+    rss->popup(fixture.menuBar()->mapToGlobal(bar.bottomLeft()));
     QMenu *submenu = rss->actions().first()->menu();
     rss->setActiveAction(rss->actions().first());
     submenu->popup(rss->geometry().topRight());
@@ -429,7 +425,7 @@ void takeChatPage(WindowFixture &fixture)
     chat.altNick = QStringLiteral("Kuba_");
     chat.enabled = true;
     MainWindow &window = fixture.window();
-    window.pages()->setCurrentWidget(window.chatPage());
+    fixture.part<QTabWidget>("mainPages")->setCurrentWidget(fixture.part<ChatRoomPage>("chatPage"));
     fixture.program().chatRoom().connectChat(true);
     if (!ola.waitFor(QStringLiteral(":Kuba!")))
         qFatal("the chat did not connect");
@@ -441,14 +437,14 @@ void takeChatPage(WindowFixture &fixture)
     ania.send("PRIVMSG #zembrax :Hej wszystkim :)");
     marek.send("NICK Marek_PL");
     QTest::qWait(500);
-    ChatRoomPage *page = window.chatPage();
+    ChatRoomPage *page = fixture.part<ChatRoomPage>("chatPage");
     page->input()->setText(QStringLiteral("Hej! Polecam lokalny tracker z katalogu."));
     page->sendButton()->click();
     QTest::qWait(500);
     page->input()->setText(QStringLiteral("Ania, widzisz nowe pliki w przegl"));
     saveScreen(QStringLiteral("chat.png"), around(&window));
     fixture.program().chatRoom().disconnectChat();
-    window.pages()->setCurrentIndex(0);
+    fixture.part<QTabWidget>("mainPages")->setCurrentIndex(0);
 }
 
 // The updater over the demo update, served by the maker's host of the loopback site: the
@@ -574,7 +570,7 @@ int main(int argc, char *argv[])
         !fixture.searchToTheEnd(QStringLiteral("debian iso")) ||
         !fixture.searchToTheEnd(QStringLiteral("linux")))
         qFatal("the searches did not end");
-    ResultView *view = window.resultsArea()->activeView();
+    ResultView *view = fixture.resultsArea()->activeView();
     QHeaderView *header = view->horizontalHeader();
     header->resizeSection(0, 190);
     header->resizeSection(2, 140);
@@ -593,11 +589,10 @@ int main(int argc, char *argv[])
     QTest::mouseMove(static_cast<QWidget *>(window.statusBar()), QPoint(5, 5));
     hint->hide();
 
-    for (QDialog *dialog : {static_cast<QDialog *>(window.searchOptions()),
-                            static_cast<QDialog *>(window.searchCategories())}) {
-        const QString name = dialog == window.searchOptions()
-                                 ? QStringLiteral("search-options.png")
-                                 : QStringLiteral("search-categories.png");
+    auto *options = fixture.part<QDialog>("searchOptions");
+    for (QDialog *dialog : {options, fixture.part<QDialog>("searchCategories")}) {
+        const QString name = dialog == options ? QStringLiteral("search-options.png")
+                                               : QStringLiteral("search-categories.png");
         QTimer::singleShot(400, dialog, [dialog, name] {
             saveScreen(name, around(dialog, 4));
             dialog->accept();

@@ -193,7 +193,8 @@ private slots:
                          QStringLiteral("http://tracker.test/announce"));
         // The alternatives are the main window's list, which outlives the wizard.
         QTest::mouseClick(wizard->pages().showListButton(), Qt::LeftButton);
-        torrent::AlternativeTrackersWindow *alternatives = fixture.window().alternativeTrackers();
+        torrent::AlternativeTrackersWindow *alternatives =
+            fixture.part<torrent::AlternativeTrackersWindow>("alternativeTrackers");
         QTRY_VERIFY(alternatives->isVisible());
         QTest::keyClicks(alternatives->entry(), QStringLiteral("http://backup.test/announce"));
         QTest::mouseClick(alternatives->addButton(), Qt::LeftButton);

@@ -5,7 +5,6 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
-#include "searchbox.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -134,7 +132,7 @@ private slots:
         QTest::keyClick(window->list(), Qt::Key_Return);
         QTRY_VERIFY(!historyWindow());
         QTRY_COMPARE(historyCount(fixture.program(), QStringLiteral("Apple <b>&")), 2);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(),
                  QStringLiteral("Apple <b>&"));
     }
 
@@ -204,7 +202,64 @@ private slots:
                  QStringLiteral("z historii"));
         QFile links(fixture.program().folder().linkHistoryFile());
         QVERIFY(links.open(QIODevice::ReadOnly));
-        QVERIFY(links.readAll().startsWith("http://files.test/a.torrent^^||^^"));
+        const QByteArray counted = links.readAll();
+        QVERIFY2(counted.startsWith("http://files.test/a.torrent^^||^^") &&
+                     counted.endsWith("^^||^^2\r\n"),
+                 counted.constData());
+    }
+
+    // The link history tells a failed download in the desktop's own message box, and the
+    // address was counted before the download began.
+    void anAddressFromTheHistoryThatCannotBeDownloadedSaysSo()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        writeHistory(fixture.program(), {},
+                     "http://missing.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+        pressShortcut(fixture, QKeySequence("Ctrl+H"));
+        QTRY_VERIFY(historyWindow());
+        HistoryWindow *window = historyWindow();
+        QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+        window->list()->setCurrentRow(0);
+        QTest::keyClick(window->list(), Qt::Key_Return);
+
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox *>(modal())));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Zembrax"));
+        QCOMPARE(box->text(), QStringLiteral("Nie można ściągnąć pliku"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        box->close();
+        QCOMPARE(fixture.panel(StatusPanel::Message),
+                 QStringLiteral("Błąd: nie można ściągnąć pliku"));
+        QVERIFY(!shownDetailsWindow());
+        QFile links(fixture.program().folder().linkHistoryFile());
+        QVERIFY(links.open(QIODevice::ReadOnly));
+        QVERIFY(links.readAll().endsWith("^^||^^2\r\n"));
+    }
+
+    // The main window closed while an address of the history is still downloading: the
+    // download ends with it and nothing shows later.
+    void closingTheWindowDuringALinkDownload()
+    {
+        loopbackSite().setPage("slow-files.test",
+                               {kTorrent.toStdString(), "application/x-bittorrent", 200,
+                                std::chrono::milliseconds(800)});
+        {
+            WindowFixture fixture({{"alpha"}, {}, {}, {}});
+            QVERIFY(fixture.show());
+            writeHistory(fixture.program(), {},
+                         "http://slow-files.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
+            pressShortcut(fixture, QKeySequence("Ctrl+H"));
+            QTRY_VERIFY(historyWindow());
+            HistoryWindow *window = historyWindow();
+            QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+            window->list()->setCurrentRow(0);
+            QTest::keyClick(window->list(), Qt::Key_Return);
+            QTRY_VERIFY(!historyWindow());
+        }
+        QTest::qWait(1200);
+        QVERIFY(!shownDetailsWindow());
+        QVERIFY(!qobject_cast<QMessageBox *>(modal()));
     }
 
     void aSavedListLoadsIntoATabOfItsPath()
@@ -233,7 +288,7 @@ private slots:
         chooseFile(saved + QStringLiteral(".zbr"), QDialogButtonBox::Open);
         QTRY_COMPARE(fixture.shownNames(), names);
         QCOMPARE(fixture.tabButtonTexts().size(), 1);
-        const ResultTab &tab = fixture.window().resultsArea()->activeView()->tab();
+        const ResultTab &tab = fixture.resultsArea()->activeView()->tab();
         QCOMPARE(tab.caption(), saved + QStringLiteral(".zbr"));
         QCOMPARE(tab.model().record(0)[ResultRecord::TorrentURL],
                  QStringLiteral("http://alpha.test/t/1"));
@@ -289,7 +344,7 @@ private slots:
         box->close();
         // The tab opened for the file stays, with what could be read.
         QCOMPARE(fixture.shownNames(), rows);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), path);
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(), path);
     }
 
     void aTabStillSearchingSavesItsStatusRow()
@@ -328,7 +383,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("LINUX"));
         QTest::keyClick(box, Qt::Key_Return);
         QTRY_VERIFY(!dialog);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(),
                  QStringLiteral("Wyszukiwanie w \"linux\" - \"LINUX\""));
         QCOMPARE(fixture.shownNames(),
                  QStringList({"Linux Mint 9 DVD", "Ubuntu linux 10.04 CD", "Old Linux Movie",

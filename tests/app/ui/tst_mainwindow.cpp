@@ -154,12 +154,13 @@ private slots:
                      QStringLiteral("Liczba wyników :  0"));
         QCOMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  2 / 2"));
 
-        QVERIFY(window.searchBox()->hasFocus());
-        QCOMPARE(window.searchBox()->placeholderText(), QString());
-        QCOMPARE(window.findButton()->text(), QStringLiteral("Szukaj"));
-        QCOMPARE(window.stopButton()->text(), QStringLiteral("Zatrzymaj"));
+        QVERIFY(fixture.searchBox()->hasFocus());
+        QCOMPARE(fixture.searchBox()->placeholderText(), QString());
+        QCOMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Szukaj"));
+        QCOMPARE(fixture.part<QPushButton>("stopButton")->text(), QStringLiteral("Zatrzymaj"));
 
-        const QAbstractItemModel *engines = window.engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         QCOMPARE(engines->rowCount(), 2);
         QCOMPARE(engines->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Wtyczka"));
         QCOMPARE(engines->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
@@ -171,35 +172,33 @@ private slots:
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        window.stopButton()->setFocus();
-        QTRY_COMPARE(window.searchBox()->placeholderText(),
+        fixture.part<QPushButton>("stopButton")->setFocus();
+        QTRY_COMPARE(fixture.searchBox()->placeholderText(),
                      QStringLiteral("<Podaj wyrazy do wyszukania na stronach torrent>"));
-        QCOMPARE(window.searchBox()->palette().color(QPalette::PlaceholderText),
+        QCOMPARE(fixture.searchBox()->palette().color(QPalette::PlaceholderText),
                  QColor(168, 168, 168));
-        QTest::mouseClick(window.searchBox(), Qt::LeftButton);
-        QCOMPARE(window.searchBox()->placeholderText(), QString());
+        QTest::mouseClick(fixture.searchBox(), Qt::LeftButton);
+        QCOMPARE(fixture.searchBox()->placeholderText(), QString());
 
         // Enter in the empty box searches nothing.
-        QTest::keyClick(window.searchBox(), Qt::Key_Return);
-        QCOMPARE(window.program().session().tabs().count(), 1);
-        QCOMPARE(window.program().session().nextRequestId(), 0);
+        QTest::keyClick(fixture.searchBox(), Qt::Key_Return);
+        QCOMPARE(fixture.program().session().tabs().count(), 1);
+        QCOMPARE(fixture.program().session().nextRequestId(), 0);
     }
 
     void searchShowsTheRowsAndTheStatusTexts()
     {
         WindowFixture fixture({{"alpha"}, {"engine03.so"}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        QSignalSpy balloons(window.trayIcon(), &TrayIcon::balloonShown);
-        QSignalSpy ended(&window.program().session(), &SearchSession::searchEnded);
+        QSignalSpy balloons(fixture.part<TrayIcon>("trayIcon"), &TrayIcon::balloonShown);
+        QSignalSpy ended(&fixture.program().session(), &SearchSession::searchEnded);
 
         // One trailing space is dropped from the phrase.
         fixture.search(QStringLiteral("linux "));
         QCOMPARE(fixture.shownNames(), QStringList{"Trwa wyszukiwanie . . ."});
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  linux  "});
-        QCOMPARE(window.searchBox()->text(), QString());
-        QVERIFY(window.stopButton()->hasFocus());
+        QCOMPARE(fixture.searchBox()->text(), QString());
+        QVERIFY(fixture.part<QPushButton>("stopButton")->hasFocus());
         QTRY_COMPARE(fixture.panel(StatusPanel::SearchState), QStringLiteral("Wyszukiwanie ..."));
 
         QVERIFY(ended.wait(10000));
@@ -240,7 +239,8 @@ private slots:
                                 "Znaleziono 8 wyników pasujących do zadanych kryteriów.."));
 
         // The status list: both engines finished, each with the rows it gave this tab.
-        const QAbstractItemModel *engines = window.engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         QMap<QString, QString> rows;
         for (int row = 0; row < engines->rowCount(); ++row) {
             QCOMPARE(engines->index(row, 1).data().toString(), QStringLiteral("Zakończone"));
@@ -254,9 +254,9 @@ private slots:
     {
         WindowFixture fixture({{"alpha", "slow"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
         fixture.search(QStringLiteral("linux"));
-        const QAbstractItemModel *engines = window.engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         auto rowOfFile = [engines](const QString &file) {
             for (int row = 0; row < engines->rowCount(); ++row) {
                 if (engines->index(row, 0).data().toString() == file)
@@ -284,7 +284,8 @@ private slots:
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        const QAbstractItemModel *engines = fixture.window().engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         QTRY_COMPARE(engines->rowCount(), 1);
         QVERIFY(fixture.folder().addTestEngine(QStringLiteral("beta")));
         fixture.program().refillEngines();
@@ -301,13 +302,14 @@ private slots:
             QStringLiteral("test.lng"),
             "[a]\r\nbtn_find=Find\r\npanels_options=Search options\r\n"));
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
         LanguageTexts::instance().applyLanguage(fixture.folder().path(), QStringLiteral("test"));
-        QTRY_COMPARE(window.findButton()->text(), QStringLiteral("Find"));
-        QTRY_COMPARE(window.searchOptions()->windowTitle(), QStringLiteral("Search options"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Find"));
+        QTRY_COMPARE(fixture.part<SearchOptionsDialog>("searchOptions")->windowTitle(),
+                     QStringLiteral("Search options"));
         LanguageTexts::instance().applyLanguage(QString(), LanguageTexts::kBuiltinLanguage);
-        QTRY_COMPARE(window.findButton()->text(), QStringLiteral("Szukaj"));
-        QTRY_COMPARE(window.searchOptions()->windowTitle(), QStringLiteral("Opcje wyszukiwania"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Szukaj"));
+        QTRY_COMPARE(fixture.part<SearchOptionsDialog>("searchOptions")->windowTitle(),
+                     QStringLiteral("Opcje wyszukiwania"));
     }
 
     void secondPhraseOpensASecondTab()
@@ -321,12 +323,11 @@ private slots:
         QTRY_COMPARE(fixture.shownNames().size(), 6);
 
         // A click on the first button shows the first tab's list again.
-        TabButton *first = fixture.window().resultsArea()->tabStrip()->buttons().first();
+        TabButton *first = fixture.resultsArea()->tabStrip()->buttons().first();
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(fixture.activeButton(), 0);
         QCOMPARE(fixture.program().session().tabs().activeIndex(), 0);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(),
-                 QStringLiteral("linux"));
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(), QStringLiteral("linux"));
     }
 
     void samePhraseActivatesItsTabAndSendsNothing_data()
@@ -355,7 +356,7 @@ private slots:
         fixture.search(again);
         QCOMPARE(fixture.program().session().tabs().count(), 2);
         QCOMPARE(fixture.activeButton(), 0);
-        QCOMPARE(fixture.window().resultsArea()->activeView()->tab().caption(), first);
+        QCOMPARE(fixture.resultsArea()->activeView()->tab().caption(), first);
         QTest::qWait(300);
         QCOMPARE(siteRequests().size(), sent);
     }
@@ -364,13 +365,12 @@ private slots:
     {
         WindowFixture fixture({{"slow"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        QSignalSpy balloons(window.trayIcon(), &TrayIcon::balloonShown);
+        QSignalSpy balloons(fixture.part<TrayIcon>("trayIcon"), &TrayIcon::balloonShown);
         fixture.search(QStringLiteral("music"));
         QTRY_COMPARE(fixture.panel(StatusPanel::SearchState), QStringLiteral("Wyszukiwanie ..."));
-        QTest::mouseClick(window.stopButton(), Qt::LeftButton);
+        QTest::mouseClick(fixture.part<QPushButton>("stopButton"), Qt::LeftButton);
         QCOMPARE(fixture.panel(StatusPanel::Message), QStringLiteral("Wyszukiwanie zakończone"));
-        QVERIFY(window.program().session().requests().isEmpty());
+        QVERIFY(fixture.program().session().requests().isEmpty());
         QTRY_COMPARE(fixture.panel(StatusPanel::SearchState), QStringLiteral("Gotowy"));
         QTest::qWait(1800); // past the site's answer
         QCOMPARE(fixture.shownNames(), QStringList{"Trwa wyszukiwanie . . ."});
@@ -381,17 +381,16 @@ private slots:
     {
         WindowFixture fixture({{"slow"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        QSignalSpy ended(&window.program().session(), &SearchSession::searchEnded);
+        QSignalSpy ended(&fixture.program().session(), &SearchSession::searchEnded);
         fixture.search(QStringLiteral("first"));
         fixture.search(QStringLiteral("second"));
-        QCOMPARE(window.program().session().requests().rows().size(), 2);
+        QCOMPARE(fixture.program().session().requests().rows().size(), 2);
 
-        TabButton *first = window.resultsArea()->tabStrip()->buttons().first();
+        TabButton *first = fixture.resultsArea()->tabStrip()->buttons().first();
         QTest::mouseClick(first->closeMark(), Qt::LeftButton);
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  second  "});
-        QCOMPARE(window.program().session().requests().rows().size(), 1);
-        QCOMPARE(window.program().session().requests().rows().first().phrase,
+        QCOMPARE(fixture.program().session().requests().rows().size(), 1);
+        QCOMPARE(fixture.program().session().requests().rows().first().phrase,
                  QStringLiteral("second"));
 
         QVERIFY(ended.wait(5000));
@@ -404,19 +403,18 @@ private slots:
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  linux  "});
 
-        QTest::mouseClick(window.resultsArea()->tabStrip()->buttons().first()->closeMark(),
+        QTest::mouseClick(fixture.resultsArea()->tabStrip()->buttons().first()->closeMark(),
                           Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.tabButtonTexts(), QStringList{"  Nowe wyszukiwanie  "},
                                   300);
 
-        QTest::mouseClick(window.resultsArea()->tabStrip()->buttons().first()->closeMark(),
+        QTest::mouseClick(fixture.resultsArea()->tabStrip()->buttons().first()->closeMark(),
                           Qt::LeftButton);
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  Nowe wyszukiwanie  "});
-        QCOMPARE(window.program().session().tabs().count(), 1);
+        QCOMPARE(fixture.program().session().tabs().count(), 1);
 
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("mint")));
         QCOMPARE(fixture.tabButtonTexts(), QStringList{"  mint  "});
@@ -435,7 +433,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(siteRequests().size(), 0u);
 
-        const QAbstractItemModel *engines = fixture.window().engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         QCOMPARE(engines->index(1, 1).data().toString(), QStringLiteral("Nie używana"));
         QCOMPARE(engines->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QVERIFY(engines->index(1, 0).data(Qt::FontRole).value<QFont>().strikeOut());
@@ -445,8 +444,7 @@ private slots:
     {
         WindowFixture fixture({{"refused", "empty"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        QSignalSpy balloons(window.trayIcon(), &TrayIcon::balloonShown);
+        QSignalSpy balloons(fixture.part<TrayIcon>("trayIcon"), &TrayIcon::balloonShown);
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
         QCOMPARE(fixture.shownNames(),
                  QStringList{"Wyszukiwanie zakończone. Nic nie znaleziono ..."});
@@ -458,7 +456,8 @@ private slots:
                      QStringLiteral("Liczba wyników :  0"));
 
         // Each failed engine's row tells why.
-        const QAbstractItemModel *engines = window.engineDock()->list()->model();
+        const QAbstractItemModel *engines =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         for (int row = 0; row < engines->rowCount(); ++row) {
             const QString reason = engines->index(row, 0).data(Qt::ToolTipRole).toString();
             QVERIFY2(!reason.isEmpty(), qPrintable(engines->index(row, 0).data().toString()));
@@ -471,7 +470,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, {}, "alpha.so^^||^^0\r\n"});
         QVERIFY(fixture.show());
         MainWindow &window = fixture.window();
-        TabStrip *strip = window.resultsArea()->tabStrip();
+        TabStrip *strip = fixture.resultsArea()->tabStrip();
         window.resize(window.width() + 600 - strip->width(), window.height());
         QTRY_COMPARE(strip->width(), 600);
         for (int i = 1; i <= 8; ++i)
@@ -504,7 +503,7 @@ private slots:
         QVERIFY(fixture.show());
         const QString phrase = QStringLiteral("a very long phrase that no button could hold");
         fixture.search(phrase);
-        const TabButton *button = fixture.window().resultsArea()->tabStrip()->buttons().first();
+        const TabButton *button = fixture.resultsArea()->tabStrip()->buttons().first();
         QVERIFY2(button->text().endsWith(QStringLiteral("...  ")), qPrintable(button->text()));
         QVERIFY2(button->text().startsWith(QStringLiteral("  a very")), qPrintable(button->text()));
         QVERIFY(button->text().size() < phrase.size());
@@ -516,7 +515,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         QHeaderView *header = view->horizontalHeader();
         auto clickHeader = [header](int column) {
             QTest::mouseClick(
@@ -552,7 +551,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         const QStringList names = fixture.shownNames();
         const QMap<QString, QColor> expected = {
             {"Linux Mint 9 DVD", QColor(0, 128, 0)},      // seeded: Good
@@ -588,7 +587,7 @@ private slots:
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
         const QStringList names = fixture.shownNames();
-        const QAbstractItemModel *model = fixture.window().resultsArea()->activeView()->model();
+        const QAbstractItemModel *model = fixture.resultsArea()->activeView()->model();
         const int mint = rowOf(names, QStringLiteral("Linux Mint 9 DVD"));
         QCOMPARE(model->index(mint, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(0, 0, 255));
@@ -601,7 +600,7 @@ private slots:
         WindowFixture fixture({{"slow"}, {}, {}, {}});
         QVERIFY(fixture.show());
         fixture.search(QStringLiteral("music"));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         QVERIFY(!view->showGrid());
         QCOMPARE(view->columnSpan(0, 0), 7);
         QVERIFY(QTest::qWaitFor([&] { return view->tab().resultsShown(); }, 5000));
@@ -614,7 +613,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         const int row = rowOf(fixture.shownNames(), QStringLiteral("Linux Mint 9 DVD"));
         auto *hint = fixture.window().findChild<HoverHintWindow *>(QStringLiteral("hoverHint"));
         QVERIFY(hint);
@@ -640,7 +639,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, "[Hint]\r\nSearchHint=0\r\n", {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         auto *hint = fixture.window().findChild<HoverHintWindow *>(QStringLiteral("hoverHint"));
         QTest::mouseMove(view->viewport(), rowCentre(view, 0, 2));
         QTest::qWait(100);
@@ -654,7 +653,7 @@ private slots:
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         const QStringList names = fixture.shownNames();
         doubleClick(view, rowCentre(view, rowOf(names, QStringLiteral("Linux Mint 9 DVD"))));
         // No details address, nothing to open.
@@ -679,7 +678,7 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         QCOMPARE(contextMenuShownFor(view, rowCentre(view, rowOf(fixture.shownNames(), row))),
                  enabled);
     }
@@ -689,7 +688,7 @@ private slots:
         WindowFixture fixture({{"slow"}, {}, {}, {}});
         QVERIFY(fixture.show());
         fixture.search(QStringLiteral("music"));
-        ResultView *view = fixture.window().resultsArea()->activeView();
+        ResultView *view = fixture.resultsArea()->activeView();
         QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)),
                  (QList<bool>{false, false, false, false}));
     }
@@ -718,7 +717,7 @@ private slots:
         });
         QTest::keyClick(&window, Qt::Key_F3);
         QTRY_COMPARE(caption, QStringLiteral("Opcje wyszukiwania"));
-        QCOMPARE(window.program().filters().minSeeds, QStringLiteral("3"));
+        QCOMPARE(fixture.program().filters().minSeeds, QStringLiteral("3"));
 
         // Rows already shown stay; the next search shows only rows with 3 seeds or more.
         QCOMPARE(fixture.shownNames().size(), 5);
@@ -738,14 +737,14 @@ private slots:
                     QTest::mouseClick(button, Qt::LeftButton);
             }
         });
-        clickMenuItem(window.menus(), QStringLiteral("Edycja"),
+        clickMenuItem(fixture.menuBar(), QStringLiteral("Edycja"),
                       QStringLiteral("Kategorie wyszukiwania"));
         QTRY_COMPARE(caption, QStringLiteral("Kategorie wyszukiwania"));
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("debian")));
         QCOMPARE(fixture.shownNames(), QStringList({"Linux Mint 9 DVD"}));
 
         // Kept at exit: the next start reads them back.
-        menuItem(window.menus(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))->trigger();
+        menuItem(fixture.menuBar(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))->trigger();
         Program again(fixture.folder().path());
         again.start();
         QCOMPARE(again.filters().minSeeds, QStringLiteral("3"));
@@ -757,7 +756,7 @@ private slots:
     {
         WindowFixture fixture({{"alpha"}, {}, "[AdvSearch]\r\nGSM=0\r\n", {}});
         QVERIFY(fixture.show());
-        SearchCategoriesDialog *dialog = fixture.window().searchCategories();
+        SearchCategoriesDialog *dialog = fixture.part<SearchCategoriesDialog>("searchCategories");
         const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
         QCOMPARE(boxes.size(), 11);
         QStringList captions;
@@ -784,85 +783,81 @@ private slots:
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        MainWindow &window = fixture.window();
-        QVERIFY(window.engineDock()->isVisible());
-        QAction *item = menuItem(window.menus(), QStringLiteral("Edycja"),
+        QVERIFY(fixture.part<EngineStatusDock>("engineDock")->isVisible());
+        QAction *item = menuItem(fixture.menuBar(), QStringLiteral("Edycja"),
                                  QStringLiteral("Aktywne wyszukiwarki"));
         QVERIFY(item);
-        clickMenuItem(window.menus(), QStringLiteral("Edycja"),
+        clickMenuItem(fixture.menuBar(), QStringLiteral("Edycja"),
                       QStringLiteral("Aktywne wyszukiwarki"));
-        QTRY_VERIFY(!window.engineDock()->isVisible());
+        QTRY_VERIFY(!fixture.part<EngineStatusDock>("engineDock")->isVisible());
 
         QAction *edit = nullptr;
-        for (QAction *top : window.menus()->actions()) {
+        for (QAction *top : fixture.menuBar()->actions()) {
             if (top->text() == QStringLiteral("Edycja"))
                 edit = top;
         }
-        QTest::mouseClick(window.menus(), Qt::LeftButton, {},
-                          window.menus()->actionGeometry(edit).center());
+        QTest::mouseClick(fixture.menuBar(), Qt::LeftButton, {},
+                          fixture.menuBar()->actionGeometry(edit).center());
         QTRY_VERIFY(edit->menu()->isVisible());
         QVERIFY(!item->isChecked());
         edit->menu()->close();
     }
 
-    void menusHoldEveryItemAndLaterOnesAreDisabled_data()
+    void menusHoldEveryItemEnabledWithItsShortcut_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("new torrent")
-            << "Plik"
-            << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N") << true;
+        QTest::newRow("new torrent") << "Plik"
+                                     << "Utwórz nowy plik .torrent" << QKeySequence("Ctrl+N");
         QTest::newRow("open torrent")
             << "Plik"
-            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O") << true;
+            << "Otwórz istniejący plik .torrent" << QKeySequence("Ctrl+O");
         QTest::newRow("load list") << "Plik"
-                                   << "Wczytaj listę z pliku" << QKeySequence() << true;
+                                   << "Wczytaj listę z pliku" << QKeySequence();
         QTest::newRow("save list") << "Plik"
-                                   << "Zapisz aktualną listę do pliku" << QKeySequence() << true;
+                                   << "Zapisz aktualną listę do pliku" << QKeySequence();
         QTest::newRow("browser") << "Plik"
-                                 << "Przeglądarka plików torrent" << QKeySequence() << true;
+                                 << "Przeglądarka plików torrent" << QKeySequence();
         QTest::newRow("exit") << "Plik"
-                              << "Zakończ" << QKeySequence("Alt+F4") << true;
+                              << "Zakończ" << QKeySequence("Alt+F4");
         QTest::newRow("history") << "Edycja"
-                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H") << true;
+                                 << "Historia wyszukiwania" << QKeySequence("Ctrl+H");
         QTest::newRow("within") << "Edycja"
-                                << "Wyszukiwanie" << QKeySequence("Ctrl+F") << true;
+                                << "Wyszukiwanie" << QKeySequence("Ctrl+F");
         QTest::newRow("options") << "Edycja"
-                                 << "Opcje wyszukiwania" << QKeySequence("F3") << true;
+                                 << "Opcje wyszukiwania" << QKeySequence("F3");
         QTest::newRow("categories") << "Edycja"
-                                    << "Kategorie wyszukiwania" << QKeySequence() << true;
+                                    << "Kategorie wyszukiwania" << QKeySequence();
         QTest::newRow("engines") << "Edycja"
-                                 << "Aktywne wyszukiwarki" << QKeySequence() << true;
+                                 << "Aktywne wyszukiwarki" << QKeySequence();
         QTest::newRow("settings") << "Opcje"
-                                  << "Ustawienia" << QKeySequence("F9") << true;
+                                  << "Ustawienia" << QKeySequence("F9");
         QTest::newRow("topics") << "Pomoc"
-                                << "Tematy pomocy" << QKeySequence("F1") << true;
+                                << "Tematy pomocy" << QKeySequence("F1");
         QTest::newRow("faq") << "Pomoc"
-                             << "Najczęściej zadawane pytania" << QKeySequence() << true;
+                             << "Najczęściej zadawane pytania" << QKeySequence();
         QTest::newRow("update") << "Pomoc"
-                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2") << true;
+                                << "Sprawdź czy jest aktualizacja" << QKeySequence("F2");
         QTest::newRow("site") << "Pomoc"
-                              << "Strona programu" << QKeySequence() << true;
+                              << "Strona programu" << QKeySequence();
         QTest::newRow("forum") << "Pomoc"
-                               << "Forum programu" << QKeySequence() << true;
+                               << "Forum programu" << QKeySequence();
         QTest::newRow("about") << "Pomoc"
-                               << "O programie" << QKeySequence() << true;
+                               << "O programie" << QKeySequence();
     }
 
-    void menusHoldEveryItemAndLaterOnesAreDisabled()
+    void menusHoldEveryItemEnabledWithItsShortcut()
     {
         QFETCH(QString, menu);
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
-        QFETCH(bool, enabled);
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        QAction *action = menuItem(fixture.window().menus(), menu, item);
+        QAction *action = menuItem(fixture.menuBar(), menu, item);
         QVERIFY(action);
         QCOMPARE(action->shortcut(), shortcut);
-        QCOMPARE(action->isEnabled(), enabled);
+        QVERIFY(action->isEnabled());
     }
 
     void helpItemsOpenTheMakersPages()
@@ -874,7 +869,7 @@ private slots:
         for (const QString &item :
              {QStringLiteral("Tematy pomocy"), QStringLiteral("Najczęściej zadawane pytania"),
               QStringLiteral("Strona programu"), QStringLiteral("Forum programu")})
-            menuItem(fixture.window().menus(), QStringLiteral("Pomoc"), item)->trigger();
+            menuItem(fixture.menuBar(), QStringLiteral("Pomoc"), item)->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(catcher.opened,
                  (QList<QUrl>{QUrl("http://site.test/zbx/pomoc"),
@@ -900,6 +895,22 @@ private slots:
                  written.constData());
     }
 
+    // Without a tray to bring it back, a minimised window stays minimised: neither hidden nor
+    // saved as a hide into the tray would be.
+    void minimisingWithoutATrayKeepsTheWindow()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(!TrayIcon::isAvailable());
+        const QString enginesFnd = fixture.folder().path() + QStringLiteral("/engines.fnd");
+        QFile::remove(enginesFnd);
+        fixture.window().showMinimized();
+        QTRY_VERIFY(fixture.window().isMinimized());
+        QTest::qWait(100);
+        QVERIFY(fixture.window().isVisible());
+        QVERIFY(!QFile::exists(enginesFnd));
+    }
+
     void exitItemSavesAndAsksToEnd()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
@@ -908,8 +919,7 @@ private slots:
         QFile::remove(fixture.folder().path() + QStringLiteral("/engines.fnd"));
         QVERIFY(fixture.folder().writeFile(QStringLiteral("~temp.torrent"), "d4:infoe"));
         QSignalSpy exits(&fixture.window(), &MainWindow::exitRequested);
-        menuItem(fixture.window().menus(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))
-            ->trigger();
+        menuItem(fixture.menuBar(), QStringLiteral("Plik"), QStringLiteral("Zakończ"))->trigger();
         QCOMPARE(exits.size(), 1);
         QVERIFY(QFile::exists(fixture.folder().path() + QStringLiteral("/engines.fnd")));
         QVERIFY(!QFile::exists(fixture.folder().path() + QStringLiteral("/~temp.torrent")));
@@ -920,13 +930,12 @@ private slots:
         WindowFixture fixture({{"alpha"}, {}, "[Kolumny]\r\nZrodlo=140\r\n", {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        QHeaderView *header = fixture.window().resultsArea()->activeView()->horizontalHeader();
+        QHeaderView *header = fixture.resultsArea()->activeView()->horizontalHeader();
         QCOMPARE(header->sectionSize(2), 140);
         QCOMPARE(header->sectionSize(0), 80);
         header->resizeSection(0, 230);
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("mint")));
-        QCOMPARE(fixture.window().resultsArea()->activeView()->horizontalHeader()->sectionSize(0),
-                 230);
+        QCOMPARE(fixture.resultsArea()->activeView()->horizontalHeader()->sectionSize(0), 230);
     }
 
 private:

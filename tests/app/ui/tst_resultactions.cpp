@@ -10,14 +10,12 @@
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -273,7 +271,7 @@ private slots:
             return request.host == "details-b.test" && request.userAgent == "Zembrax properties";
         }));
         // The row keeps the address: the next action fetches no page.
-        const ResultTab &tab = fixture.window().resultsArea()->activeView()->tab();
+        const ResultTab &tab = fixture.resultsArea()->activeView()->tab();
         const int rowIndex = int(fixture.shownNames().indexOf(QStringLiteral("Needs link")));
         QCOMPARE(tab.model().record(rowIndex)[ResultRecord::TorrentURL],
                  QStringLiteral("http://files-b.test/b.torrent"));

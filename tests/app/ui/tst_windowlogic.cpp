@@ -7,7 +7,6 @@
 #include "enginelist.h"
 #include "enginestatusmodel.h"
 #include "hoverhinttext.h"
-#include "inifile.h"
 #include "languagetexts.h"
 #include "requesttable.h"
 #include "resultsorting.h"
@@ -20,7 +19,6 @@
 #include "windowbehaviour.h"
 
 #include <QColor>
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -443,8 +441,6 @@ private slots:
         QCOMPARE(closeAction(true, false), CloseAction::EndProgram);
         QCOMPARE(closeAction(false, true), CloseAction::EndProgram);
         QCOMPARE(closeAction(false, false), CloseAction::EndProgram);
-        QVERIFY(minimizeHidesToTray(true));
-        QVERIFY(!minimizeHidesToTray(false));
     }
 
     void columnsAlignNameLeftSizeRightAndTheRestCentred()

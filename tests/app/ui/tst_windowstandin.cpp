@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -20,8 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -76,7 +73,8 @@ private slots:
         QVERIFY(fixture.searchToTheEnd(kPhrase, 60000));
         QTRY_COMPARE(fixture.panel(StatusPanel::Progress), QStringLiteral("Zakończone :  37 / 37"));
 
-        const QAbstractItemModel *status = fixture.window().engineDock()->list()->model();
+        const QAbstractItemModel *status =
+            fixture.part<EngineStatusDock>("engineDock")->list()->model();
         QCOMPARE(status->rowCount(), 37);
         int rowsOfEngines = 0;
         for (int row = 0; row < status->rowCount(); ++row) {
@@ -176,7 +174,7 @@ private slots:
             QVERIFY(fixture.show());
             QVERIFY(fixture.searchToTheEnd(kPhrase, 60000));
             for (const ResultRecord &row :
-                 fixture.window().resultsArea()->activeView()->tab().model().records())
+                 fixture.resultsArea()->activeView()->tab().model().records())
                 rows.append(QStringList(row.fields.begin(), row.fields.end()).join(u'\t'));
             chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
             QPointer<QFileDialog> dialog;
@@ -207,7 +205,7 @@ private slots:
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open),
                           Qt::LeftButton);
         ResultView *view = nullptr;
-        QTRY_VERIFY((view = fresh.window().resultsArea()->activeView()) &&
+        QTRY_VERIFY((view = fresh.resultsArea()->activeView()) &&
                     view->tab().model().rowCount() == rows.size());
         QStringList loaded;
         for (const ResultRecord &row : view->tab().model().records())

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(peer.joinChannel());
         WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zasked", false), {}});
         QVERIFY(fixture.show());
-        QTabWidget *pages = fixture.window().pages();
+        QTabWidget *pages = fixture.part<QTabWidget>("mainPages");
         QCOMPARE(pages->tabText(1), QStringLiteral("Rozmowa"));
         QCOMPARE(counter(fixture), QStringLiteral("Użytkowników on - line : 0"));
 
@@ -112,8 +112,8 @@ private slots:
         QVERIFY(peer.joinChannel());
         WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "ztyper", true), {}});
         QVERIFY(fixture.show());
-        ChatRoomPage *page = fixture.window().chatPage();
-        fixture.window().pages()->setCurrentWidget(page);
+        ChatRoomPage *page = fixture.part<ChatRoomPage>("chatPage");
+        fixture.part<QTabWidget>("mainPages")->setCurrentWidget(page);
         QTextBrowser *log = page->log();
         QVERIFY(log->toPlainText().startsWith(
             QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....\nWpisz /help w dowolnej chwili, aby "
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(fixture.show());
         QVERIFY(peer.waitFor(QStringLiteral(":zboxed!")));
 
-        SettingsDialog *settings = fixture.window().settingsDialog();
+        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
         QTRY_VERIFY(settings->isVisible());
         auto *service = settings->findChild<QCheckBox *>(QStringLiteral("chatService"));
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(peer.waitFor(QStringLiteral(":zboxed!~zembrax@127.0.0.1 QUIT")));
         QVERIFY(!fixture.program().config().chat.enabled);
 
-        ChatRoomPage *page = fixture.window().chatPage();
+        ChatRoomPage *page = fixture.part<ChatRoomPage>("chatPage");
         page->input()->setText(QStringLiteral("nikt tego nie wyśle"));
         QTest::mouseClick(page->sendButton(), Qt::LeftButton);
         QCOMPARE(page->input()->text(), QStringLiteral("nikt tego nie wyśle"));
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(peer.joinChannel());
         WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zlate", false), {}});
         QVERIFY(fixture.show());
-        SettingsDialog *settings = fixture.window().settingsDialog();
+        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
         QTRY_VERIFY(settings->isVisible());
         settings->tree()->setCurrentItem(

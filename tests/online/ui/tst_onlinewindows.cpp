@@ -5,10 +5,10 @@
 #include "hintservice.h"
 #include "noticefetcher.h"
 #include "noticewindow.h"
-#include "rssmenu.h"
 #include "searchbox.h"
 #include "serverprocesses.h"
 #include "settingsdialog.h"
+#include "torrentdetailswindow.h"
 #include "rsspage.h"
 #include "windowfixture.h"
 
@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -126,8 +125,8 @@ private slots:
         QCOMPARE(readFile(fixture->folder().path() + QStringLiteral("/wyrazy.dat")),
                  QByteArray("zbxpanel one\r\nzbxpanel two\r\n"));
 
-        SearchBox *box = fixture->window().searchBox();
-        HintPanel *panel = fixture->window().hintPanel();
+        SearchBox *box = fixture->searchBox();
+        HintPanel *panel = fixture->part<HintPanel>("hintPanel");
         QVERIFY(!panel->isVisible());
         // The searches asked for hints too; an answer still on its way would be the one shown.
         QTRY_VERIFY(!fixture->program().hints().isRequesting());
@@ -164,8 +163,8 @@ private slots:
         auto fixture = makeWindow();
         QVERIFY(fixture->show());
         fixture->search(QStringLiteral("zbxmouse"));
-        SearchBox *box = fixture->window().searchBox();
-        HintPanel *panel = fixture->window().hintPanel();
+        SearchBox *box = fixture->searchBox();
+        HintPanel *panel = fixture->part<HintPanel>("hintPanel");
         QTRY_COMPARE(m_standin.timesPhraseSent("zbxmouse"), 1);
 
         QTest::mouseClick(box, Qt::LeftButton);
@@ -192,13 +191,13 @@ private slots:
     {
         auto fixture = makeWindow();
         QVERIFY(fixture->show());
-        SearchBox *box = fixture->window().searchBox();
+        SearchBox *box = fixture->searchBox();
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QStringLiteral("zbx"));
-        fixture->window().findButton()->setFocus();
+        fixture->part<QPushButton>("findButton")->setFocus();
         QVERIFY(!box->hasFocus());
         QTest::qWait(kServerDelayMs * 2);
-        QVERIFY(!fixture->window().hintPanel()->isVisible());
+        QVERIFY(!fixture->part<HintPanel>("hintPanel")->isVisible());
     }
 
     // Hints off: typing asks nothing, but a first search still sends its phrase.
@@ -208,11 +207,11 @@ private slots:
         QVERIFY(fixture->show());
         fixture->search(QStringLiteral("zbxquiet"));
         QTRY_COMPARE(m_standin.timesPhraseSent("zbxquiet"), 1);
-        SearchBox *box = fixture->window().searchBox();
+        SearchBox *box = fixture->searchBox();
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QStringLiteral("zbxq"));
         QTest::qWait(kServerDelayMs * 2);
-        QVERIFY(!fixture->window().hintPanel()->isVisible());
+        QVERIFY(!fixture->part<HintPanel>("hintPanel")->isVisible());
     }
 
     // A new notice: its window a second after the start, its pictures fetched into "media/" and
@@ -289,7 +288,7 @@ private slots:
             "http://www.zembrax.test/own.xml\r\nhttp://rss.zembrax.test/missing.xml\r\n\r\n"
             "http://rss.zembrax.test/polskie.xml\r\nhttp://www.zembrax.test/empty.xml\r\n"));
         QVERIFY(fixture->show());
-        QMenu *rss = fixture->window().rssMenu()->menu();
+        QMenu *rss = fixture->part<QMenu>("menuRss");
         QTRY_COMPARE(rss->actions().size(), 3);
         QTest::qWait(200);
         QStringList feeds = captions(rss);
@@ -332,10 +331,13 @@ private slots:
 
         capitals->trigger();
         QTRY_VERIFY(shownDetailsWindow());
+        QVERIFY(!shownDetailsWindow()->isModal());
         QVERIFY(QFile::exists(fixture->folder().path() + QStringLiteral("/~temp.torrent")));
+        // An RSS item is no address of the link history.
+        QVERIFY(!QFile::exists(fixture->program().folder().linkHistoryFile()));
 
         // "Zamknij" with one feed left: the menu empties and fills again.
-        SettingsDialog *settings = fixture->window().settingsDialog();
+        SettingsDialog *settings = fixture->part<SettingsDialog>("settingsDialog");
         chooseMenuItem(*fixture, QStringLiteral("Ustawienia"));
         QTRY_VERIFY(settings->isVisible());
         auto *page = static_cast<RssPage *>(settings->page(SettingsDialog::Rss));
@@ -345,6 +347,29 @@ private slots:
         QTRY_COMPARE(captions(rss), QStringList{"Own &&amp; more"});
         QTest::qWait(kServerDelayMs);
         QCOMPARE(rss->actions().size(), 1);
+    }
+
+    // A ".torrent" item that cannot be downloaded says so in the message window.
+    void aFeedTorrentThatCannotBeDownloadedSaysSo()
+    {
+        QVERIFY(writeFile(serverFile("www/gone.xml"),
+                          "<rss><channel><title>Gone</title><item><title>Lost</title>"
+                          "<link>http://www.zembrax.test/lost.torrent</link></item>"
+                          "</channel></rss>"));
+        auto fixture = makeWindow();
+        QVERIFY(fixture->folder().writeFile(QStringLiteral("rssfeeds.txt"),
+                                            "http://www.zembrax.test/gone.xml\r\n"));
+        QVERIFY(fixture->show());
+        QMenu *rss = fixture->part<QMenu>("menuRss");
+        QTRY_COMPARE(rss->actions().size(), 1);
+        rss->actions().first()->menu()->actions().first()->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget() &&
+                    QApplication::activeModalWidget()->objectName() == u"messageWindow");
+        QCOMPARE(QApplication::activeModalWidget()->findChild<QPlainTextEdit *>()->toPlainText(),
+                 QStringLiteral("Nie można ściągnąć pliku"));
+        QCOMPARE(fixture->panel(StatusPanel::Message),
+                 QStringLiteral("Błąd: nie można ściągnąć pliku"));
+        QVERIFY(!shownDetailsWindow());
     }
 
 private:

@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
@@ -39,7 +38,7 @@ namespace {
 
 SettingsDialog *openSettings(WindowFixture &fixture)
 {
-    SettingsDialog *dialog = fixture.window().settingsDialog();
+    SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
     chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
     return QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000) ? dialog : nullptr;
 }
@@ -164,8 +163,15 @@ private slots:
         QVERIFY(fixture.show());
         SettingsDialog *dialog = openSettings(fixture);
         QVERIFY(dialog);
-        QSignalSpy feeds(dialog, &SettingsDialog::feedsChanged);
         const ProgramConfig &config = fixture.program().config();
+        loopbackSite().clearRequests();
+        const auto feedRequests = [] {
+            const std::vector<RecordedRequest> requests = siteRequests();
+            return int(
+                std::count_if(requests.begin(), requests.end(), [](const RecordedRequest &request) {
+                    return request.host == "feeds.test";
+                }));
+        };
 
         choosePage(dialog, QStringLiteral("Aktualizacje"));
         QLineEdit *interval = static_cast<UpdatePage *>(dialog->currentPage())->intervalField();
@@ -181,7 +187,8 @@ private slots:
         QCOMPARE(config.update.frequency, QStringLiteral("25"));
         QCOMPARE(config.update.interval, QStringLiteral("10"));
         QCOMPARE(config.rssFeeds, QStringList({"http://feeds.test/a.xml"}));
-        QCOMPARE(feeds.count(), 0);
+        QTest::qWait(200);
+        QCOMPARE(feedRequests(), 0);
 
         QVERIFY(openSettings(fixture));
         QCOMPARE(feedList->toPlainText(), QStringLiteral("http://feeds.test/a.xml"));
@@ -191,7 +198,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         // An empty interval stops the periodic check until a number is entered.
         QCOMPARE(config.update.interval, QString());
-        QCOMPARE(feeds.count(), 1);
+        QTRY_COMPARE(feedRequests(), 1);
     }
 
     void transparencyFollowsTheBoxAndTheSlider()
@@ -298,7 +305,7 @@ private slots:
         QCOMPARE(fixture.program().config().languageName, QStringLiteral("english"));
         // Windows of the whole run, the open dialog among them, take the texts at once.
         QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-        QTRY_COMPARE(fixture.window().findButton()->text(), QStringLiteral("Search"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Search"));
         QCOMPARE(dialog->header()->text(), QStringLiteral("Language"));
         QCOMPARE(treeCaptions(dialog->tree()),
                  QStringList({"Program", "Language", "Transparency", "RSS", "Rozmowa", "Search",
@@ -310,7 +317,7 @@ private slots:
                           page->list()->visualItemRect(page->list()->item(0)).center());
         QTest::mouseClick(page->activateButton(), Qt::LeftButton);
         QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Ustawienia"));
-        QTRY_COMPARE(fixture.window().findButton()->text(), QStringLiteral("Szukaj"));
+        QTRY_COMPARE(fixture.part<QPushButton>("findButton")->text(), QStringLiteral("Szukaj"));
         QCOMPARE(fixture.program().config().languageName, QStringLiteral("polski"));
     }
 
@@ -555,7 +562,7 @@ private slots:
         QTRY_COMPARE(program.session().tabs().count(), 1);
         QCOMPARE(again.size(), QSize(760, 640));
         QCOMPARE(again.pos(), QPoint(33, 44));
-        SettingsDialog *shown = again.settingsDialog();
+        auto *shown = child<SettingsDialog>(&again, "settingsDialog");
         QMetaObject::invokeMethod(shown, &QDialog::open);
         QTRY_VERIFY(shown->isVisible());
         QCOMPARE(child<QLineEdit>(shown, "defaultFolder")->text(),

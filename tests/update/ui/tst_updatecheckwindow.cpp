@@ -2,20 +2,16 @@
 // second after the first show, "Sprawdź czy jest aktualizacja" (F2) and "Sprawdź teraz" in the
 // settings, what the user is told, when the notice follows, and the updater started when
 // something is new.
-#include "housekeeping.h"
 #include "languagetexts.h"
 #include "memowindow.h"
 #include "noticefetcher.h"
 #include "settingsdialog.h"
-#include "statuspanels.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -189,9 +185,24 @@ private slots:
         QVERIFY(m_fixture->show());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(updater + ".ran").size() > 0, 10000);
         QCOMPARE(requestsFor("/htmlinfo.nfo"), 0);
-        QFile ran(updater + ".ran");
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        QCOMPARE(ran.readAll().trimmed(), ("--dir " + folder.path()).toUtf8());
+        const auto runs = [&updater] {
+            QFile ran(updater + ".ran");
+            return ran.open(QIODevice::ReadOnly) ? ran.readAll() : QByteArray();
+        };
+        const QByteArray run = "--dir " + folder.path().toUtf8() + "\n";
+        QCOMPARE(runs(), run);
+
+        // "Przeglądaj aktualizacje" of the settings starts it the same way.
+        m_fixture->window().findChild<QAction *>(QStringLiteral("actionSettings"))->trigger();
+        auto *settings = m_fixture->window().findChild<SettingsDialog *>();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QTreeWidget *tree = settings->tree();
+        tree->setCurrentItem(
+            tree->findItems(QStringLiteral("Aktualizacje"), Qt::MatchExactly | Qt::MatchRecursive)
+                .first());
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("browseUpdates")),
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(runs(), run + run, 10000);
     }
 };
 
