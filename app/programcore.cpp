@@ -31,11 +31,23 @@ void ProgramCore::start()
     (void)MigrateOldHistory(m_folder);
     LoadConfig(m_folder, m_config);
     m_session->setRequestTimeout(m_config.requestTimeout);
-    refillEngines();
+    fillEngines(false);
     applyLanguage(m_config.languageName);
 }
 
 void ProgramCore::refillEngines(bool keepMarks)
+{
+    fillEngines(keepMarks);
+    checkLogins();
+}
+
+void ProgramCore::checkLogins()
+{
+    if (m_loginChecks)
+        m_loginCheck.start(m_config.requestTimeout);
+}
+
+void ProgramCore::fillEngines(bool keepMarks)
 {
     QSet<QString> marked;
     for (const EngineEntry &entry : m_engines.enabledEntries())
@@ -49,8 +61,6 @@ void ProgramCore::refillEngines(bool keepMarks)
         m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
     }
     emit enginesChanged();
-    if (m_loginChecks)
-        m_loginCheck.start(m_config.requestTimeout);
 }
 
 bool ProgramCore::deleteEngine(const QString &libraryFile)

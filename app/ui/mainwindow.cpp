@@ -47,7 +47,6 @@
 #include "torrenttexts.h"
 #include "trayicon.h"
 #include "updatecheckreporter.h"
-#include "updateschedule.h"
 #include "windowbehaviour.h"
 
 #include <QCloseEvent>
@@ -72,9 +71,6 @@ constexpr int kUpkeepMs = 100;
 constexpr int kStatusListMs = 1000;
 // A window maximised before it has settled on the screen keeps its normal size.
 constexpr int kMaximiseDelayMs = 100;
-// The update check (or, without automatic checks, the notice) follows the first show by a
-// second, leaving the start-up to the window.
-constexpr int kStartupCheckDelayMs = 1000;
 
 } // namespace
 
@@ -121,7 +117,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_options->setFont(font());
     m_categories->setFont(font());
     m_settings = new SettingsDialog(m_program, this);
-    m_program.setLoginChecks(true);
 
     connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
     connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
@@ -349,17 +344,16 @@ void MainWindow::firstShow()
     m_statusListTimer->start();
     refreshEngineStatus();
     m_results->setStripFollowsWidth(true);
-    m_program.fetchFeeds();
-    m_program.updateSchedule().start();
-    QTimer::singleShot(kStartupCheckDelayMs, this, [this] {
-        if (m_program.config().update.automatic)
-            m_program.CheckForUpdates(true);
-        else
-            m_program.notices().fetch();
-    });
-    if (m_program.config().chat.enabled)
-        m_program.chatRoom().connectChat(true);
     m_firstShow = false;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // The services' requests and connections wait until the window has been drawn once, so
+    // that none of them holds up its first picture; the zero timer lets this paint end first.
+    if (std::exchange(m_servicesDue, false))
+        QTimer::singleShot(0, this, [this] { m_program.startServices(); });
 }
 
 void MainWindow::applyPlacement()

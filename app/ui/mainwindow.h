@@ -1,7 +1,8 @@
 // The main window: the search box with "Szukaj" and "Zatrzymaj", the menus, the results area with
 // its tab strip, the docked plug-in status list, the five status panels and the tray icon. It
-// works on the program it is given: its first show runs the program's start-up, and it has the
-// program save its state when it is closed, ended or hidden into the tray. What it shows comes
+// works on the program it is given: its first show runs the program's start-up and its first
+// paint has the program start its services; it has the program save its state when it is closed,
+// ended or hidden into the tray. What it shows comes
 // from the program; what it decides lives in the logic beside it.
 #pragma once
 
@@ -85,6 +86,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -157,6 +159,7 @@ private:
     QTimer *m_statusListTimer = nullptr;
 
     bool m_firstShow = true;
+    bool m_servicesDue = true;
     bool m_exiting = false;
 };
 
