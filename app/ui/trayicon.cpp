@@ -21,7 +21,7 @@ constexpr int kBalloonMs = 10000;
 TrayIcon::TrayIcon(QObject *parent)
     : QObject(parent), m_tray(new QSystemTrayIcon(this)), m_menu(new QMenu),
       m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())), m_exit(nullptr),
-      m_icon(applicationIcon()), m_frames(searchAnimationFrames()), m_animation(new QTimer(this))
+      m_icon(applicationIcon()), m_animation(new QTimer(this))
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_menu->addSeparator();
@@ -70,6 +70,10 @@ void TrayIcon::setAnimating(bool on)
     if (on == isAnimating())
         return;
     if (on) {
+        // Drawn at the first search: eight icons of six sizes each are a good part of the
+        // start-up otherwise.
+        if (m_frames.isEmpty())
+            m_frames = searchAnimationFrames();
         m_frame = 0;
         m_animation->start();
     } else {
