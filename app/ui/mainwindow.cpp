@@ -116,7 +116,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
     m_categories->setFont(font());
-    m_settings = new SettingsDialog(m_program, this);
 
     connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
     connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
@@ -217,7 +216,7 @@ void MainWindow::buildMenus()
     QMenu *settings = menu(Text::menu_options2);
     QAction *settingsItem = addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9));
     settingsItem->setObjectName(QStringLiteral("actionSettings"));
-    connect(settingsItem, &QAction::triggered, this, [this] { m_settings->open(); });
+    connect(settingsItem, &QAction::triggered, this, [this] { settingsDialog()->open(); });
 
     m_rss = new RssMenu(m_menuBar->addMenu(kMenuRss));
     m_rss->menu()->setObjectName(QStringLiteral("menuRss"));
@@ -644,29 +643,32 @@ void MainWindow::connectOnlineServices()
     });
 
     connect(&m_program.feeds(), &FeedFetcher::feedArrived, m_rss, &RssMenu::addFeed);
-    connect(m_settings, &SettingsDialog::feedsChanged, this, [this] {
-        m_rss->clear();
-        m_program.fetchFeeds();
-    });
 
     auto *updates = new UpdateCheckReporter(m_program.updateCheck(), m_program.folder(), this);
     connect(updates, &UpdateCheckReporter::statusText, this,
             [this](const QString &error) { m_status->setPanelText(StatusPanel::Message, error); });
     connect(updates, &UpdateCheckReporter::noticeDue, &m_program.notices(), &NoticeFetcher::fetch);
-    connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
-            [this] { m_program.CheckForUpdates(false); });
-    connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
-            [this] { startUpdater(m_program.folder()); });
 
     connect(&m_program.notices(), &NoticeFetcher::noticeArrived, this, &MainWindow::showNotice);
     connect(&m_program.notices(), &NoticeFetcher::fetchFailed, this,
             [this] { m_status->setPanelText(StatusPanel::Message, text(Text::info_error_info)); });
 }
 
-void MainWindow::connectChat()
+SettingsDialog *MainWindow::settingsDialog()
 {
-    ChatRoom &room = m_program.chatRoom();
-    connect(&room, &ChatRoom::counterChanged, this, &MainWindow::showUsersOnline);
+    if (m_settings)
+        return m_settings;
+    // Its nine pages would be a good part of the start-up; it shows the settings as they are
+    // whenever it opens, so being made later changes nothing of what it shows.
+    m_settings = new SettingsDialog(m_program, this);
+    connect(m_settings, &SettingsDialog::feedsChanged, this, [this] {
+        m_rss->clear();
+        m_program.fetchFeeds();
+    });
+    connect(m_settings, &SettingsDialog::checkForUpdatesRequested, this,
+            [this] { m_program.CheckForUpdates(false); });
+    connect(m_settings, &SettingsDialog::browseUpdatesRequested, this,
+            [this] { startUpdater(m_program.folder()); });
     // Ticked in the settings: the names the client has already; cleared: the chat ends.
     connect(m_settings, &SettingsDialog::chatServiceToggled, this, [this](bool on) {
         if (on)
@@ -674,6 +676,13 @@ void MainWindow::connectChat()
         else
             m_program.chatRoom().disconnectChat();
     });
+    return m_settings;
+}
+
+void MainWindow::connectChat()
+{
+    ChatRoom &room = m_program.chatRoom();
+    connect(&room, &ChatRoom::counterChanged, this, &MainWindow::showUsersOnline);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != m_pages->indexOf(m_chatPage) || m_program.config().chat.enabled)
             return;

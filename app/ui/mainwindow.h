@@ -62,7 +62,8 @@ public:
     [[nodiscard]] QMenuBar *menus() const { return m_menuBar; }
     [[nodiscard]] SearchOptionsDialog *searchOptions() const { return m_options; }
     [[nodiscard]] SearchCategoriesDialog *searchCategories() const { return m_categories; }
-    [[nodiscard]] SettingsDialog *settingsDialog() const { return m_settings; }
+    // "Ustawienia", made when first wanted and kept from then on.
+    [[nodiscard]] SettingsDialog *settingsDialog();
     [[nodiscard]] HintPanel *hintPanel() const { return m_hintPanel; }
     [[nodiscard]] RssMenu *rssMenu() const { return m_rss; }
     [[nodiscard]] ChatRoomPage *chatPage() const { return m_chatPage; }
