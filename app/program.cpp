@@ -153,6 +153,11 @@ void Program::fetchFeeds()
     m_services->feeds.fetchAll(config().rssFeeds, config().requestTimeout);
 }
 
+void Program::readEnginesAhead()
+{
+    m_core->readEnginesAhead();
+}
+
 void Program::start()
 {
     m_core->start();

@@ -63,6 +63,7 @@ public:
     void fetchFeeds();
 
     // The core's start-up sequence, engine list and language (ProgramCore).
+    void readEnginesAhead();
     void start();
     // What follows the start once the main window is on the screen, in this order: the login
     // checks (from now on after every fill of the engine list too), the feeds, the periodic

@@ -26,6 +26,12 @@ ProgramCore::ProgramCore(ProgramFolder folder, QObject *parent)
 
 ProgramCore::~ProgramCore() = default;
 
+void ProgramCore::readEnginesAhead()
+{
+    m_enginesAhead =
+        std::async(std::launch::async, &EngineList::readFolder, m_folder.enginesFolder());
+}
+
 void ProgramCore::start()
 {
     (void)MigrateOldHistory(m_folder);
@@ -52,7 +58,11 @@ void ProgramCore::fillEngines(bool keepMarks)
     QSet<QString> marked;
     for (const EngineEntry &entry : m_engines.enabledEntries())
         marked.insert(entry.libraryFile);
-    m_engines.fill(m_folder.enginesFolder());
+    // Waiting for what was read ahead takes no longer than this thread reading it would.
+    if (m_enginesAhead.valid())
+        m_engines.fill(m_enginesAhead.get());
+    else
+        m_engines.fill(m_folder.enginesFolder());
     if (keepMarks) {
         for (EngineEntry &entry : m_engines.entries())
             entry.enabled = marked.contains(entry.libraryFile);

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 
+#include <future>
 #include <memory>
 
 namespace zembrax {
@@ -39,6 +40,10 @@ public:
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
 
+    // Starts reading the plug-in libraries of the engines folder on a worker thread; the next
+    // fill of the engine list takes what it read. The windowed program calls it once the folder
+    // is settled, so that loading the libraries overlaps with the making of its windows.
+    void readEnginesAhead();
     // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
     // then engines.fnd applied), the configuration, the interface language. It sends no request:
     // the login checks of this first fill wait for checkLogins().
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<SearchSession> m_session;
     EngineLoginCheck m_loginCheck;
     bool m_loginChecks = false;
+    std::future<QList<EngineEntry>> m_enginesAhead;
 };
 
 } // namespace zembrax

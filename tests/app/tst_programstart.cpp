@@ -1,7 +1,8 @@
-// The program's start without a window: the start itself sends nothing, and the services that
-// follow it ask the sites with accounts whether the user is logged in, every
-// feed of the list, and a second later the update list (automatic checks) or the server notice
-// (without them); the periodic check begins its count, and the chat connects only when it is on.
+// The program's start without a window: the engine list read ahead on a worker is the one the
+// start reads itself; the start sends nothing; the services that follow it ask the sites with
+// accounts whether the user is logged in and every feed of the list, and a second later the
+// update list (automatic checks) or the server notice (without them); the periodic check
+// begins its count, and the chat connects only when it is on.
 #include "enginefolder.h"
 #include "enginelist.h"
 #include "loopbacksite.h"
@@ -80,6 +81,29 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(m_site.requests().size(), std::size_t(0));
         QVERIFY(!program.updateSchedule().lastCheck().isValid());
+    }
+
+    // Read on a worker while the windows are made, the list is the one the start reads itself,
+    // engines.fnd applied.
+    void enginesReadAheadListAsTheStartDoes()
+    {
+        QVERIFY(makeFolder());
+        QVERIFY(m_folder->writeFile(QStringLiteral("engines.fnd"), "member.so^^||^^0\r\n"));
+        Program readingItself(m_folder->path());
+        readingItself.start();
+        Program readingAhead(m_folder->path());
+        readingAhead.readEnginesAhead();
+        readingAhead.start();
+        const auto listed = [](const Program &program) {
+            QStringList out;
+            for (const EngineEntry &entry : program.engines().entries())
+                out.append(entry.libraryFile + u' ' + entry.caption + u' ' +
+                           (entry.enabled ? u'+' : u'-'));
+            return out;
+        };
+        QCOMPARE(listed(readingAhead), listed(readingItself));
+        QCOMPARE(listed(readingAhead),
+                 QStringList({"alpha.so Alpha +", "guest.so Guest +", "member.so Member -"}));
     }
 
     void theServicesCheckLoginsAndFetchTheFeeds()
