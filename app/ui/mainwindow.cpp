@@ -76,11 +76,12 @@ constexpr int kMaximiseDelayMs = 100;
 
 MainWindow::MainWindow(Program &program, QWidget *parent)
     : QMainWindow(parent), m_program(program), m_session(program.session()),
-      m_tray(new TrayIcon(this)), m_upkeep(new QTimer(this)), m_statusListTimer(new QTimer(this))
+      m_upkeep(new QTimer(this)), m_statusListTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(programFont());
     setWindowIcon(applicationIcon());
+    m_tray = new TrayIcon(windowIcon(), this);
     setMinimumSize(kInitialSize);
     resize(kInitialSize);
     setDockOptions(QMainWindow::AnimatedDocks);

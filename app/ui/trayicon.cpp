@@ -18,10 +18,10 @@ constexpr int kBalloonMs = 10000;
 
 } // namespace
 
-TrayIcon::TrayIcon(QObject *parent)
+TrayIcon::TrayIcon(const QIcon &icon, QObject *parent)
     : QObject(parent), m_tray(new QSystemTrayIcon(this)), m_menu(new QMenu),
       m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())), m_exit(nullptr),
-      m_icon(applicationIcon()), m_animation(new QTimer(this))
+      m_icon(icon), m_animation(new QTimer(this))
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_menu->addSeparator();
