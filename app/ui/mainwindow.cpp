@@ -111,8 +111,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_status = new StatusPanels(this);
     setStatusBar(m_status);
 
-    // The alternative trackers' list lives as long as the program: each new wizard uses it.
-    m_alternatives = new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), this);
     m_options = new SearchOptionsDialog(m_program.filters(), this);
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
@@ -523,9 +521,18 @@ void MainWindow::openTorrentFile(const QString &path)
 void MainWindow::showCreationWizard()
 {
     auto *wizard =
-        new torrent::CreationWizard(torrentWindowContext(m_program), *m_alternatives, this);
+        new torrent::CreationWizard(torrentWindowContext(m_program), *alternativeTrackers(), this);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     wizard->open();
+}
+
+torrent::AlternativeTrackersWindow *MainWindow::alternativeTrackers()
+{
+    // It starts empty, so being made when first wanted changes nothing of what it holds.
+    if (!m_alternatives)
+        m_alternatives =
+            new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), this);
+    return m_alternatives;
 }
 
 void MainWindow::showFolderBrowser()

@@ -68,10 +68,9 @@ public:
     [[nodiscard]] RssMenu *rssMenu() const { return m_rss; }
     [[nodiscard]] ChatRoomPage *chatPage() const { return m_chatPage; }
     [[nodiscard]] QTabWidget *pages() const { return m_pages; }
-    [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers() const
-    {
-        return m_alternatives;
-    }
+    // The alternative trackers' list, which lives as long as the program from its first use on:
+    // each new wizard uses it.
+    [[nodiscard]] torrent::AlternativeTrackersWindow *alternativeTrackers();
 
     // Brings the window back, also from the tray or when minimised.
     void showFromTray();
