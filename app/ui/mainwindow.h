@@ -2,8 +2,8 @@
 // its tab strip, the docked plug-in status list, the five status panels and the tray icon. It
 // works on the program it is given: its first show runs the program's start-up and its first
 // paint has the program start its services; it has the program save its state when it is closed,
-// ended or hidden into the tray. What it shows comes
-// from the program; what it decides lives in the logic beside it.
+// ended or hidden into the tray. What it shows comes from the program; what it decides lives in
+// the logic beside it.
 #pragma once
 
 #include "enginestatusmodel.h"

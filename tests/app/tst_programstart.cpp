@@ -7,7 +7,6 @@
 #include "enginelist.h"
 #include "loopbacksite.h"
 #include "program.h"
-#include "programconfig.h"
 #include "updateschedule.h"
 
 #include <QElapsedTimer>
