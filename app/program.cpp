@@ -13,8 +13,17 @@
 #include "updatesignature.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace zembrax {
+
+namespace {
+
+// The update check (or, without automatic checks, the notice) follows the start by a second,
+// leaving the start-up to the window.
+constexpr int kStartupCheckDelayMs = 1000;
+
+} // namespace
 
 // The services beyond the core, in the order they are made.
 struct Program::Services
@@ -144,6 +153,11 @@ void Program::fetchFeeds()
     m_services->feeds.fetchAll(config().rssFeeds, config().requestTimeout);
 }
 
+void Program::readEnginesAhead()
+{
+    m_core->readEnginesAhead();
+}
+
 void Program::start()
 {
     m_core->start();
@@ -154,9 +168,20 @@ void Program::refillEngines(bool keepMarks)
     m_core->refillEngines(keepMarks);
 }
 
-void Program::setLoginChecks(bool on)
+void Program::startServices()
 {
-    m_core->setLoginChecks(on);
+    m_core->setLoginChecks(true);
+    m_core->checkLogins();
+    fetchFeeds();
+    m_services->updateSchedule.start();
+    QTimer::singleShot(kStartupCheckDelayMs, this, [this] {
+        if (config().update.automatic)
+            CheckForUpdates(true);
+        else
+            m_services->notices.fetch();
+    });
+    if (config().chat.enabled)
+        m_services->chatRoom.connectChat(true);
 }
 
 bool Program::deleteEngine(const QString &libraryFile)

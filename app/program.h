@@ -63,9 +63,14 @@ public:
     void fetchFeeds();
 
     // The core's start-up sequence, engine list and language (ProgramCore).
+    void readEnginesAhead();
     void start();
+    // What follows the start once the main window is on the screen, in this order: the login
+    // checks (from now on after every fill of the engine list too), the feeds, the periodic
+    // update check, a second later the automatic update check or, without it, the server
+    // notice, and the chat when it is on.
+    void startServices();
     void refillEngines(bool keepMarks = false);
-    void setLoginChecks(bool on);
     [[nodiscard]] bool deleteEngine(const QString &libraryFile);
     void applyLanguage(const QString &name);
     // Windows that show settings take changed values from here.

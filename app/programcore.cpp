@@ -26,21 +26,43 @@ ProgramCore::ProgramCore(ProgramFolder folder, QObject *parent)
 
 ProgramCore::~ProgramCore() = default;
 
+void ProgramCore::readEnginesAhead()
+{
+    m_enginesAhead =
+        std::async(std::launch::async, &EngineList::readFolder, m_folder.enginesFolder());
+}
+
 void ProgramCore::start()
 {
     (void)MigrateOldHistory(m_folder);
     LoadConfig(m_folder, m_config);
     m_session->setRequestTimeout(m_config.requestTimeout);
-    refillEngines();
+    fillEngines(false);
     applyLanguage(m_config.languageName);
 }
 
 void ProgramCore::refillEngines(bool keepMarks)
 {
+    fillEngines(keepMarks);
+    checkLogins();
+}
+
+void ProgramCore::checkLogins()
+{
+    if (m_loginChecks)
+        m_loginCheck.start(m_config.requestTimeout);
+}
+
+void ProgramCore::fillEngines(bool keepMarks)
+{
     QSet<QString> marked;
     for (const EngineEntry &entry : m_engines.enabledEntries())
         marked.insert(entry.libraryFile);
-    m_engines.fill(m_folder.enginesFolder());
+    // Waiting for what was read ahead takes no longer than this thread reading it would.
+    if (m_enginesAhead.valid())
+        m_engines.fill(m_enginesAhead.get());
+    else
+        m_engines.fill(m_folder.enginesFolder());
     if (keepMarks) {
         for (EngineEntry &entry : m_engines.entries())
             entry.enabled = marked.contains(entry.libraryFile);
@@ -49,8 +71,6 @@ void ProgramCore::refillEngines(bool keepMarks)
         m_engines.applyEnabledFile(m_folder.enabledEnginesFile());
     }
     emit enginesChanged();
-    if (m_loginChecks)
-        m_loginCheck.start(m_config.requestTimeout);
 }
 
 bool ProgramCore::deleteEngine(const QString &libraryFile)

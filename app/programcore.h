@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 
+#include <future>
 #include <memory>
 
 namespace zembrax {
@@ -39,15 +40,22 @@ public:
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
 
+    // Starts reading the plug-in libraries of the engines folder on a worker thread; the next
+    // fill of the engine list takes what it read. The windowed program calls it once the folder
+    // is settled, so that loading the libraries overlaps with the making of its windows.
+    void readEnginesAhead();
     // The start-up sequence: the engine list from the plug-in libraries (every engine enabled,
-    // then engines.fnd applied), the configuration, the interface language.
+    // then engines.fnd applied), the configuration, the interface language. It sends no request:
+    // the login checks of this first fill wait for checkLogins().
     void start();
-    // Fills the engine list anew from the engines folder. Check marks come from engines.fnd, or
-    // stay as they are with keepMarks.
+    // Fills the engine list anew from the engines folder and checks the logins. Check marks come
+    // from engines.fnd, or stay as they are with keepMarks.
     void refillEngines(bool keepMarks = false);
-    // Whether every fill of the engine list asks the sites with accounts whether the user is
-    // logged in there (the windowed program does; the command line has no use for it).
+    // Whether the login checks ask the sites with accounts whether the user is logged in there
+    // (the windowed program does; the command line has no use for it).
     void setLoginChecks(bool on) { m_loginChecks = on; }
+    // The login checks of the engine list as it is, when they are on.
+    void checkLogins();
     // Deletes a plug-in library of the engines folder for good and fills the list again.
     [[nodiscard]] bool deleteEngine(const QString &libraryFile);
     // Makes a language the active one and applies it.
@@ -60,6 +68,8 @@ signals:
     void engineChanged(const QString &libraryFile);
 
 private:
+    void fillEngines(bool keepMarks);
+
     ProgramFolder m_folder;
     ProgramConfig m_config;
     EngineList m_engines;
@@ -68,6 +78,7 @@ private:
     std::unique_ptr<SearchSession> m_session;
     EngineLoginCheck m_loginCheck;
     bool m_loginChecks = false;
+    std::future<QList<EngineEntry>> m_enginesAhead;
 };
 
 } // namespace zembrax

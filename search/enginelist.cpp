@@ -28,9 +28,9 @@ std::optional<bool> readBoolean(const QString &value)
 
 } // namespace
 
-void EngineList::fill(const QString &enginesFolder)
+QList<EngineEntry> EngineList::readFolder(const QString &enginesFolder)
 {
-    m_entries.clear();
+    QList<EngineEntry> entries;
     const QDir dir(enginesFolder);
     const QStringList files =
         dir.entryList({QStringLiteral("*") + QLatin1String(contract::kLibrarySuffix)},
@@ -49,8 +49,9 @@ void EngineList::fill(const QString &enginesFolder)
         entry.version = *version;
         entry.registerUrl = *registerUrl;
         entry.libraryFile = file;
-        m_entries.append(entry);
+        entries.append(entry);
     }
+    return entries;
 }
 
 QList<EngineEntry> EngineList::enabledEntries() const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace zembrax {
 
 struct EngineEntry
@@ -23,7 +25,10 @@ class EngineList final
 public:
     // Every plug-in library in enginesFolder, by file name. A file that is not a loadable
     // plug-in (not a library, or without its listing exports) is left out.
-    void fill(const QString &enginesFolder);
+    void fill(const QString &enginesFolder) { fill(readFolder(enginesFolder)); }
+    // The entries that fill() would list, read on any thread.
+    [[nodiscard]] static QList<EngineEntry> readFolder(const QString &enginesFolder);
+    void fill(QList<EngineEntry> entries) { m_entries = std::move(entries); }
 
     [[nodiscard]] const QList<EngineEntry> &entries() const { return m_entries; }
     [[nodiscard]] QList<EngineEntry> &entries() { return m_entries; }

@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     (void)running.tryLock(program.folder().lockFile(kMainProgramName));
     if (program.housekeep() == HousekeepingResult::HandedToApply)
         return 0;
+    program.readEnginesAhead();
 
     SplashWindow splash;
     splash.show();

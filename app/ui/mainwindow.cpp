@@ -29,6 +29,7 @@
 #include "searchsession.h"
 #include "searchwithindialog.h"
 #include "settingsdialog.h"
+#include "settingsdialog.h"
 #include "sharedtexts.h"
 #include "statuspanels.h"
 #include "statustexts.h"
@@ -59,19 +60,17 @@ constexpr int kUpkeepMs = 100;
 constexpr int kStatusListMs = 1000;
 // A window maximised before it has settled on the screen keeps its normal size.
 constexpr int kMaximiseDelayMs = 100;
-// The update check (or, without automatic checks, the notice) follows the first show by a
-// second, leaving the start-up to the window.
-constexpr int kStartupCheckDelayMs = 1000;
 
 } // namespace
 
 MainWindow::MainWindow(Program &program, QWidget *parent)
     : QMainWindow(parent), m_program(program), m_session(program.session()),
-      m_tray(new TrayIcon(this)), m_upkeep(new QTimer(this)), m_statusListTimer(new QTimer(this))
+      m_upkeep(new QTimer(this)), m_statusListTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(programFont());
     setWindowIcon(applicationIcon());
+    m_tray = new TrayIcon(windowIcon(), this);
     setMinimumSize(kInitialSize);
     resize(kInitialSize);
     setDockOptions(QMainWindow::AnimatedDocks);
@@ -105,8 +104,6 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
     m_categories->setFont(font());
-    m_settings = new SettingsDialog(m_program, this);
-    m_program.setLoginChecks(true);
 
     connect(m_tray, &TrayIcon::toggleRequested, this, &MainWindow::toggleFromTray);
     connect(m_tray, &TrayIcon::showRequested, this, &MainWindow::showFromTray);
@@ -126,6 +123,15 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+SettingsDialog &MainWindow::settingsDialog()
+{
+    // Its nine pages are a good part of the start-up; it shows the settings as they are whenever
+    // it opens, so being made at the first opening changes nothing of what it shows.
+    if (!m_settings)
+        m_settings = new SettingsDialog(m_program, this);
+    return *m_settings;
+}
 
 void MainWindow::buildMenus()
 {
@@ -182,7 +188,7 @@ void MainWindow::buildMenus()
     QMenu *settings = bar->addMenu(Text::menu_options2);
     onChosen(
         bar->addItem(settings, Text::menu_options, QKeySequence(Qt::Key_F9)),
-        [this] { m_settings->open(); }, "actionSettings");
+        [this] { settingsDialog().open(); }, "actionSettings");
 
     auto *rss = new RssMenu(bar->addMenu(kMenuRss), m_program.feeds());
     rss->menu()->setObjectName(QStringLiteral("menuRss"));
@@ -257,17 +263,16 @@ void MainWindow::firstShow()
     m_statusListTimer->start();
     refreshEngineStatus();
     m_results->setStripFollowsWidth(true);
-    m_program.fetchFeeds();
-    m_program.updateSchedule().start();
-    QTimer::singleShot(kStartupCheckDelayMs, this, [this] {
-        if (m_program.config().update.automatic)
-            m_program.CheckForUpdates(true);
-        else
-            m_program.notices().fetch();
-    });
-    if (m_program.config().chat.enabled)
-        m_program.chatRoom().connectChat(true);
     m_firstShow = false;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // The services' requests and connections wait until the window has been drawn once, so
+    // that none of them holds up its first picture; the zero timer lets this paint end first.
+    if (std::exchange(m_servicesDue, false))
+        QTimer::singleShot(0, this, [this] { m_program.startServices(); });
 }
 
 void MainWindow::applyPlacement()

@@ -1,8 +1,9 @@
 // The main window: the search box with "Szukaj" and "Zatrzymaj", the menus, the results area with
 // its tab strip, the docked plug-in status list, the five status panels and the tray icon. It
-// works on the program it is given: its first show runs the program's start-up, and it has the
-// program save its state when it is closed, ended or hidden into the tray. What it shows comes
-// from the program; what it decides lives in the logic beside it.
+// works on the program it is given: its first show runs the program's start-up and its first
+// paint has the program start its services; it has the program save its state when it is closed,
+// ended or hidden into the tray. What it shows comes from the program; what it decides lives in
+// the logic beside it.
 #pragma once
 
 #include "enginestatusmodel.h"
@@ -51,11 +52,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
+    // "Ustawienia", made when first wanted and kept from then on.
+    SettingsDialog &settingsDialog();
     void connectSession();
     void retranslate();
 
@@ -100,6 +104,7 @@ private:
     QTimer *m_statusListTimer = nullptr;
 
     bool m_firstShow = true;
+    bool m_servicesDue = true;
     bool m_exiting = false;
 };
 

@@ -13,8 +13,6 @@ namespace zembrax {
 
 TorrentWindows::TorrentWindows(Program &program, QWidget *window)
     : QObject(window), m_program(program), m_window(window),
-      m_alternatives(
-          new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), window)),
       m_linkTorrents(new DownloadedTorrentOpener(
           program,
           {Qt::NonModal, DownloadedTorrentOpener::FailureBox::SystemMessage,
@@ -30,6 +28,11 @@ TorrentWindows::TorrentWindows(Program &program, QWidget *window)
 
 void TorrentWindows::showCreationWizard()
 {
+    // The list starts empty, so being made when the first wizard wants it changes nothing of
+    // what it holds; from then on it outlives every wizard.
+    if (!m_alternatives)
+        m_alternatives =
+            new torrent::AlternativeTrackersWindow(torrentWindowContext(m_program), m_window);
     auto *wizard =
         new torrent::CreationWizard(torrentWindowContext(m_program), *m_alternatives, m_window);
     wizard->setAttribute(Qt::WA_DeleteOnClose);

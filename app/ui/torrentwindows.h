@@ -39,7 +39,7 @@ public:
 private:
     Program &m_program;
     QWidget *m_window;
-    torrent::AlternativeTrackersWindow *m_alternatives;
+    torrent::AlternativeTrackersWindow *m_alternatives = nullptr;
     DownloadedTorrentOpener *m_linkTorrents;
     DownloadedTorrentOpener *m_feedTorrents;
 };

@@ -18,10 +18,10 @@ constexpr int kBalloonMs = 10000;
 
 } // namespace
 
-TrayIcon::TrayIcon(QObject *parent)
+TrayIcon::TrayIcon(const QIcon &icon, QObject *parent)
     : QObject(parent), m_tray(new QSystemTrayIcon(this)), m_menu(new QMenu),
       m_show(m_menu->addAction(QString())), m_about(m_menu->addAction(QString())), m_exit(nullptr),
-      m_icon(applicationIcon()), m_frames(searchAnimationFrames()), m_animation(new QTimer(this))
+      m_icon(icon), m_animation(new QTimer(this))
 {
     setObjectName(QStringLiteral("trayIcon"));
     m_menu->setObjectName(QStringLiteral("trayMenu"));
@@ -71,6 +71,10 @@ void TrayIcon::setAnimating(bool on)
     if (on == isAnimating())
         return;
     if (on) {
+        // Drawn at the first search: eight icons of six sizes each are a good part of the
+        // start-up otherwise.
+        if (m_frames.isEmpty())
+            m_frames = searchAnimationFrames();
         m_frame = 0;
         m_animation->start();
     } else {

@@ -20,7 +20,8 @@ class TrayIcon final : public QObject
     Q_DISABLE_COPY_MOVE(TrayIcon)
 
 public:
-    explicit TrayIcon(QObject *parent = nullptr);
+    // icon: the program's icon, which its window shows too.
+    explicit TrayIcon(const QIcon &icon, QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Whether the desktop has a tray to hide the window into.

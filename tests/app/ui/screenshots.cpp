@@ -278,8 +278,8 @@ void takeSettings(WindowFixture &fixture)
 {
     QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
                 fixture.folder().path() + QStringLiteral("/english.lng"));
+    chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
     SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
-    dialog->open();
     if (!QTest::qWaitForWindowExposed(dialog))
         qFatal("the settings were not shown");
     dialog->move(fixture.window().frameGeometry().center() - dialog->rect().center());

@@ -153,8 +153,8 @@ private slots:
         QVERIFY(fixture.show());
         QVERIFY(peer.waitFor(QStringLiteral(":zboxed!")));
 
-        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
+        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         QTRY_VERIFY(settings->isVisible());
         auto *service = settings->findChild<QCheckBox *>(QStringLiteral("chatService"));
         QVERIFY(service->isChecked());
@@ -185,8 +185,8 @@ private slots:
         QVERIFY(peer.joinChannel());
         WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zlate", false), {}});
         QVERIFY(fixture.show());
-        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
+        SettingsDialog *settings = fixture.part<SettingsDialog>("settingsDialog");
         QTRY_VERIFY(settings->isVisible());
         settings->tree()->setCurrentItem(
             settings->tree()

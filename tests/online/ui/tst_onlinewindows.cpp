@@ -337,8 +337,8 @@ private slots:
         QVERIFY(!QFile::exists(fixture->program().folder().linkHistoryFile()));
 
         // "Zamknij" with one feed left: the menu empties and fills again.
-        SettingsDialog *settings = fixture->part<SettingsDialog>("settingsDialog");
         chooseMenuItem(*fixture, QStringLiteral("Ustawienia"));
+        SettingsDialog *settings = fixture->part<SettingsDialog>("settingsDialog");
         QTRY_VERIFY(settings->isVisible());
         auto *page = static_cast<RssPage *>(settings->page(SettingsDialog::Rss));
         page->feeds()->setPlainText(QStringLiteral("http://www.zembrax.test/own.xml"));

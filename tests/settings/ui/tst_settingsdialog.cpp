@@ -38,9 +38,10 @@ namespace {
 
 SettingsDialog *openSettings(WindowFixture &fixture)
 {
-    SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
     chooseMenuItem(fixture, QStringLiteral("Ustawienia"));
-    return QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000) ? dialog : nullptr;
+    SettingsDialog *dialog = fixture.part<SettingsDialog>("settingsDialog");
+    return dialog && QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000) ? dialog
+                                                                                     : nullptr;
 }
 
 QStringList treeCaptions(const QTreeWidget *tree)
@@ -562,8 +563,8 @@ private slots:
         QTRY_COMPARE(program.session().tabs().count(), 1);
         QCOMPARE(again.size(), QSize(760, 640));
         QCOMPARE(again.pos(), QPoint(33, 44));
+        child<QAction>(&again, "actionSettings")->trigger();
         auto *shown = child<SettingsDialog>(&again, "settingsDialog");
-        QMetaObject::invokeMethod(shown, &QDialog::open);
         QTRY_VERIFY(shown->isVisible());
         QCOMPARE(child<QLineEdit>(shown, "defaultFolder")->text(),
                  QStringLiteral("/home/ala/torrenty"));
