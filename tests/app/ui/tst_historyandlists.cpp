@@ -90,6 +90,19 @@ void writeHistory(Program &program, const QByteArray &searches, const QByteArray
     link.write(links);
 }
 
+// Opens the history window on its links and chooses the first with Return, as a user would.
+bool chooseFirstLinkOfHistory(WindowFixture &fixture)
+{
+    pressShortcut(fixture, QKeySequence("Ctrl+H"));
+    if (!QTest::qWaitFor([] { return historyWindow() != nullptr; }))
+        return false;
+    HistoryWindow *window = historyWindow();
+    QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
+    window->list()->setCurrentRow(0);
+    QTest::keyClick(window->list(), Qt::Key_Return);
+    return true;
+}
+
 } // namespace
 
 class TestHistoryAndLists : public QObject
@@ -216,12 +229,7 @@ private slots:
         QVERIFY(fixture.show());
         writeHistory(fixture.program(), {},
                      "http://missing.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
-        pressShortcut(fixture, QKeySequence("Ctrl+H"));
-        QTRY_VERIFY(historyWindow());
-        HistoryWindow *window = historyWindow();
-        QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
-        window->list()->setCurrentRow(0);
-        QTest::keyClick(window->list(), Qt::Key_Return);
+        QVERIFY(chooseFirstLinkOfHistory(fixture));
 
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = qobject_cast<QMessageBox *>(modal())));
@@ -249,12 +257,7 @@ private slots:
             QVERIFY(fixture.show());
             writeHistory(fixture.program(), {},
                          "http://slow-files.test/a.torrent^^||^^1.1.2026^^||^^1\r\n");
-            pressShortcut(fixture, QKeySequence("Ctrl+H"));
-            QTRY_VERIFY(historyWindow());
-            HistoryWindow *window = historyWindow();
-            QTest::mouseClick(window->findChildren<QPushButton *>().value(1), Qt::LeftButton);
-            window->list()->setCurrentRow(0);
-            QTest::keyClick(window->list(), Qt::Key_Return);
+            QVERIFY(chooseFirstLinkOfHistory(fixture));
             QTRY_VERIFY(!historyWindow());
         }
         QTest::qWait(1200);
