@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <thread>
 
 #include <fcntl.h>
@@ -15,6 +16,18 @@ namespace {
 constexpr std::chrono::milliseconds kPollInterval{50};
 
 } // namespace
+
+LockRefusal lockRefusal(int errorNumber)
+{
+    switch (errorNumber) {
+    case EWOULDBLOCK:
+        return LockRefusal::Held;
+    case EINTR:
+        return LockRefusal::Retry;
+    default:
+        return LockRefusal::Unserved;
+    }
+}
 
 ProcessLock::~ProcessLock()
 {
@@ -48,13 +61,22 @@ bool ProcessLock::waitUntilFree(const QString &path, std::chrono::milliseconds t
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return true;
+    // A shared lock on a read-only descriptor: network file systems refuse an exclusive one on
+    // such a descriptor, and a shared one still conflicts with the program's exclusive lock.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    bool free = false;
-    while (!(free = ::flock(fd, LOCK_EX | LOCK_NB) == 0) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(kPollInterval);
+    bool held = false;
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        const LockRefusal refusal = lockRefusal(errno);
+        if (refusal == LockRefusal::Unserved)
+            break;
+        if (refusal == LockRefusal::Held) {
+            if ((held = std::chrono::steady_clock::now() >= deadline))
+                break;
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
     ::close(fd);
-    return free;
+    return !held;
 }
 
 } // namespace zembrax

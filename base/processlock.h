@@ -10,6 +10,15 @@
 
 namespace zembrax {
 
+// What a non-blocking lock request that failed with an error number says of the lock.
+enum class LockRefusal {
+    Held,     // another process holds it
+    Retry,    // a signal cut the request short
+    Unserved, // the file system cannot say (no lock service, a descriptor it refuses): not held
+};
+
+[[nodiscard]] LockRefusal lockRefusal(int errorNumber);
+
 class ProcessLock final
 {
 public:
@@ -24,7 +33,8 @@ public:
     void unlock();
 
     // Waits until no process holds the lock at path, at most timeout; false when it is still
-    // held then. A lock file that cannot be opened counts as free.
+    // held then. A lock file that cannot be opened counts as free, and so does one whose file
+    // system serves no lock: only another process's lock makes the wait go on.
     [[nodiscard]] static bool waitUntilFree(const QString &path, std::chrono::milliseconds timeout);
 
 private:
