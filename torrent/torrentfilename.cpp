@@ -19,8 +19,12 @@ QString safeTorrentFileName(const QString &name)
     safe.reserve(name.size());
     int bytes = 0;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        // A surrogate pair is one character: both halves go, or neither.
-        const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        // A surrogate pair is one character: both halves go, or neither. A high surrogate
+        // without its low half is a unit of its own, so that it never carries the next
+        // character (a "/") past the check.
+        const bool pair =
+            name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
         const QString character = isUnsafe(name[i]) ? QStringLiteral("_") : name.sliced(i, length);
         bytes += static_cast<int>(character.toUtf8().size());
         if (bytes > kMaxTorrentNameBytes)

@@ -45,6 +45,16 @@ private slots:
             << QString(196, u'a') + smile << QString(196, u'a') + smile;
         QTest::newRow("an astral character across the limit goes whole")
             << QString(198, u'a') + smile << QString(198, u'a');
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        QTest::newRow("a lone high surrogate before a separator")
+            << QString(high) + QStringLiteral("/../x") << QString(high) + QStringLiteral("_.._x");
+        QTest::newRow("a lone high surrogate before a letter")
+            << QString(high) + QStringLiteral("ab") << QString(high) + QStringLiteral("ab");
+        QTest::newRow("a lone high surrogate at the end")
+            << QStringLiteral("ab") + high << QStringLiteral("ab") + high;
+        QTest::newRow("a lone low surrogate before a separator")
+            << QString(low) + QStringLiteral("/x") << QString(low) + QStringLiteral("_x");
     }
 
     void nameStaysInsideTheFolder()
