@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -76,7 +77,8 @@ QVariant EngineStatusModel::data(const QModelIndex &index, int role) const
         return index.column() == RowsColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                             : QVariant();
     case Qt::ToolTipRole:
-        return row.failure.isEmpty() ? QVariant() : QVariant(row.failure);
+        // The server's own words (a reason phrase) are no markup, whatever they look like.
+        return row.failure.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(row.failure));
     default:
         return {};
     }

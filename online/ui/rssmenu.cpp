@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace zembrax {
@@ -47,12 +48,13 @@ void RssMenu::addFeed(const Feed &feed)
 {
     QMenu *submenu = m_menu->addMenu(menuCaption(feed.caption()));
     submenu->setToolTipsVisible(true);
-    submenu->menuAction()->setToolTip(feed.link);
+    // A feed's link is the server's text, no markup, whatever it looks like.
+    submenu->menuAction()->setToolTip(Qt::convertFromPlainText(feed.link));
     submenu->menuAction()->setStatusTip(feed.link);
     const QIcon icon = feedItemIcon();
     for (const FeedItem &item : feed.items) {
         QAction *action = submenu->addAction(icon, menuCaption(item.title));
-        action->setToolTip(item.link);
+        action->setToolTip(Qt::convertFromPlainText(item.link));
         action->setStatusTip(item.link);
         const QString link = item.link;
         connect(action, &QAction::triggered, this, [this, link] { openItem(link); });

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace zembrax;
 
@@ -461,7 +462,7 @@ private slots:
         RequestTable requests;
         requests.add({1, "a.so", tab.listName(), tab.tabName(), "sciagacz1", "linux"});
         requests.add({2, "b.so", other.listName(), other.tabName(), "sciagacz2", "other"});
-        tab.recordEngineFailure(QStringLiteral("b.so"), QStringLiteral("Connection refused"));
+        tab.recordEngineFailure(QStringLiteral("b.so"), QStringLiteral("<b>Bad</b> Gateway"));
 
         EngineStatusModel model;
         model.refresh(engines, requests, &tab);
@@ -472,7 +473,10 @@ private slots:
         QCOMPARE(cell(0, 1).toString(), QStringLiteral("Wyszukiwanie ..."));
         QCOMPARE(cell(1, 1).toString(), QStringLiteral("Zakończone"));
         QCOMPARE(cell(1, 2).toString(), QStringLiteral("0"));
-        QCOMPARE(cell(1, 0, Qt::ToolTipRole).toString(), QStringLiteral("Connection refused"));
+        // The server's reason phrase shows as it came, never as markup.
+        QCOMPARE(
+            QTextDocumentFragment::fromHtml(cell(1, 0, Qt::ToolTipRole).toString()).toPlainText(),
+            QStringLiteral("<b>Bad</b> Gateway"));
         QCOMPARE(cell(2, 1).toString(), QStringLiteral("Nie używana"));
         QCOMPARE(cell(2, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QCOMPARE(cell(0, 2).toString(), QString());

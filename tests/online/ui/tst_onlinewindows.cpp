@@ -25,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 using namespace zembrax;
@@ -66,6 +67,12 @@ NoticeWindow *shownNotice()
             return notice;
     }
     return nullptr;
+}
+
+// What a tooltip shows, as plain text.
+QString plainText(const QString &toolTip)
+{
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
 }
 
 QStringList captions(const QMenu *menu)
@@ -304,9 +311,10 @@ private slots:
                 (feed->text().startsWith(u"Own") ? own : polish) = feed->menu();
         }
         // The channel has no link of its own: the first in the whole answer is its first entry's.
-        QCOMPARE(own->menuAction()->toolTip(), QStringLiteral("magnet:?xt=urn:btih:00"));
+        QCOMPARE(plainText(own->menuAction()->toolTip()), QStringLiteral("magnet:?xt=urn:btih:00"));
         QCOMPARE(captions(own), QStringList({"A &&amp; B", "Page"}));
-        QCOMPARE(polish->menuAction()->toolTip(), QStringLiteral("http://engine25.zembrax.test/"));
+        QCOMPARE(plainText(polish->menuAction()->toolTip()),
+                 QStringLiteral("http://engine25.zembrax.test/"));
         QCOMPARE(polish->actions().size(), 8);
 
         UrlCatcher browser;
@@ -317,15 +325,15 @@ private slots:
         QAction *details = nullptr;
         QAction *capitals = nullptr;
         for (QAction *item : polish->actions()) {
-            if (item->toolTip().contains(QStringLiteral("/details/")))
+            if (plainText(item->toolTip()).contains(QStringLiteral("/details/")))
                 details = item;
-            if (item->toolTip().endsWith(QStringLiteral(".TORRENT")))
+            if (plainText(item->toolTip()).endsWith(QStringLiteral(".TORRENT")))
                 capitals = item;
         }
         QVERIFY(details && capitals);
         details->trigger();
         QCOMPARE(browser.opened, QList<QUrl>({QUrl(QStringLiteral("http://www.zembrax.test/p")),
-                                              QUrl(details->toolTip())}));
+                                              QUrl(plainText(details->toolTip()))}));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("magnet"));
 
