@@ -8,11 +8,11 @@
 
 #include "creationrun.h"
 #include "languagetexts.h"
+#include "localpath.h"
 #include "terminationnotifier.h"
 #include "torrentcreation.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -141,7 +141,8 @@ int runCreate(const QStringList &arguments)
         return kExitUsage;
     }
 
-    const std::string source = TorrentCreation::trimTrailingSeparator(localPath(parsed->path));
+    const std::string source =
+        TorrentCreation::trimTrailingSeparator(torrent::toLocalPath(parsed->path));
     const PathKind kind = TorrentCreation::kindOf(source);
     if (kind != PathKind::File && kind != PathKind::Folder) {
         err << text(Text::new_please_name) << '\n';
@@ -169,7 +170,7 @@ int runCreate(const QStringList &arguments)
                          results = ended;
                          QCoreApplication::quit();
                      });
-    run.start(mode, QFile::decodeName(QByteArray::fromStdString(source)), parsed->output);
+    run.start(mode, torrent::fromLocalPath(source), parsed->output);
     QCoreApplication::exec();
 
     int exitCode = kExitOk;

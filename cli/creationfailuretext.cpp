@@ -1,6 +1,6 @@
 #include "creationfailuretext.h"
 
-#include <QFile>
+#include "localpath.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@ using torrent::CreationError;
 
 QString creationFailureText(const torrent::CreationFailure &failure)
 {
-    const QString path = u'"' + QFile::decodeName(QByteArray::fromStdString(failure.path)) + u'"';
+    const QString path = u'"' + torrent::fromLocalPath(failure.path) + u'"';
     const QString reason = QString::fromLocal8Bit(std::strerror(failure.systemError));
     switch (failure.code) {
     case CreationError::CannotOpen:

@@ -1,9 +1,9 @@
 #include "torrentfiles.h"
 
 #include "bytestream.h"
+#include "localpath.h"
 #include "textcodec.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace zembrax::cli {
@@ -13,16 +13,11 @@ QString shown(const std::string &bytes)
     return decodeUtf8OrCp1250(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-std::string localPath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 bool readTorrent(const QString &path, torrent::TTorrentFile &model, bool &loaded)
 {
     std::string bytes;
     std::string error;
-    if (!torrent::readWholeFile(localPath(path), bytes, error)) {
+    if (!torrent::readWholeFile(torrent::toLocalPath(path), bytes, error)) {
         QTextStream(stderr) << "zembrax-cli: cannot read " << path << ": "
                             << QString::fromLocal8Bit(error.c_str()) << '\n';
         return false;

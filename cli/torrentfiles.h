@@ -13,9 +13,6 @@ namespace zembrax::cli {
 // A text of a torrent as the windows show it: UTF-8 when it is valid UTF-8, else Windows-1250.
 [[nodiscard]] QString shown(const std::string &bytes);
 
-// A path typed on the command line in the file system's encoding.
-[[nodiscard]] std::string localPath(const QString &path);
-
 // Loads a .torrent file into `model`, with `loaded` telling whether it loaded; false, with a
 // message on stderr, when the file cannot even be read.
 [[nodiscard]] bool readTorrent(const QString &path, torrent::TTorrentFile &model, bool &loaded);

@@ -1,23 +1,10 @@
 #include "creationrun.h"
 
-#include <QFile>
+#include "localpath.h"
+
 #include <QThread>
 
 namespace zembrax::torrent {
-
-namespace {
-
-QString diskPath(const std::string &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string localPath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
 
 // Called on the worker: passes each hook on as the run's signal.
 class CreationRun::Observer final : public CreationObserver
@@ -28,11 +15,11 @@ public:
     void torrentStarted(const std::string &outputPath, std::int64_t totalLength,
                         std::int64_t pieceLength) override
     {
-        emit m_run.torrentStarted(diskPath(outputPath), totalLength, pieceLength);
+        emit m_run.torrentStarted(fromLocalPath(outputPath), totalLength, pieceLength);
     }
     void fileStarted(const std::string &path, std::int64_t size) override
     {
-        emit m_run.fileStarted(diskPath(path), size);
+        emit m_run.fileStarted(fromLocalPath(path), size);
     }
     void pieceHashed() override { emit m_run.pieceHashed(); }
     void statusChanged(HashingStatus status) override { emit m_run.statusChanged(status); }
@@ -59,7 +46,7 @@ void CreationRun::start(Mode mode, const QString &source, const QString &output)
 {
     Q_ASSERT(m_worker == nullptr);
     m_worker =
-        QThread::create([this, mode, source = localPath(source), output = localPath(output)] {
+        QThread::create([this, mode, source = toLocalPath(source), output = toLocalPath(output)] {
             switch (mode) {
             case Mode::SingleFile:
                 m_results.append(m_creation.MakeSingleFileTorrent(source, output));

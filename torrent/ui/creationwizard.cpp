@@ -7,6 +7,7 @@
 #include "creationwizardpages.h"
 #include "filedialogs.h"
 #include "languagetexts.h"
+#include "localpath.h"
 #include "messagewindow.h"
 #include "programfolder.h"
 #include "programfont.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -32,16 +32,6 @@ namespace {
 
 constexpr QSize kWizardSize(540, 400);
 
-QString fromLocal(const std::string &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string toLocal(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 // A source that could not be read is named; any other failure is the output's.
 QString failureText(const CreationResult &result)
 {
@@ -51,12 +41,12 @@ QString failureText(const CreationResult &result)
     case CreationError::NotRegularFile:
     case CreationError::Changed:
     case CreationError::CannotList:
-        return formatText(text(Text::new_read_error), {fromLocal(result.failure.path)});
+        return formatText(text(Text::new_read_error), {fromLocalPath(result.failure.path)});
     case CreationError::CannotWrite:
     case CreationError::InvalidPieceLength:
         break;
     }
-    return formatText(text(Text::file_cannot_save), {fromLocal(result.outputPath)});
+    return formatText(text(Text::file_cannot_save), {fromLocalPath(result.outputPath)});
 }
 
 // What the user hears of a run that did not write everything: the first problem, once. After an
@@ -235,10 +225,10 @@ void CreationWizard::createTorrents()
     }
     QLineEdit *pathField = m_pages->path();
     const QString path =
-        fromLocal(TorrentCreation::trimTrailingSeparator(toLocal(pathField->text())));
+        fromLocalPath(TorrentCreation::trimTrailingSeparator(toLocalPath(pathField->text())));
     if (path != pathField->text())
         pathField->setText(path);
-    const PathKind kind = TorrentCreation::kindOf(toLocal(path));
+    const PathKind kind = TorrentCreation::kindOf(toLocalPath(path));
     const auto saveAs = [this, path](CreationRun::Mode mode) {
         QFileDialog *dialog = askFileToSave(
             this, kWizardTorrentFilter, path + QStringLiteral(".torrent"), this,
