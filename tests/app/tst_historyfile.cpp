@@ -162,6 +162,62 @@ private slots:
                                         "^^||^^1\r\n");
     }
 
+    // An old phrase holding the field separator or a carriage return of its own becomes one
+    // line of three fields; searching the first phrase again counts on its line.
+    void anOldPhraseCannotBreakTheLineFormat_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QString>("searchedAgain");
+        QTest::newRow("separator")
+            << QByteArray("a^^||^^b\r\nc\r\n") << QStringList{"a b", "c"} << "a^^||^^b";
+        QTest::newRow("separator first")
+            << QByteArray("^^||^^7\r\n") << QStringList{" 7"} << "^^||^^7";
+        QTest::newRow("carriage return inside")
+            << QByteArray("a\rb\r\nc\r\n") << QStringList{"a b", "c"} << "a\rb";
+        QTest::newRow("line feeds only")
+            << QByteArray("b^^||^^c\na\n") << QStringList{"b c", "a"} << "b^^||^^c";
+        QTest::newRow("part of a separator stays")
+            << QByteArray("a^^|b\r\n") << QStringList{"a^^|b"} << "a^^|b";
+    }
+
+    void anOldPhraseCannotBreakTheLineFormat()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, searchedAgain);
+        QTemporaryDir dir;
+        ProgramFolder folder(dir.path());
+        {
+            QFile file(folder.oldSearchHistoryFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QVERIFY(MigrateOldHistory(folder));
+        const QDate today = QDate::currentDate();
+        QByteArray migrated;
+        for (const QString &phrase : kept)
+            migrated += line(phrase, today, 1);
+        QFile current(folder.searchHistoryFile());
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(), migrated);
+        current.close();
+
+        QStringList shown;
+        for (const HistoryEntry &entry : readHistoryForDisplay(folder.searchHistoryFile())) {
+            QCOMPARE(entry.count, QStringLiteral("1"));
+            shown.append(entry.text);
+        }
+        QStringList sortedKept = kept;
+        sortedKept.sort();
+        QCOMPARE(shown, sortedKept);
+
+        QVERIFY(AddSearchHistory(folder, searchedAgain));
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(),
+                 migrated.replace(line(kept.first(), today, 1), line(kept.first(), today, 2)));
+    }
+
     void theWindowListsSortedAndDeletesInThatOrder()
     {
         write(line(QStringLiteral("zeta"), kMonday, 1) + line(QStringLiteral("Alfa"), kMonday, 2) +
