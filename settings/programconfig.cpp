@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,7 +27,12 @@ enum class Written {
     UnlessMaximised,
 };
 
-// A duration the file holds in whole seconds; a count that is not positive keeps the duration.
+// Qt's timers and transfer time-outs take an int of milliseconds: a longer duration wraps round
+// to no deadline at all or to one of a moment.
+constexpr std::chrono::milliseconds kLongestTimer{std::numeric_limits<int>::max()};
+
+// A duration the file holds in whole seconds; a count that is not positive, or longer than a
+// timer holds, keeps the duration.
 template <typename Duration> struct Seconds
 {
     Duration &duration;
@@ -154,7 +161,7 @@ public:
         const auto before = std::chrono::duration_cast<std::chrono::seconds>(value.duration);
         const int seconds =
             m_file.readInt(keyName(section), keyName(key), static_cast<int>(before.count()));
-        if (seconds > 0)
+        if (seconds > 0 && std::chrono::seconds(seconds) <= kLongestTimer)
             value.duration = std::chrono::seconds(seconds);
     }
 

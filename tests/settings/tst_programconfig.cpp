@@ -322,6 +322,55 @@ private slots:
         QVERIFY(!loaded.window.width);
     }
 
+    // Each number the loader checks against a range, at both its ends and one step beyond
+    // each: a value beyond the slider reads as the slider's nearest end, any other value
+    // beyond its range as the default. What is read is saved and read back unchanged.
+    void rangeCheckedNumbersAtTheirEdges_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qint64>("loaded");
+        const auto row = [](const char *section, const char *key, const char *stored,
+                            qint64 loaded) {
+            QTest::addRow("%s %s", key, stored) << section << key << stored << loaded;
+        };
+        row("Transparent", "Value", "99", 100);
+        row("Transparent", "Value", "100", 100);
+        row("Transparent", "Value", "255", 255);
+        row("Transparent", "Value", "256", 255);
+        row("Czat", "Port", "0", 6667);
+        row("Czat", "Port", "1", 1);
+        row("Czat", "Port", "65535", 65535);
+        row("Czat", "Port", "65536", 6667);
+        // Seconds; the longest is what a timer's int of milliseconds holds.
+        row("Search", "Timeout", "0", 30);
+        row("Search", "Timeout", "1", 1);
+        row("Search", "Timeout", "2147483", 2147483);
+        row("Search", "Timeout", "2147484", 30);
+    }
+
+    void rangeCheckedNumbersAtTheirEdges()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(qint64, loaded);
+        const auto number = [&key](const ProgramConfig &c) -> qint64 {
+            if (key == u"Value")
+                return c.transparency.opacity;
+            if (key == u"Port")
+                return c.chat.port;
+            return std::chrono::duration_cast<std::chrono::seconds>(c.requestTimeout).count();
+        };
+        const ProgramConfig config =
+            loadText(u'[' + section + QStringLiteral("]\n") + key + u'=' + stored + u'\n');
+        QCOMPARE(number(config), loaded);
+        const QString saved = savedText(config);
+        QCOMPARE(IniFile::fromText(saved).readString(section, key), QString::number(loaded));
+        QCOMPARE(number(loadText(saved)), loaded);
+    }
+
     void opacityBelowTheSliderReadsAsItsLeastValue()
     {
         QCOMPARE(loadText(QStringLiteral("[Transparent]\nValue=20\n")).transparency.opacity, 100);

@@ -225,6 +225,14 @@ private slots:
         QVERIFY(slider->value() < 255 && slider->value() >= 100);
         QCOMPARE(stored.opacity, slider->value());
         QVERIFY(qAbs(fixture.window().windowOpacity() - slider->value() / 255.0) < 0.01);
+        // The slider's two ends are the most transparent and the opaque window.
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(stored.opacity, 100);
+        QVERIFY(qAbs(fixture.window().windowOpacity() - 100 / 255.0) < 0.01);
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(stored.opacity, 255);
+        QCOMPARE(fixture.window().windowOpacity(), 1.0);
+        QTest::keyClick(slider, Qt::Key_PageDown);
 
         clickBox(page->useBox());
         QVERIFY(!stored.enabled);
