@@ -180,6 +180,30 @@ private slots:
         QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine01.so"))), "plug-in one 3.0");
     }
 
+    // A manifest edited by hand where lines end in CR LF (the last one left without) reads as
+    // the one written: an untouched file is still upgraded and a deleted one stays away.
+    void manifestWithCrLfLinesReadsAsWritten()
+    {
+        InstalledTree tree;
+        QTemporaryDir data;
+        const ProgramFolder folder(data.path(), tree.installation());
+        (void)bringShippedFiles(folder);
+        const QByteArray written = readFile(folder.file(kShippedManifestName));
+        QByteArray edited = written;
+        edited.replace("\n", "\r\n").chop(2);
+        QVERIFY(writeFile(folder.file(kShippedManifestName), edited));
+        QCOMPARE(parseShippedManifest(edited), parseShippedManifest(written));
+
+        QVERIFY(QFile::remove(folder.engineLibrary(QStringLiteral("engine02.so"))));
+        tree.ship(QStringLiteral("lib/zembrax/engines/engine01.so"), "plug-in one 2.0");
+        tree.ship(QStringLiteral("lib/zembrax/engines/engine02.so"), "plug-in two 2.0");
+        QCOMPARE(bringShippedFiles(folder).copied, QStringList{"engines/engine01.so"});
+        QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine01.so"))), "plug-in one 2.0");
+        QVERIFY(!QFile::exists(folder.engineLibrary(QStringLiteral("engine02.so"))));
+        QCOMPARE(manifestNames(folder), QStringList({"engines/engine01.so", "engines/engine02.so",
+                                                     "english.lng", "green_light.bmp"}));
+    }
+
     // A folder that had its own file of a shipped name before keeps it, now and after upgrades.
     void foldersOwnFileStays()
     {
