@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QComboBox>
@@ -31,14 +32,35 @@ using namespace zembrax::testing;
 
 namespace {
 
+struct FileInTorrent
+{
+    QList<QByteArray> path; // folders, then the file's name
+    qint64 length = 0;
+};
+
+// The info dictionary of a torrent of several files, in the order given.
+QByteArray infoOf(const QByteArray &name, const QList<FileInTorrent> &files)
+{
+    QByteArray entries;
+    for (const FileInTorrent &file : files) {
+        QByteArray path;
+        for (const QByteArray &part : file.path)
+            path += str(part);
+        entries += "d" + str("length") + num(file.length) + str("path") + "l" + path + "ee";
+    }
+    return "d" + str("files") + "l" + entries + "e" + str("name") + str(name) +
+           str("piece length") + "i16384e" + str("pieces") + str(QByteArray(20, 'p')) + "e";
+}
+
+QByteArray torrentOf(const QByteArray &info)
+{
+    return "d" + str("announce") + str("http://tracker.test/announce") + str("info") + info + "e";
+}
+
 // A torrent with a.txt and dir/b.txt.
 QByteArray smallTorrent(const QByteArray &name)
 {
-    return "d" + str("announce") + str("http://tracker.test/announce") + str("info") + "d" +
-           str("files") + "l" + "d" + str("length") + "i5e" + str("path") + "l" + str("a.txt") +
-           "ee" + "d" + str("length") + "i7e" + str("path") + "l" + str("dir") + str("b.txt") +
-           "ee" + "e" + str("name") + str(name) + str("piece length") + "i16384e" + str("pieces") +
-           str(QByteArray(20, 'p')) + "ee";
+    return torrentOf(infoOf(name, {{{"a.txt"}, 5}, {{"dir", "b.txt"}, 7}}));
 }
 
 torrent::FolderBrowserWindow *openBrowser(WindowFixture &fixture)
@@ -54,13 +76,32 @@ torrent::FolderBrowserWindow *openBrowser(WindowFixture &fixture)
     return window;
 }
 
-QStringList shownCaptions(const QTreeView *list)
+QStringList shownColumn(const QTreeView *list, int column)
 {
     QStringList out;
     for (int row = 0; row < list->model()->rowCount(); ++row)
-        out.append(list->model()->index(row, 0).data().toString());
+        out.append(list->model()->index(row, column).data().toString());
     return out;
 }
+
+QStringList shownCaptions(const QTreeView *list)
+{
+    return shownColumn(list, 0);
+}
+
+// What the export button writes, into a new file of the program folder named name.
+QByteArray exported(WindowFixture &fixture, torrent::FolderBrowserWindow *window,
+                    const QString &name)
+{
+    QTest::mouseClick(window->exportButton(), Qt::LeftButton);
+    const QString chosen = fixture.folder().path() + u'/' + name;
+    chooseFile(chosen, QDialogButtonBox::Save);
+    QFile written(chosen + QStringLiteral(".csv"));
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+const QByteArray kCsvHeader = "Nazwa pliku;Oryginalna nazwa;Rozmiar;Plik\xF3w;Hash;"
+                              "Block Size;Tracker\r\n";
 
 void doubleClick(QTreeView *list, const QString &caption)
 {
@@ -162,14 +203,53 @@ private slots:
         torrent::FolderBrowserWindow *window = openBrowser(fixture);
         QVERIFY(window);
         doubleClick(window->list(), QStringLiteral("Album"));
-        QTest::mouseClick(window->exportButton(), Qt::LeftButton);
-        const QString chosen = fixture.folder().path() + QStringLiteral("/lista");
-        chooseFile(chosen, QDialogButtonBox::Save);
-        QFile written(chosen + QStringLiteral(".csv"));
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(),
-                 QByteArray("Nazwa pliku;Oryginalna nazwa;Rozmiar;Plik\xF3w;Hash;"
-                            "Block Size;Tracker\r\ntorrent;dir;;;;;\r\n"));
+        QCOMPARE(exported(fixture, window, QStringLiteral("lista")),
+                 kCsvHeader + "torrent;dir;;;;;\r\n");
+    }
+
+    // Files of one folder, not next to each other in the torrent: the folder is one row, opening
+    // it shows each of its files, and the export counts them all.
+    void severalFilesInOneFolderShowTogether()
+    {
+        const QByteArray info = infoOf("Kolekcja", {{{"dir", "b.txt"}, 7},
+                                                    {{"a.txt"}, 5},
+                                                    {{"dir", "c.txt"}, 11},
+                                                    {{"dir", "sub", "d.txt"}, 13},
+                                                    {{"dir", "e.txt"}, 17},
+                                                    {{"dir", "sub", "g.txt"}, 23},
+                                                    {{"f.txt"}, 19}});
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.folder().writeFile(QStringLiteral("kolekcja.torrent"), torrentOf(info)));
+        QVERIFY(fixture.show());
+        torrent::FolderBrowserWindow *window = openBrowser(fixture);
+        QVERIFY(window);
+        QTreeView *list = window->list();
+        const int row = rowOf(list, QStringLiteral("Kolekcja"));
+        QVERIFY(row >= 0);
+        QCOMPARE(list->model()->index(row, 1).data().toString(), QStringLiteral("95"));
+        QCOMPARE(list->model()->index(row, 2).data().toString(), QStringLiteral("7"));
+        const QString hash = list->model()->index(row, 3).data().toString();
+        QCOMPARE(hash.toLower().toLatin1(),
+                 QCryptographicHash::hash(info, QCryptographicHash::Sha1).toHex());
+        QCOMPARE(exported(fixture, window, QStringLiteral("folder")),
+                 kCsvHeader + "kolekcja.torrent;Kolekcja;95;7;" + hash.toLatin1() +
+                     ";16384;http://tracker.test/announce\r\n");
+
+        doubleClick(list, QStringLiteral("Kolekcja"));
+        QCOMPARE(shownCaptions(list), QStringList({"..", "dir", "dir\\sub", "a.txt", "f.txt"}));
+        QCOMPARE(shownColumn(list, 1), QStringList({"", "", "", "5", "19"}));
+        QCOMPARE(exported(fixture, window, QStringLiteral("top")),
+                 kCsvHeader + "torrent;dir;;;;;\r\ntorrent;dir\\sub;;;;;\r\n");
+
+        doubleClick(list, QStringLiteral("dir"));
+        QCOMPARE(shownCaptions(list), QStringList({"..", "b.txt", "c.txt", "e.txt"}));
+        QCOMPARE(shownColumn(list, 1), QStringList({"", "7", "11", "17"}));
+        QCOMPARE(exported(fixture, window, QStringLiteral("dir")),
+                 kCsvHeader + "torrent;..;;;;;\r\n");
+        doubleClick(list, QStringLiteral(".."));
+        doubleClick(list, QStringLiteral("dir\\sub"));
+        QCOMPARE(shownCaptions(list), QStringList({"..", "d.txt", "g.txt"}));
+        QCOMPARE(shownColumn(list, 1), QStringList({"", "13", "23"}));
     }
 
     void aTorrentMadeWithTheWizardIsListed()
