@@ -1,11 +1,14 @@
 // Any bytes as config.ini: reading ends without a crash, and the numbers it read come back the
-// same from the file the program writes over it (unknown lines and keys kept).
+// same from the file the program writes over it (unknown lines and keys kept); the request
+// time-out is one a timer can hold.
 #include "inifile.h"
 #include "programconfig.h"
 #include "textcodec.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -25,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         again.window.maximized != first.window.maximized ||
         again.filters.method != first.filters.method ||
         again.filters.categories != first.filters.categories)
+        std::abort();
+    if (first.requestTimeout <= std::chrono::milliseconds::zero() ||
+        first.requestTimeout > std::chrono::milliseconds(std::numeric_limits<int>::max()))
         std::abort();
     return 0;
 }
