@@ -58,7 +58,7 @@ bool AtomicFile::write(std::string_view bytes)
         if (n <= 0) {
             // A file size limit or a full disk: a short write, then an error.
             m_writeError = n < 0 ? errno : ENOSPC;
-            return false;
+            return fail(m_writeError);
         }
         done += static_cast<std::size_t>(n);
     }

@@ -27,7 +27,7 @@ public:
 
     // Starts a file for path; false (with error()) when no temporary file can be made.
     [[nodiscard]] bool open(const std::string &path, Mode mode = Mode::Replace);
-    // Appends bytes; false once anything failed to be written.
+    // Appends bytes; false (with error()) once anything failed to be written.
     [[nodiscard]] bool write(std::string_view bytes);
     // Puts the whole file in place; false (with error()) when anything failed, and then nothing
     // changed under the target's name.
