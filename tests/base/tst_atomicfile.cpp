@@ -449,6 +449,68 @@ private slots:
         QCOMPARE(temporaryFiles(folderOf(dir)), QStringList());
     }
 
+    // The save fails at its last step, the rename, after the temporary file was written.
+    void failedRenameLeavesNoTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const std::string path = folderOf(dir) + "/history.zb";
+        QCOMPARE(::mkdir(path.c_str(), 0755), 0);
+        AtomicFile file;
+        QVERIFY(file.open(path));
+        QVERIFY(file.write("new"));
+        QCOMPARE(temporaryFiles(folderOf(dir)).size(), 1);
+        QVERIFY(!file.commit());
+        QCOMPARE(file.errorNumber(), EISDIR);
+        QVERIFY(!file.targetExisted());
+        QVERIFY(S_ISDIR(entry(path)->st_mode));
+        QCOMPARE(temporaryFiles(folderOf(dir)), QStringList());
+    }
+
+    void refusedCopyLeavesNoTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const std::string path = folderOf(dir) + "/kopia.torrent";
+        QVERIFY(put(path, "old"));
+        AtomicFile file;
+        QVERIFY(file.open(path, AtomicFile::Mode::KeepExisting));
+        QVERIFY(file.write("new"));
+        QCOMPARE(temporaryFiles(folderOf(dir)).size(), 1);
+        QVERIFY(!file.commit());
+        QVERIFY(file.targetExisted());
+        QCOMPARE(file.errorNumber(), EEXIST);
+        QVERIFY(!file.error().empty());
+        QCOMPARE(contents(path), std::string("old"));
+        QCOMPARE(temporaryFiles(folderOf(dir)), QStringList());
+    }
+
+    // A folder that turns read-only during a save refuses the rename and the removal of the
+    // temporary file alike; the previous file stays whole, and once the folder is writable again
+    // a later save clears the temporary file when it is old.
+    void folderTurnedReadOnlyKeepsThePreviousFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder; the run as an ordinary user covers it");
+        QTemporaryDir dir;
+        const std::string path = folderOf(dir) + "/history.zb";
+        QVERIFY(put(path, "old"));
+        AtomicFile file;
+        QVERIFY(file.open(path));
+        QVERIFY(file.write("new"));
+        QCOMPARE(::chmod(folderOf(dir).c_str(), 0500), 0);
+        const bool committed = file.commit();
+        QCOMPARE(::chmod(folderOf(dir).c_str(), 0700), 0);
+        QVERIFY(!committed);
+        QCOMPARE(file.errorNumber(), EACCES);
+        QCOMPARE(contents(path), std::string("old"));
+
+        const QStringList left = temporaryFiles(folderOf(dir));
+        QCOMPARE(left.size(), 1);
+        QVERIFY(makeOld(folderOf(dir) + "/" + left.first().toStdString(), kHour + 1));
+        QVERIFY(save(path, "newer"));
+        QCOMPARE(contents(path), std::string("newer"));
+        QCOMPARE(temporaryFiles(folderOf(dir)), QStringList());
+    }
+
     // Where renameat2 or its flag is missing the name is taken with a hard link; where hard links
     // are missing too (FAT) with a look and a rename. Any other refusal is the answer.
     void noReplaceFallsBackOnlyWhereTheWayIsMissing_data()
