@@ -314,6 +314,37 @@ private slots:
         QCOMPARE(capitals, 1);
     }
 
+    // A feed may be as large as the limit, and not a byte larger.
+    void aFeedOfTheSizeLimitArrivesAndNotOneByteMore_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("8 MiB") << FeedFetcher::kMaxBytes << true;
+        QTest::newRow("8 MiB + 1") << FeedFetcher::kMaxBytes + 1 << false;
+    }
+    void aFeedOfTheSizeLimitArrivesAndNotOneByteMore()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, arrives);
+        QByteArray feed = "<rss><channel><title>Limit</title>";
+        const QByteArray end = "<item><title>last</title></item></channel></rss>";
+        feed += QByteArray(size - feed.size() - end.size(), ' ') + end;
+        QVERIFY(writeFile(dataFile("www/limit.xml"), feed));
+        FeedFetcher feeds(*m_network);
+        QSignalSpy arrived(&feeds, &FeedFetcher::feedArrived);
+        // The slow feed answers last, whatever becomes of the large one.
+        feeds.fetchAll({QStringLiteral("http://www.zembrax.test/limit.xml"), kNewsFeed}, 10s);
+        const int expected = arrives ? 2 : 1;
+        QTRY_COMPARE(arrived.size(), expected);
+        QTest::qWait(kSlowFeedMs);
+        QCOMPARE(arrived.size(), expected);
+        QStringList captions;
+        for (const QList<QVariant> &signal : arrived)
+            captions.append(signal.first().value<Feed>().caption());
+        QCOMPARE(captions.contains(QStringLiteral("Limit")), arrives);
+        QFile::remove(dataFile("www/limit.xml"));
+    }
+
     // A new round before the last one answered: the late answers of the old round are dropped.
     // Every round says that it began, an empty one too, before anything of it arrives.
     void aNewRoundDropsTheOldOne()
