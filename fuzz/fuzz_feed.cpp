@@ -1,8 +1,9 @@
 // Any bytes as an RSS feed's answer (first line: the Content-Type header, the rest: the body):
 // decoding and the plain-text split end without a crash, and every "<item>" but an empty last
-// piece makes exactly one entry.
+// piece makes exactly one entry, up to the most entries read.
 #include "rssfeed.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Feed feed = parseFeed(text);
     const QString item = QStringLiteral("<item>");
     const qsizetype items = text.count(item);
-    const qsizetype expected = text.endsWith(item) ? items - 1 : items;
+    const qsizetype expected = std::min(text.endsWith(item) ? items - 1 : items, Feed::kMaxItems);
     if (feed.items.size() != expected ||
         feed.caption() != (feed.title.isEmpty() ? feed.copyright : feed.title))
         std::abort();

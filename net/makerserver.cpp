@@ -4,6 +4,8 @@ namespace zembrax {
 
 namespace {
 
+// A hint list is a few phrases, and a phrase sent is answered with a word or nothing.
+constexpr qint64 kHintsMaxBytes = 64 * 1024;
 // A notice is a short page and an update list a few kilobytes; anything much larger is neither.
 constexpr qint64 kNoticeMaxBytes = 8 * 1024 * 1024;
 constexpr qint64 kUpdateListMaxBytes = 1024 * 1024;
@@ -26,6 +28,7 @@ HttpOptions makerRequest(MakerRequest request)
     case MakerRequest::Hints:
     case MakerRequest::Phrase:
         options.userAgent = "Zembrax Hinter";
+        options.maxBytes = kHintsMaxBytes;
         break;
     case MakerRequest::Notice:
         options.userAgent = "Zembrax INFO";

@@ -26,7 +26,7 @@ HintService::HintService(QNetworkAccessManager &network, const ProgramConfig &co
 {
     connect(m_hints, &HttpGetter::answered, this,
             [this](const QByteArray &body, const QByteArray &contentType) {
-                emit hintsArrived(splitHints(decodePage(body, contentType)));
+                emit hintsArrived(splitHints(decodePage(body, contentType)).mid(0, m_limit));
             });
 }
 
@@ -41,6 +41,7 @@ void HintService::requestHints(const QString &typed)
         return;
     if (m_hints->isRunning())
         return;
+    m_limit = hintLimit(m_config.hintCount);
     m_hints->start(hintAddress(m_config.serverAddress, typed, m_config.hintCount),
                    m_config.requestTimeout);
 }
@@ -76,6 +77,14 @@ QUrl HintService::phraseAddress(const QString &server, const QString &phrase)
 QStringList HintService::splitHints(const QString &answer)
 {
     return splitTextLines(replaceIgnoringCase(answer, u"<BR>", u"\n"));
+}
+
+qsizetype HintService::hintLimit(const QString &count)
+{
+    static const qsizetype kDefaultLimit = ProgramConfig().hintCount.toLongLong();
+    bool whole = false;
+    const qsizetype limit = count.toLongLong(&whole);
+    return whole && limit >= 0 ? limit : kDefaultLimit;
 }
 
 } // namespace zembrax

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static QUrl phraseAddress(const QString &server, const QString &phrase);
     // The hints of an answer: separated by "<BR>" in any letter case or by line breaks.
     [[nodiscard]] static QStringList splitHints(const QString &answer);
+    // The most hints listed for the count asked for: the count when it is a whole number of
+    // zero or more, else the default count.
+    [[nodiscard]] static qsizetype hintLimit(const QString &count);
 
 signals:
     void hintsArrived(const QStringList &hints);
@@ -50,6 +53,8 @@ private:
     PhraseMemory m_phrases;
     QNetworkAccessManager &m_network;
     HttpGetter *m_hints;
+    // For the request running: the most hints its answer may list.
+    qsizetype m_limit = 0;
 };
 
 } // namespace zembrax

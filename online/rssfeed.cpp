@@ -31,7 +31,7 @@ Feed parseFeed(QStringView answer)
     Feed feed{
         tagText(answer, u"title"), tagText(answer, u"link"), tagText(answer, u"copyright"), {}};
     qsizetype item = answer.indexOf(kItemTag);
-    while (item >= 0) {
+    while (item >= 0 && feed.items.size() < Feed::kMaxItems) {
         const qsizetype start = item + kItemTag.size();
         const qsizetype next = answer.indexOf(kItemTag, start);
         const QStringView piece =

@@ -18,6 +18,10 @@ struct FeedItem
 
 struct Feed
 {
+    // The entries read of a feed: a menu of more is of no use, and a hostile feed of empty
+    // entries holds hundreds of thousands in a few megabytes.
+    static constexpr qsizetype kMaxItems = 200;
+
     QString title;
     QString link;
     QString copyright;
@@ -31,6 +35,8 @@ struct Feed
 // when either is missing or the closing tag comes first.
 [[nodiscard]] QString tagText(QStringView text, QStringView tag);
 
+// The channel's texts, found in the whole answer, and its first Feed::kMaxItems entries; the
+// answer after the last entry read is not looked at.
 [[nodiscard]] Feed parseFeed(QStringView answer);
 
 // A feed's bytes as text: by the encoding its XML declaration names, else the Content-Type

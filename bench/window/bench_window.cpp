@@ -4,6 +4,10 @@
 // - Sort: a header click on a list of 15 000 rows, by name (collation) and by size (integer key),
 //   next to the peer, Qt's QSortFilterProxyModel sorting the same rows locale-aware.
 // - AppendAndScroll: 20 000 rows appended 400 at a time while shown, then paged through.
+// - FeedMenu/N: a feed of N bytes of empty entries answers a new round of the RSS menu;
+//   max_block_ms is the longest time the event loop was held from the request until the feed's
+//   submenu was full, and rss_growth_mb what the process grew meanwhile.
+#include "feedfetcher.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "windowfixture.h"
@@ -14,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -21,8 +26,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <fstream>
 #include <random>
+
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -288,6 +297,66 @@ void BM_AppendAndScroll(benchmark::State &state)
     state.counters["max_page_cpu_ms"] = longestPage;
 }
 BENCHMARK(BM_AppendAndScroll)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory.
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0 / 1024.0);
+}
+
+void BM_FeedMenu(benchmark::State &state)
+{
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    const std::string entry = "<item></item>";
+    std::string feed = "<rss><channel><title>Empty</title>";
+    const std::string end = "</channel></rss>";
+    int entries = 0;
+    for (; feed.size() + entry.size() + end.size() <= bytes; ++entries)
+        feed += entry;
+    feed += end;
+    const int listed = std::min(entries, int(Feed::kMaxItems));
+    loopbackSite().setPage("feeds.test", {feed, "application/rss+xml"});
+    WindowFixture &fixture = listWindow();
+    QMenu *rss = fixture.part<QMenu>("menuRss");
+    double longestWall = 0;
+    double longestCpu = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const double before = residentMb();
+        Heartbeat heartbeat;
+        fixture.program().feeds().fetchAll({QStringLiteral("http://feeds.test/empty.xml")},
+                                           std::chrono::minutes(30));
+        const bool full = QTest::qWaitFor(
+            [rss, listed] {
+                return rss->actions().size() == 1 && rss->actions().first()->menu() &&
+                       rss->actions().first()->menu()->actions().size() == listed;
+            },
+            30 * 60 * 1000);
+        if (!full)
+            state.SkipWithError("the feed's submenu was not filled");
+        longestWall = std::max(longestWall, heartbeat.longestWallMs());
+        longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
+        growth = std::max(growth, residentMb() - before);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    state.counters["max_block_ms"] = longestWall;
+    state.counters["max_block_cpu_ms"] = longestCpu;
+    state.counters["rss_growth_mb"] = growth;
+    state.counters["entries"] = entries;
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_FeedMenu)
+    ->Arg(1000 * 1000)
+    ->Arg(8 * 1024 * 1024)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

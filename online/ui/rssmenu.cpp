@@ -29,9 +29,12 @@ QIcon feedItemIcon()
 
 } // namespace
 
-RssMenu::RssMenu(QMenu *menu, FeedFetcher &feeds) : QObject(menu), m_menu(menu)
+RssMenu::RssMenu(QMenu *menu, FeedFetcher &feeds)
+    : QObject(menu), m_menu(menu), m_itemIcon(feedItemIcon())
 {
     m_menu->setToolTipsVisible(true);
+    m_filler.setInterval(0);
+    connect(&m_filler, &QTimer::timeout, this, &RssMenu::addSomeItems);
     connect(&feeds, &FeedFetcher::roundStarted, this, &RssMenu::clear);
     connect(&feeds, &FeedFetcher::feedArrived, this, &RssMenu::addFeed);
 }
@@ -40,6 +43,8 @@ void RssMenu::clear()
 {
     // The submenus belong to the menu as children; clearing it only takes their entries away.
     const QList<QMenu *> submenus = m_menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    m_pending.clear();
+    m_filler.stop();
     m_menu->clear();
     qDeleteAll(submenus);
 }
@@ -51,14 +56,26 @@ void RssMenu::addFeed(const Feed &feed)
     // A feed's link is the server's text, no markup, whatever it looks like.
     submenu->menuAction()->setToolTip(Qt::convertFromPlainText(feed.link));
     submenu->menuAction()->setStatusTip(feed.link);
-    const QIcon icon = feedItemIcon();
-    for (const FeedItem &item : feed.items) {
-        QAction *action = submenu->addAction(icon, menuCaption(item.title));
+    if (feed.items.isEmpty())
+        return;
+    m_pending.append({submenu, feed.items});
+    m_filler.start();
+}
+
+void RssMenu::addSomeItems()
+{
+    for (qsizetype n = 0; n < kItemsPerTurn && !m_pending.isEmpty(); ++n) {
+        Pending &pending = m_pending.first();
+        const FeedItem &item = pending.items.at(pending.added++);
+        QAction *action = pending.submenu->addAction(m_itemIcon, menuCaption(item.title));
         action->setToolTip(Qt::convertFromPlainText(item.link));
         action->setStatusTip(item.link);
-        const QString link = item.link;
-        connect(action, &QAction::triggered, this, [this, link] { openItem(link); });
+        connect(action, &QAction::triggered, this, [this, link = item.link] { openItem(link); });
+        if (pending.added == pending.items.size())
+            m_pending.removeFirst();
     }
+    if (m_pending.isEmpty())
+        m_filler.stop();
 }
 
 void RssMenu::openItem(const QString &link)

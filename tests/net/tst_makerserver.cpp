@@ -85,8 +85,8 @@ private slots:
         QTest::addColumn<QString>("agent");
         QTest::addColumn<qint64>("limit");
         const QString component = QStringLiteral("UtilMind HTTPGet");
-        QTest::newRow("hints") << MakerRequest::Hints << "Zembrax Hinter" << 64 * kMiB;
-        QTest::newRow("phrase") << MakerRequest::Phrase << "Zembrax Hinter" << 64 * kMiB;
+        QTest::newRow("hints") << MakerRequest::Hints << "Zembrax Hinter" << qint64(64 * 1024);
+        QTest::newRow("phrase") << MakerRequest::Phrase << "Zembrax Hinter" << qint64(64 * 1024);
         QTest::newRow("notice") << MakerRequest::Notice << "Zembrax INFO" << 8 * kMiB;
         QTest::newRow("notice picture") << MakerRequest::NoticePicture << component << 64 * kMiB;
         QTest::newRow("update list") << MakerRequest::UpdateList << "Zembrax Update" << kMiB;

@@ -154,6 +154,68 @@ private slots:
         QCOMPARE(arrived.size(), 0);
     }
 
+    // A hint answer of more than 64 KiB is no list of hints.
+    void aHintAnswerOverItsLimitIsNoHints_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("listed");
+        QByteArray limit(64 * 1024, 'x');
+        limit.replace(0, 8, "zbxa<BR>");
+        QTest::newRow("64 KiB") << limit << QStringList({"zbxa", QString(limit.size() - 8, u'x')});
+        QTest::newRow("64 KiB + 1") << limit + 'x' << QStringList();
+    }
+    void aHintAnswerOverItsLimitIsNoHints()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, listed);
+        QVERIFY(writeFile(dataFile("www/hintfile/wyrazy.php"), answer));
+        m_config.serverAddress = QStringLiteral("http://www.zembrax.test/hintfile/");
+        HintService hints(*m_network, m_config, m_folder.filePath("wyrazy.dat"));
+        QSignalSpy arrived(&hints, &HintService::hintsArrived);
+        hints.requestHints(QStringLiteral("zbx"));
+        QTRY_VERIFY(!hints.isRequesting());
+        QCOMPARE(arrived.size(), listed.isEmpty() ? 0 : 1);
+        if (!listed.isEmpty())
+            QCOMPARE(arrived.first().first().toStringList(), listed);
+    }
+
+    // However many lines the server sends, no more than the count asked for are listed; a count
+    // that is no whole number of zero or more lists as many as the default count.
+    void atMostTheCountAskedForIsListed_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("3 of 3") << QStringLiteral("3") << 3 << 3;
+        QTest::newRow("3 of 4") << QStringLiteral("3") << 4 << 3;
+        QTest::newRow("0 of 2") << QStringLiteral("0") << 2 << 0;
+        QTest::newRow("the default, 15 of 15") << QStringLiteral("15") << 15 << 15;
+        QTest::newRow("the default, 15 of 16") << QStringLiteral("15") << 16 << 15;
+        QTest::newRow("no number") << QStringLiteral("many") << 16 << 15;
+        QTest::newRow("below zero") << QStringLiteral("-1") << 16 << 15;
+    }
+    void atMostTheCountAskedForIsListed()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, sent);
+        QFETCH(int, listed);
+        QByteArray answer;
+        QStringList first;
+        for (int n = 1; n <= sent; ++n) {
+            answer += "zbxline" + QByteArray::number(n) + "\r\n";
+            if (n <= listed)
+                first.append(QStringLiteral("zbxline%1").arg(n));
+        }
+        QVERIFY(writeFile(dataFile("www/hintlines/wyrazy.php"), answer));
+        m_config.serverAddress = QStringLiteral("http://www.zembrax.test/hintlines/");
+        m_config.hintCount = count;
+        HintService hints(*m_network, m_config, m_folder.filePath("wyrazy.dat"));
+        QSignalSpy arrived(&hints, &HintService::hintsArrived);
+        hints.requestHints(QStringLiteral("zbxline"));
+        QTRY_COMPARE(arrived.size(), 1);
+        QCOMPARE(arrived.first().first().toStringList(), first);
+    }
+
     void aNoticeIsShownOnce()
     {
         const QString saved = m_folder.filePath("info.nfo");
@@ -312,6 +374,37 @@ private slots:
         }
         QCOMPARE(pages, 1);
         QCOMPARE(capitals, 1);
+    }
+
+    // A feed may be as large as the limit, and not a byte larger.
+    void aFeedOfTheSizeLimitArrivesAndNotOneByteMore_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("8 MiB") << FeedFetcher::kMaxBytes << true;
+        QTest::newRow("8 MiB + 1") << FeedFetcher::kMaxBytes + 1 << false;
+    }
+    void aFeedOfTheSizeLimitArrivesAndNotOneByteMore()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, arrives);
+        QByteArray feed = "<rss><channel><title>Limit</title>";
+        const QByteArray end = "<item><title>last</title></item></channel></rss>";
+        feed += QByteArray(size - feed.size() - end.size(), ' ') + end;
+        QVERIFY(writeFile(dataFile("www/limit.xml"), feed));
+        FeedFetcher feeds(*m_network);
+        QSignalSpy arrived(&feeds, &FeedFetcher::feedArrived);
+        // The slow feed answers last, whatever becomes of the large one.
+        feeds.fetchAll({QStringLiteral("http://www.zembrax.test/limit.xml"), kNewsFeed}, 10s);
+        const int expected = arrives ? 2 : 1;
+        QTRY_COMPARE(arrived.size(), expected);
+        QTest::qWait(kSlowFeedMs);
+        QCOMPARE(arrived.size(), expected);
+        QStringList captions;
+        for (const QList<QVariant> &signal : arrived)
+            captions.append(signal.first().value<Feed>().caption());
+        QCOMPARE(captions.contains(QStringLiteral("Limit")), arrives);
+        QFile::remove(dataFile("www/limit.xml"));
     }
 
     // A new round before the last one answered: the late answers of the old round are dropped.

@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(parseFeed(u"").caption(), QString());
     }
 
+    // The first 200 entries are read, whatever follows them.
+    void aFeedGivesAtMostItsFirst200Entries_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("read");
+        QTest::newRow("200 entries") << 200 << 200;
+        QTest::newRow("201 entries") << 201 << 200;
+    }
+    void aFeedGivesAtMostItsFirst200Entries()
+    {
+        QFETCH(int, written);
+        QFETCH(int, read);
+        QString answer = QStringLiteral("<rss><channel><title>Many</title>");
+        for (int n = 1; n <= written; ++n)
+            answer +=
+                QStringLiteral("<item><title>e%1</title><link>http://site/%1</link></item>").arg(n);
+        answer += QStringLiteral("<copyright>(c) at the end</copyright></channel></rss>");
+        const Feed feed = parseFeed(answer);
+        QCOMPARE(feed.items.size(), read);
+        for (int n = 1; n <= read; ++n)
+            QCOMPARE(feed.items[n - 1].title, QStringLiteral("e%1").arg(n));
+        QCOMPARE(feed.caption(), QStringLiteral("Many"));
+        QCOMPARE(feed.copyright, QStringLiteral("(c) at the end"));
+    }
+
     void aFeedIsDecodedByItsDeclarationElseTheHeaderElseUtf8_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -376,7 +376,13 @@ void takeOnlineServices(WindowFixture &fixture)
     fixture.searchBox()->clear();
 
     QMenu *rss = fixture.part<QMenu>("menuRss");
-    if (!QTest::qWaitFor([rss] { return !rss->actions().isEmpty(); }, 5000))
+    // The entries follow their submenu over a few turns of the event loop.
+    if (!QTest::qWaitFor(
+            [rss] {
+                return !rss->actions().isEmpty() &&
+                       rss->actions().first()->menu()->actions().size() > 2;
+            },
+            5000))
         qFatal("the feed did not arrive");
     const QRect bar = fixture.menuBar()->actionGeometry(rss->menuAction());
     rss->popup(fixture.menuBar()->mapToGlobal(bar.bottomLeft()));

@@ -1,6 +1,7 @@
 // The online services as the user meets them in the main window, against the real stand-in: the
 // hint panel while typing, the phrases a search sends, the notice window with its pictures, and
 // the RSS menu with what its items do.
+#include "feedfetcher.h"
 #include "hintpanel.h"
 #include "hintservice.h"
 #include "noticefetcher.h"
@@ -9,6 +10,7 @@
 #include "serverprocesses.h"
 #include "settingsdialog.h"
 #include "torrentdetailswindow.h"
+#include "rssmenu.h"
 #include "rsspage.h"
 #include "windowfixture.h"
 
@@ -26,7 +28,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -83,6 +88,63 @@ QStringList captions(const QMenu *menu)
     return texts;
 }
 
+// A feed of entries "e1" to "eN".
+QByteArray feedOfEntries(int entries)
+{
+    QByteArray feed = "<rss><channel><title>Many</title>";
+    for (int n = 1; n <= entries; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        feed += "<item><title>e" + number + "</title><link>http://www.zembrax.test/" + number +
+                "</link></item>";
+    }
+    return feed + "</channel></rss>";
+}
+
+QStringList entryCaptions(int entries)
+{
+    QStringList texts;
+    for (int n = 1; n <= entries; ++n)
+        texts.append(QStringLiteral("e%1").arg(n));
+    return texts;
+}
+
+// The items of the RSS menu's first submenu; -1 while there is none.
+int firstSubmenuItems(const QMenu *rss)
+{
+    const QAction *feed = rss->actions().value(0);
+    return feed && feed->menu() ? int(feed->menu()->actions().size()) : -1;
+}
+
+// How many items the RSS menu's first submenu held at every turn of the event loop.
+class SubmenuWatch
+{
+public:
+    explicit SubmenuWatch(const QMenu *rss)
+    {
+        m_tick.setInterval(0);
+        QObject::connect(&m_tick, &QTimer::timeout, [this, rss] {
+            if (const int items = firstSubmenuItems(rss); items >= 0)
+                counts.append(items);
+        });
+        m_tick.start();
+    }
+
+    [[nodiscard]] int last() const { return counts.isEmpty() ? -1 : counts.last(); }
+    // The most items that came between two turns.
+    [[nodiscard]] int largestStep() const
+    {
+        int largest = counts.isEmpty() ? 0 : counts.first();
+        for (qsizetype i = 1; i < counts.size(); ++i)
+            largest = std::max(largest, counts[i] - counts[i - 1]);
+        return largest;
+    }
+
+    QList<int> counts;
+
+private:
+    QTimer m_tick;
+};
+
 } // namespace
 
 class TestOnlineWindows final : public QObject
@@ -102,6 +164,17 @@ class TestOnlineWindows final : public QObject
     QString serverFile(const QString &name) const
     {
         return QDir(m_standin.dataFolder()).filePath(name);
+    }
+
+    // A window whose one feed has entries "e1" to "eN"; nullptr when it cannot be set up.
+    std::unique_ptr<WindowFixture> windowWithAFeedOf(int entries)
+    {
+        auto fixture = makeWindow();
+        if (!writeFile(serverFile("www/many.xml"), feedOfEntries(entries)) ||
+            !fixture->folder().writeFile(QStringLiteral("rssfeeds.txt"),
+                                         "http://www.zembrax.test/many.xml\r\n"))
+            return nullptr;
+        return fixture;
     }
 
 private slots:
@@ -355,6 +428,55 @@ private slots:
         QTRY_COMPARE(captions(rss), QStringList{"Own &&amp; more"});
         QTest::qWait(kServerDelayMs);
         QCOMPARE(rss->actions().size(), 1);
+    }
+
+    // A feed lists its first 200 entries, a few at each turn of the event loop, so that the
+    // window keeps answering while a long feed fills its submenu.
+    void aFeedListsAtMost200EntriesOverSeveralTurns_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::newRow("200 entries") << 200;
+        QTest::newRow("201 entries") << 201;
+    }
+    void aFeedListsAtMost200EntriesOverSeveralTurns()
+    {
+        QFETCH(int, written);
+        auto fixture = windowWithAFeedOf(written);
+        QVERIFY(fixture);
+        QMenu *rss = fixture->part<QMenu>("menuRss");
+        SubmenuWatch watch(rss);
+        QVERIFY(fixture->show());
+        QTRY_COMPARE(watch.last(), 200);
+        QTest::qWait(100);
+        QCOMPARE(rss->actions().size(), 1);
+        QCOMPARE(captions(rss->actions().first()->menu()), entryCaptions(200));
+        QVERIFY2(watch.largestStep() <= RssMenu::kItemsPerTurn,
+                 qPrintable(QStringLiteral("%1 items came at one turn").arg(watch.largestStep())));
+    }
+
+    // A new round while a feed's items are still coming: the rest of them never come.
+    void aNewRoundWhileAFeedIsListedDropsTheRest()
+    {
+        auto fixture = windowWithAFeedOf(200);
+        QVERIFY(fixture);
+        QMenu *rss = fixture->part<QMenu>("menuRss");
+        int listedAtTheCut = -1;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, [&] {
+            if (const int items = firstSubmenuItems(rss); items > 0) {
+                tick.stop();
+                listedAtTheCut = items;
+                fixture->program().feeds().fetchAll({}, std::chrono::seconds(10));
+            }
+        });
+        tick.start();
+        QVERIFY(fixture->show());
+        QTRY_VERIFY(listedAtTheCut > 0);
+        QVERIFY(listedAtTheCut < 200);
+        QVERIFY(rss->actions().isEmpty());
+        QTest::qWait(100);
+        QVERIFY(rss->actions().isEmpty());
     }
 
     // A ".torrent" item that cannot be downloaded says so in the message window.
