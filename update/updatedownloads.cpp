@@ -4,6 +4,7 @@
 #include "filedownload.h"
 #include "makerserver.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,22 @@ namespace {
 
 // Where downloads wait for their check, away from the update folder that "apply" empties.
 const QString kStagingFolder = QStringLiteral("update.download");
+
+QString fileSha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// Exactly the listed file: its size, its MD5 digest and, where the list gives one, its SHA-256.
+bool isListedFile(const QString &path, const UpdateSection &file)
+{
+    return QFileInfo(path).size() == file.sizeBytes() && fileMd5(path) == file.md5 &&
+           (file.sha256.isEmpty() || fileSha256(path) == file.sha256);
+}
 
 } // namespace
 
@@ -96,10 +113,8 @@ void UpdateDownloads::onFinished(int result)
 bool UpdateDownloads::moveIntoUpdateFolder(const UpdateSection &file)
 {
     const QString staged = stagingPath(file);
-    const bool matches =
-        QFileInfo(staged).size() == file.sizeBytes() && fileMd5(staged) == file.md5;
     const QString target = m_folder.updateFolder() + u'/' + downloadName(file.url);
-    if (!matches || (QFile::exists(target) && !QFile::remove(target)) ||
+    if (!isListedFile(staged, file) || (QFile::exists(target) && !QFile::remove(target)) ||
         !QFile::rename(staged, target)) {
         QFile::remove(staged);
         return false;

@@ -1,8 +1,9 @@
 // The updater's downloads: the chosen files, one after another, into the update folder. Each
 // file arrives under a temporary name in a folder of its own and gets its real name in the
-// update folder only once it has exactly the list's size and MD5 digest, so the update folder
-// holds nothing but verified files. A file that fails, or does not match, stops the chain; the
-// files verified before it stay. Cancelling leaves no partial file.
+// update folder only once it has exactly the list's size and MD5 digest (and SHA-256 where the
+// list gives one), so the update folder holds nothing but verified files. A file that fails, or
+// does not match, stops the chain; the files verified before it stay. Cancelling leaves no
+// partial file.
 #pragma once
 
 #include "programfolder.h"
