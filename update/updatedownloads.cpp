@@ -3,9 +3,9 @@
 #include "filedigest.h"
 #include "filedownload.h"
 #include "makerserver.h"
+#include "updatefolders.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,11 +66,13 @@ void UpdateDownloads::start(const QList<UpdateSection> &files, std::chrono::mill
     m_files = files;
     m_next = 0;
     m_timeout = timeout;
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
-    if (!QDir().mkpath(m_folder.file(kStagingFolder)) || !QDir().mkpath(m_folder.updateFolder())) {
+    // What an interrupted run left in the staging folder goes first; a link is never followed.
+    if (!makeRealFolder(m_folder.updateFolder()) || !removeRealFolder(stagingFolder()) ||
+        !makeRealFolder(stagingFolder())) {
         emit failed();
         return;
     }
+    m_staging = true;
     startNext();
 }
 
@@ -78,12 +80,25 @@ void UpdateDownloads::cancel()
 {
     for (FileDownload *download : m_downloads)
         download->cancel();
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    dropStaging();
+}
+
+void UpdateDownloads::dropStaging()
+{
+    // Only the staging folder this run made: another updater's files are not ours to remove.
+    if (m_staging)
+        (void)removeRealFolder(stagingFolder());
+    m_staging = false;
+}
+
+QString UpdateDownloads::stagingFolder() const
+{
+    return m_folder.file(kStagingFolder);
 }
 
 QString UpdateDownloads::stagingPath(const UpdateSection &file) const
 {
-    return m_folder.file(kStagingFolder) + u'/' + downloadName(file.url);
+    return stagingFolder() + u'/' + downloadName(file.url);
 }
 
 void UpdateDownloads::startNext()
@@ -98,16 +113,21 @@ void UpdateDownloads::onFinished(int result)
     const UpdateSection &file = m_files[m_next];
     if (static_cast<FileDownload::Result>(result) != FileDownload::Result::Done ||
         !moveIntoUpdateFolder(file)) {
-        cancel();
-        emit failed();
+        fail();
         return;
     }
     if (++m_next < m_files.size()) {
         startNext();
         return;
     }
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    dropStaging();
     emit finished(m_files.size());
+}
+
+void UpdateDownloads::fail()
+{
+    cancel();
+    emit failed();
 }
 
 bool UpdateDownloads::moveIntoUpdateFolder(const UpdateSection &file)

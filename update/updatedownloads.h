@@ -4,6 +4,10 @@
 // list gives one), so the update folder holds nothing but verified files. A file that fails, or
 // does not match, stops the chain; the files verified before it stay. Cancelling leaves no
 // partial file.
+//
+// Either folder being a link, or no folder, fails the downloads before a byte is written. Only
+// the updater that holds the updater's lock may start downloads: starting empties the staging
+// folder, which no other run touches.
 #pragma once
 
 #include "programfolder.h"
@@ -49,7 +53,10 @@ signals:
 private:
     void startNext();
     void onFinished(int result);
+    void fail();
+    void dropStaging();
     [[nodiscard]] bool moveIntoUpdateFolder(const UpdateSection &file);
+    [[nodiscard]] QString stagingFolder() const;
     [[nodiscard]] QString stagingPath(const UpdateSection &file) const;
 
     ProgramFolder m_folder;
@@ -59,6 +66,7 @@ private:
     QList<UpdateSection> m_files;
     qsizetype m_next = 0;
     std::chrono::milliseconds m_timeout{};
+    bool m_staging = false; // this run made the staging folder
 };
 
 } // namespace zembrax
