@@ -16,6 +16,15 @@ namespace {
 // Where downloads wait for their check, away from the update folder that "apply" empties.
 const QString kStagingFolder = QStringLiteral("update.download");
 
+// A file of the update may take far longer to arrive than a page on a slow link: it fails only
+// once nothing has come for the whole time-out.
+HttpOptions updateFileRequest()
+{
+    HttpOptions options = makerRequest(MakerRequest::UpdateFile);
+    options.deadline = Deadline::Silence;
+    return options;
+}
+
 QString fileSha256(const QString &path)
 {
     QFile file(path);
@@ -36,14 +45,12 @@ bool isListedFile(const QString &path, const UpdateSection &file)
 
 UpdateDownloads::UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
                                  QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)),
-      m_downloads{new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this),
-                  new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this)}
+    : QObject(parent),
+      m_folder(std::move(folder)), m_downloads{new FileDownload(network, updateFileRequest(), this),
+                                               new FileDownload(network, updateFileRequest(), this)}
 {
     for (FileDownload *download : m_downloads) {
-        connect(download, &FileDownload::progress, this, [this](qint64 received, qint64 total) {
-            emit progress(received, total >= 0 ? total : m_files[m_next].sizeBytes());
-        });
+        connect(download, &FileDownload::progress, this, &UpdateDownloads::onProgress);
         connect(download, &FileDownload::finished, this,
                 [this](FileDownload::Result result) { onFinished(static_cast<int>(result)); });
     }
@@ -106,6 +113,18 @@ void UpdateDownloads::startNext()
     const UpdateSection &file = m_files[m_next];
     emit fileStarted(file);
     m_downloads[m_next % 2]->start(QUrl(file.url), stagingPath(file), m_timeout);
+}
+
+void UpdateDownloads::onProgress(qint64 received, qint64 total)
+{
+    const qint64 listed = m_files[m_next].sizeBytes();
+    // A byte more than listed is no longer the file: the download ends now, however slowly the
+    // rest would come.
+    if (received > listed) {
+        fail();
+        return;
+    }
+    emit progress(received, total >= 0 ? total : listed);
 }
 
 void UpdateDownloads::onFinished(int result)

@@ -5,6 +5,8 @@
 // does not match, stops the chain; the files verified before it stay. Cancelling leaves no
 // partial file.
 //
+// A download fails after a stretch of silence as long as the time-out, not after a fixed time,
+// so that large files arrive on slow links; more bytes than the list's size end it at once.
 // Either folder being a link, or no folder, fails the downloads before a byte is written. Only
 // the updater that holds the updater's lock may start downloads: starting empties the staging
 // folder, which no other run touches.
@@ -52,6 +54,7 @@ signals:
 
 private:
     void startNext();
+    void onProgress(qint64 received, qint64 total);
     void onFinished(int result);
     void fail();
     void dropStaging();

@@ -1,6 +1,7 @@
 // The updater's downloads and folders on real files, with the files served by a loopback site:
 // one updater at a time (the running one's lock, the check's start, a second updater's end),
-// no work through a link or in place of a folder, and the SHA-256 the list gives.
+// no work through a link or in place of a folder, a slow link that keeps sending, a server that
+// sends more than listed, and the SHA-256 the list gives.
 #include "loopbacksite.h"
 #include "processlock.h"
 #include "testfiles.h"
@@ -31,7 +32,9 @@ const QString kBin = QStringLiteral(ZEMBRAX_BIN_DIR);
 // Not a text type, so the site sends it uncompressed and every byte counts.
 const std::string kBinary = "application/octet-stream";
 const QByteArray kContent = "the listed version of the file\n";
+// Far below the trickle's whole time, and far above its pauses.
 constexpr auto kTimeout = 300ms;
+constexpr auto kTricklePause = 20ms;
 
 QString hexDigest(const QByteArray &bytes, QCryptographicHash::Algorithm algorithm)
 {
@@ -92,9 +95,50 @@ private slots:
         m_network = std::make_unique<QNetworkAccessManager>();
         m_site.setPage("maker.test/files/ok.txt", {kContent.toStdString(), kBinary});
         m_site.setPage("maker.test/files/other.txt", {kContent.toStdString(), kBinary});
+        SitePage slow(kContent.toStdString(), kBinary);
+        slow.trickle = kTricklePause;
+        m_site.setPage("maker.test/files/slow.txt", slow);
+        SitePage stalled(kContent.toStdString(), kBinary);
+        stalled.trickle = 2s;
+        m_site.setPage("maker.test/files/stalled.txt", stalled);
+        // Far longer than listed, and never silent for long.
+        SitePage endless(std::string(2000, 'e'), kBinary);
+        endless.trickle = kTricklePause;
+        m_site.setPage("maker.test/files/endless.txt", endless);
     }
 
     void cleanupTestCase() { m_network.reset(); }
+
+    // A file that takes many times the time-out to arrive, yet never falls silent for that
+    // long, arrives; one that falls silent fails.
+    void aSlowFileArrivesWhileItKeepsComing()
+    {
+        QVERIFY(kTricklePause * kContent.size() > 2 * kTimeout);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QCOMPARE(runDownloads(folder, {listed(QStringLiteral("slow.txt"))}),
+                 QStringLiteral("finished"));
+        QCOMPARE(readFile(folder.updateFolder() + QStringLiteral("/slow.txt")), kContent);
+
+        QCOMPARE(runDownloads(folder, {listed(QStringLiteral("stalled.txt"))}),
+                 QStringLiteral("failed"));
+        QVERIFY(!QFile::exists(folder.updateFolder() + QStringLiteral("/stalled.txt")));
+    }
+
+    // The list's size is the limit: the byte after it ends the download, however steadily the
+    // rest would come.
+    void moreThanTheListedSizeEndsTheDownload()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        UpdateSection endless = listed(QStringLiteral("endless.txt"));
+        QList<qint64> received;
+        QCOMPARE(runDownloads(folder, {endless}, &received), QStringLiteral("failed"));
+        QVERIFY(!received.isEmpty());
+        QCOMPARE(received.last(), endless.sizeBytes());
+        QVERIFY(entries(folder.updateFolder()).isEmpty());
+        QVERIFY(!QFileInfo::exists(stagingFolder(folder)));
+    }
 
     // Where the list gives a SHA-256, a file of the listed size and MD5 digest must have it too.
     void theListedSha256IsChecked_data()
