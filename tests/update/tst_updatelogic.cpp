@@ -111,6 +111,17 @@ private slots:
                    QByteArray("[ftp.txt]\r\nurl=ftp://zembrax.test/ftp.txt\r\n") +
                    section(QStringLiteral("fine.txt")) + kInformation
             << QByteArray() << QStringList{"fine.txt"};
+        // Names of a folder, the program folder itself above all, each with a download name that
+        // would pass on its own.
+        const QList<std::pair<QString, QString>> folderNames = {
+            {".", "._"}, {"..", ".._"}, {"", "_"}, {"./", "_"}, {"engines/", "_"}, {".\\", "_"},
+        };
+        for (const auto &[name, download] : folderNames) {
+            QTest::addRow("section \"%s\"", qPrintable(name))
+                << section(name, md5Of("other"), download) + section(QStringLiteral("fine.txt")) +
+                       kInformation
+                << QByteArray() << QStringList{"fine.txt"};
+        }
         QTest::newRow("a new updater under its own section")
             << section(QStringLiteral("aktualizator"), md5Of(""), QStringLiteral("aktualizator_")) +
                    kInformation
@@ -139,6 +150,32 @@ private slots:
         comparison.start(UpdateList::fromBytes(list), folder, declines);
         QVERIFY(done.wait());
         QCOMPARE(names(done.first().first().value<QList<UpdateSection>>()), changed);
+    }
+
+    // A plain name stands for itself in one folder; each rule has its case.
+    void onlyPlainNamesAreFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("a file") << "english.lng" << true;
+        QTest::newRow("hidden") << ".hidden" << true;
+        QTest::newRow("three dots") << "..." << true;
+        QTest::newRow("a new updater") << "aktualizator_" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("the folder") << "." << false;
+        QTest::newRow("the parent") << ".." << false;
+        QTest::newRow("the folder with a slash") << "./" << false;
+        QTest::newRow("a path") << "engines/engine07.so" << false;
+        QTest::newRow("a backslash") << "a\\b.txt" << false;
+        QTest::newRow("a control character") << "x\x01.txt" << false;
+        QTest::newRow("a line break") << "x\n.txt" << false;
+    }
+
+    void onlyPlainNamesAreFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainFileName(name), plain);
     }
 
     void aListSectionGivesItsValuesOrTheirDefaults()
