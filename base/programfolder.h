@@ -60,10 +60,11 @@ public:
     // Where a .torrent opened from a result waits for its viewer; gone when the program ends.
     [[nodiscard]] QString tempTorrentFile() const { return file(QStringLiteral("~temp.torrent")); }
 
-    // The update: the list as last fetched, the versions the user declined, the folder the
-    // updater fills and the programs that take part.
+    // The update: the list as last fetched, the versions the user declined, the highest serial
+    // of each list accepted, the folder the updater fills and the programs that take part.
     [[nodiscard]] QString updateListFile() const { return file(QStringLiteral("config.cfg")); }
     [[nodiscard]] QString declinedUpdatesFile() const { return file(QStringLiteral("update.not")); }
+    [[nodiscard]] QString updateSerialFile() const { return file(QStringLiteral("update.serial")); }
     [[nodiscard]] QString updateFolder() const { return file(QStringLiteral("update")); }
     [[nodiscard]] QString program(const QString &name) const
     {

@@ -1,6 +1,6 @@
-// Any bytes as an update list, and as "update.not": nothing crashes, and every section the list
+// Any bytes as an update list, and as "update.not": nothing crashes, every section the list
 // offers has a plain name, an http or https address, and a download name that is its own, so
-// that no list can make the updater write outside the update folder.
+// that no list can make the updater write outside the update folder, and no serial is negative.
 #include "declinelist.h"
 #include "updatelist.h"
 
@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace zembrax;
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const UpdateList list = UpdateList::fromBytes(input);
+    if (list.serial() < 0)
+        std::abort();
     for (const UpdateSection &section : list.files()) {
         const QString name = downloadName(section.url);
         if (!isPlainFileName(section.name) || !isPlainFileName(name) ||

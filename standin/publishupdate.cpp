@@ -1,25 +1,30 @@
 // zembrax-publish-update: puts an update on the stand-in's maker's server, as the maker would
 // publish one. Each file is copied into the server's data folder under files/, described in the
-// update list (md5, address, size, date, changes, crc) with the list's information section last,
-// and the list is signed with the given Ed25519 key; the main program's list (config.cfg) and the
-// updater's (beta/config.cfg) are the same.
+// update list (md5, sha256, address, size, date, changes, crc) with the list's information
+// section last, which carries the list's serial, and the list is signed with the given Ed25519
+// key; the main program's list (config.cfg) and the updater's (beta/config.cfg) are the same.
 //
-//   zembrax-publish-update DATA_FOLDER SIGNING_KEY.pem SERVER_ADDRESS
+//   zembrax-publish-update DATA_FOLDER SIGNING_KEY.pem SERVER_ADDRESS [--serial N]
 //                          [--file SECTION PATH CHANGES]...
 //
 // A file is published under its own name (the last part of PATH), which must be SECTION or
-// SECTION and "_". CHANGES is UTF-8 and goes into the list as Windows-1250.
+// SECTION and "_". CHANGES is UTF-8 and goes into the list as Windows-1250. The programs refuse a
+// list whose serial is below one they accepted before; without --serial it is the time of
+// publishing in seconds since 1970, so that each publication follows the one before.
 #include "messagedigest.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iconv.h>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +86,21 @@ std::string md5Hex(const std::string &bytes)
     return md5.DigestHex();
 }
 
+std::string sha256Hex(const std::string &bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    size_t length = 0;
+    if (EVP_Q_digest(nullptr, "SHA256", nullptr, bytes.data(), bytes.size(), digest, &length) != 1)
+        throw std::runtime_error("cannot compute SHA-256");
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xf];
+    }
+    return hex;
+}
+
 std::string today()
 {
     const std::time_t now = std::time(nullptr);
@@ -111,7 +131,7 @@ std::string sign(const std::string &message, const fs::path &keyPath)
     return signature;
 }
 
-int publish(const fs::path &data, const fs::path &key, std::string server,
+int publish(const fs::path &data, const fs::path &key, std::string server, std::int64_t serial,
             const std::vector<PublishedFile> &files)
 {
     if (server.empty() || server.back() != '/')
@@ -124,17 +144,29 @@ int publish(const fs::path &data, const fs::path &key, std::string server,
         const std::string bytes = readFile(file.path);
         writeFile(data / "files" / name, bytes);
         const std::string md5 = md5Hex(bytes);
-        list += "[" + file.section + "]\r\nmd5=" + md5 + "\r\nurl=" + server + "files/" + name +
-                "\r\nsize=" + std::to_string(bytes.size()) + "\r\ndata=" + today() +
-                "\r\nzmiany=" + toCp1250(file.changes) + "\r\ncrc=" + md5 + "\r\n\r\n";
+        list += "[" + file.section + "]\r\nmd5=" + md5 + "\r\nsha256=" + sha256Hex(bytes) +
+                "\r\nurl=" + server + "files/" + name + "\r\nsize=" + std::to_string(bytes.size()) +
+                "\r\ndata=" + today() + "\r\nzmiany=" + toCp1250(file.changes) + "\r\ncrc=" + md5 +
+                "\r\n\r\n";
     }
-    list += "[informacje]\r\nopis=" + toCp1250("Aktualizacja programu Zembrax") + "\r\n";
+    list += "[informacje]\r\nopis=" + toCp1250("Aktualizacja programu Zembrax") +
+            "\r\nserial=" + std::to_string(serial) + "\r\n";
     const std::string signature = sign(list, key);
     for (const fs::path &listPath : {data / "config.cfg", data / "beta" / "config.cfg"}) {
         writeFile(listPath, list);
         writeFile(listPath.string() + ".sig", signature);
     }
     return 0;
+}
+
+// A serial as the programs read it: a whole number, not negative.
+std::optional<std::int64_t> serialOf(const std::string &text)
+{
+    std::int64_t serial = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), serial);
+    if (error != std::errc() || end != text.data() + text.size() || serial < 0)
+        return std::nullopt;
+    return serial;
 }
 
 } // namespace
@@ -144,19 +176,31 @@ int main(int argc, char *argv[])
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 3) {
         std::cerr << "usage: zembrax-publish-update DATA_FOLDER SIGNING_KEY.pem SERVER_ADDRESS "
-                     "[--file SECTION PATH CHANGES]...\n";
+                     "[--serial N] [--file SECTION PATH CHANGES]...\n";
         return 2;
     }
+    std::int64_t serial = std::time(nullptr);
     std::vector<PublishedFile> files;
-    for (size_t i = 3; i < arguments.size(); i += 4) {
-        if (arguments[i] != "--file" || i + 3 >= arguments.size()) {
-            std::cerr << "zembrax-publish-update: expected --file SECTION PATH CHANGES\n";
+    for (size_t i = 3; i < arguments.size();) {
+        if (arguments[i] == "--serial" && i + 1 < arguments.size()) {
+            const std::optional<std::int64_t> given = serialOf(arguments[i + 1]);
+            if (!given) {
+                std::cerr << "zembrax-publish-update: a serial is a whole number\n";
+                return 2;
+            }
+            serial = *given;
+            i += 2;
+        } else if (arguments[i] == "--file" && i + 3 < arguments.size()) {
+            files.push_back({arguments[i + 1], arguments[i + 2], arguments[i + 3]});
+            i += 4;
+        } else {
+            std::cerr << "zembrax-publish-update: expected --serial N or --file SECTION PATH "
+                         "CHANGES\n";
             return 2;
         }
-        files.push_back({arguments[i + 1], arguments[i + 2], arguments[i + 3]});
     }
     try {
-        return publish(arguments[0], arguments[1], arguments[2], files);
+        return publish(arguments[0], arguments[1], arguments[2], serial, files);
     } catch (const std::exception &error) {
         std::cerr << "zembrax-publish-update: " << error.what() << '\n';
         return 1;

@@ -3,8 +3,9 @@
 #include "filedigest.h"
 #include "filedownload.h"
 #include "makerserver.h"
+#include "updatefolders.h"
 
-#include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,18 +16,41 @@ namespace {
 // Where downloads wait for their check, away from the update folder that "apply" empties.
 const QString kStagingFolder = QStringLiteral("update.download");
 
+// A file of the update may take far longer to arrive than a page on a slow link: it fails only
+// once nothing has come for the whole time-out.
+HttpOptions updateFileRequest()
+{
+    HttpOptions options = makerRequest(MakerRequest::UpdateFile);
+    options.deadline = Deadline::Silence;
+    return options;
+}
+
+QString fileSha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// Exactly the listed file: its size, its MD5 digest and, where the list gives one, its SHA-256.
+bool isListedFile(const QString &path, const UpdateSection &file)
+{
+    return QFileInfo(path).size() == file.sizeBytes() && fileMd5(path) == file.md5 &&
+           (file.sha256.isEmpty() || fileSha256(path) == file.sha256);
+}
+
 } // namespace
 
 UpdateDownloads::UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
                                  QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)),
-      m_downloads{new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this),
-                  new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this)}
+    : QObject(parent),
+      m_folder(std::move(folder)), m_downloads{new FileDownload(network, updateFileRequest(), this),
+                                               new FileDownload(network, updateFileRequest(), this)}
 {
     for (FileDownload *download : m_downloads) {
-        connect(download, &FileDownload::progress, this, [this](qint64 received, qint64 total) {
-            emit progress(received, total >= 0 ? total : m_files[m_next].sizeBytes());
-        });
+        connect(download, &FileDownload::progress, this, &UpdateDownloads::onProgress);
         connect(download, &FileDownload::finished, this,
                 [this](FileDownload::Result result) { onFinished(static_cast<int>(result)); });
     }
@@ -49,11 +73,13 @@ void UpdateDownloads::start(const QList<UpdateSection> &files, std::chrono::mill
     m_files = files;
     m_next = 0;
     m_timeout = timeout;
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
-    if (!QDir().mkpath(m_folder.file(kStagingFolder)) || !QDir().mkpath(m_folder.updateFolder())) {
+    // What an interrupted run left in the staging folder goes first; a link is never followed.
+    if (!makeRealFolder(m_folder.updateFolder()) || !removeRealFolder(stagingFolder()) ||
+        !makeRealFolder(stagingFolder())) {
         emit failed();
         return;
     }
+    m_staging = true;
     startNext();
 }
 
@@ -61,12 +87,25 @@ void UpdateDownloads::cancel()
 {
     for (FileDownload *download : m_downloads)
         download->cancel();
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    dropStaging();
+}
+
+void UpdateDownloads::dropStaging()
+{
+    // Only the staging folder this run made: another updater's files are not ours to remove.
+    if (m_staging)
+        (void)removeRealFolder(stagingFolder());
+    m_staging = false;
+}
+
+QString UpdateDownloads::stagingFolder() const
+{
+    return m_folder.file(kStagingFolder);
 }
 
 QString UpdateDownloads::stagingPath(const UpdateSection &file) const
 {
-    return m_folder.file(kStagingFolder) + u'/' + downloadName(file.url);
+    return stagingFolder() + u'/' + downloadName(file.url);
 }
 
 void UpdateDownloads::startNext()
@@ -76,30 +115,45 @@ void UpdateDownloads::startNext()
     m_downloads[m_next % 2]->start(QUrl(file.url), stagingPath(file), m_timeout);
 }
 
+void UpdateDownloads::onProgress(qint64 received, qint64 total)
+{
+    const qint64 listed = m_files[m_next].sizeBytes();
+    // A byte more than listed is no longer the file: the download ends now, however slowly the
+    // rest would come.
+    if (received > listed) {
+        fail();
+        return;
+    }
+    emit progress(received, total >= 0 ? total : listed);
+}
+
 void UpdateDownloads::onFinished(int result)
 {
     const UpdateSection &file = m_files[m_next];
     if (static_cast<FileDownload::Result>(result) != FileDownload::Result::Done ||
         !moveIntoUpdateFolder(file)) {
-        cancel();
-        emit failed();
+        fail();
         return;
     }
     if (++m_next < m_files.size()) {
         startNext();
         return;
     }
-    QDir(m_folder.file(kStagingFolder)).removeRecursively();
+    dropStaging();
     emit finished(m_files.size());
+}
+
+void UpdateDownloads::fail()
+{
+    cancel();
+    emit failed();
 }
 
 bool UpdateDownloads::moveIntoUpdateFolder(const UpdateSection &file)
 {
     const QString staged = stagingPath(file);
-    const bool matches =
-        QFileInfo(staged).size() == file.sizeBytes() && fileMd5(staged) == file.md5;
     const QString target = m_folder.updateFolder() + u'/' + downloadName(file.url);
-    if (!matches || (QFile::exists(target) && !QFile::remove(target)) ||
+    if (!isListedFile(staged, file) || (QFile::exists(target) && !QFile::remove(target)) ||
         !QFile::rename(staged, target)) {
         QFile::remove(staged);
         return false;

@@ -1,8 +1,15 @@
 // The updater's downloads: the chosen files, one after another, into the update folder. Each
 // file arrives under a temporary name in a folder of its own and gets its real name in the
-// update folder only once it has exactly the list's size and MD5 digest, so the update folder
-// holds nothing but verified files. A file that fails, or does not match, stops the chain; the
-// files verified before it stay. Cancelling leaves no partial file.
+// update folder only once it has exactly the list's size and MD5 digest (and SHA-256 where the
+// list gives one), so the update folder holds nothing but verified files. A file that fails, or
+// does not match, stops the chain; the files verified before it stay. Cancelling leaves no
+// partial file.
+//
+// A download fails after a stretch of silence as long as the time-out, not after a fixed time,
+// so that large files arrive on slow links; more bytes than the list's size end it at once.
+// Either folder being a link, or no folder, fails the downloads before a byte is written. Only
+// the updater that holds the updater's lock may start downloads: starting empties the staging
+// folder, which no other run touches.
 #pragma once
 
 #include "programfolder.h"
@@ -47,8 +54,12 @@ signals:
 
 private:
     void startNext();
+    void onProgress(qint64 received, qint64 total);
     void onFinished(int result);
+    void fail();
+    void dropStaging();
     [[nodiscard]] bool moveIntoUpdateFolder(const UpdateSection &file);
+    [[nodiscard]] QString stagingFolder() const;
     [[nodiscard]] QString stagingPath(const UpdateSection &file) const;
 
     ProgramFolder m_folder;
@@ -58,6 +69,7 @@ private:
     QList<UpdateSection> m_files;
     qsizetype m_next = 0;
     std::chrono::milliseconds m_timeout{};
+    bool m_staging = false; // this run made the staging folder
 };
 
 } // namespace zembrax

@@ -14,20 +14,27 @@ const QString kMissingNumber = QStringLiteral("0");
 
 } // namespace
 
-qint64 UpdateSection::sizeBytes() const
+qint64 listNumber(const QString &text)
 {
     bool whole = false;
-    const qint64 bytes = size.toLongLong(&whole);
-    return whole && bytes > 0 ? bytes : 0;
+    const qint64 number = text.toLongLong(&whole);
+    return whole && number > 0 ? number : 0;
+}
+
+qint64 UpdateSection::sizeBytes() const
+{
+    return listNumber(size);
 }
 
 UpdateList UpdateList::fromBytes(const QByteArray &bytes)
 {
     const IniFile ini = IniFile::fromText(decodeCp1250(bytes));
     QStringList sections = ini.sectionNames();
-    if (!sections.isEmpty())
-        sections.removeLast(); // the list's own information
     UpdateList list;
+    if (!sections.isEmpty()) {
+        // The last section describes the list, not a file.
+        list.m_serial = listNumber(ini.readString(sections.takeLast(), QStringLiteral("serial")));
+    }
     for (const QString &name : std::as_const(sections)) {
         UpdateSection section{name,
                               ini.readString(name, QStringLiteral("md5"), kMissingNumber),
@@ -35,7 +42,8 @@ UpdateList UpdateList::fromBytes(const QByteArray &bytes)
                               ini.readString(name, QStringLiteral("size"), kMissingNumber),
                               ini.readString(name, QStringLiteral("data"), kMissingText),
                               ini.readString(name, QStringLiteral("zmiany"), kMissingText),
-                              ini.readString(name, QStringLiteral("crc"), kMissingNumber)};
+                              ini.readString(name, QStringLiteral("crc"), kMissingNumber),
+                              ini.readString(name, QStringLiteral("sha256"))};
         if (isAcceptableSection(section))
             list.m_files.append(std::move(section));
     }

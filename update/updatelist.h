@@ -1,11 +1,13 @@
 // The update list the maker's server publishes ("config.cfg"): an initialisation file whose
 // sections, in file order, each describe one file of the program folder by its current version
-// (md5, url, size, data, zmiany, crc); the last section is the list's information and describes
-// no file.
+// (md5, url, size, data, zmiany, crc, and sha256 where the maker gives it); the last section is
+// the list's information and describes no file. That last section carries the list's serial,
+// which grows with each publication, so that an older signed list can be told from a newer one;
+// older versions never read that section nor the sha256 key, and read such lists as before.
 //
 // Names in the list choose where files are read and written, so only plain file names count: a
-// section whose name or download name is anything else (a path, "..", a control character), or
-// whose address is not http or https, is left out as if the list did not hold it.
+// section whose name or download name is anything else (a path, "." or "..", a control
+// character), or whose address is not http or https, is left out as if the list did not hold it.
 #pragma once
 
 #include "programfolder.h"
@@ -19,6 +21,9 @@
 
 namespace zembrax {
 
+// A size or serial of the list: a whole number, and 0 for a text that is none or a negative one.
+[[nodiscard]] qint64 listNumber(const QString &text);
+
 struct UpdateSection
 {
     QString name;
@@ -28,6 +33,7 @@ struct UpdateSection
     QString date;    // "BRAK" when missing
     QString changes; // "BRAK" when missing
     QString crc;     // what a declined version is recorded with, "0" when missing
+    QString sha256;  // 64 lower-case hexadecimal digits; empty when the list gives none
 
     // The size as a number; a text that is not a whole number counts as 0 bytes.
     [[nodiscard]] qint64 sizeBytes() const;
@@ -43,9 +49,12 @@ public:
     [[nodiscard]] const QList<UpdateSection> &files() const { return m_files; }
     // The file's section by its name, letter case ignored.
     [[nodiscard]] std::optional<UpdateSection> file(const QString &name) const;
+    // The last section's serial; 0 when it gives none or none that is a whole number.
+    [[nodiscard]] qint64 serial() const { return m_serial; }
 
 private:
     QList<UpdateSection> m_files;
+    qint64 m_serial = 0;
 };
 
 // A name that stands for itself in one folder: not empty, no "/" or "\", not "." or "..", no

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "httpgetter.h"
+#include "updateserial.h"
 #include "updatesignature.h"
 
 namespace zembrax {
@@ -28,6 +29,7 @@ void UpdateListFetch::cancel()
 
 void UpdateListFetch::start(const QUrl &listAddress, std::chrono::milliseconds timeout)
 {
+    m_listAddress = listAddress;
     m_signatureAddress = QUrl(listAddress.toString() + QStringLiteral(".sig"));
     m_timeout = timeout;
     m_signatureGetter->cancel();
@@ -42,12 +44,19 @@ void UpdateListFetch::onList(const QByteArray &body)
 
 void UpdateListFetch::onSignature(const QByteArray &signature)
 {
-    if (!isSignedBy(m_list, signature, m_trustedKey) ||
+    if (!isSignedBy(m_list, signature, m_trustedKey)) {
+        emit failed();
+        return;
+    }
+    const UpdateList list = UpdateList::fromBytes(m_list);
+    const QString serials = m_folder.updateSerialFile();
+    if (list.serial() < keptSerial(serials, m_listAddress) ||
+        !keepSerial(serials, m_listAddress, list.serial()) ||
         !writeFileAtomically(m_folder.updateListFile(), m_list)) {
         emit failed();
         return;
     }
-    emit arrived(UpdateList::fromBytes(m_list));
+    emit arrived(list);
 }
 
 } // namespace zembrax

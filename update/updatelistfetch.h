@@ -1,7 +1,9 @@
 // Fetches an update list and its signature from the maker's server, and accepts the list only
-// when the signature is the trusted key's: the list is then written to "config.cfg" in the
+// when the signature is the trusted key's and its serial is not below the one kept for its
+// address in "update.serial": the serial is then kept, the list written to "config.cfg" in the
 // program folder and handed on. A list that does not arrive, an unsigned or wrongly signed one,
-// and a build that trusts no key all end the same way, as a list that could not be fetched.
+// an older one than accepted before, and a build that trusts no key all end the same way, as a
+// list that could not be fetched.
 #pragma once
 
 #include "makerserver.h"
@@ -48,6 +50,7 @@ private:
     QByteArray m_trustedKey;
     HttpGetter *m_listGetter;
     HttpGetter *m_signatureGetter;
+    QUrl m_listAddress;
     QUrl m_signatureAddress;
     std::chrono::milliseconds m_timeout{};
     QByteArray m_list;

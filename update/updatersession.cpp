@@ -1,8 +1,7 @@
 #include "updatersession.h"
 
 #include "declinelist.h"
-
-#include <QDir>
+#include "updatefolders.h"
 
 namespace zembrax {
 
@@ -25,7 +24,7 @@ UpdaterSession::UpdaterSession(QNetworkAccessManager &network, const ProgramFold
 
 bool UpdaterSession::start()
 {
-    if (!QDir().mkpath(m_folder.updateFolder()))
+    if (!makeRealFolder(m_folder.updateFolder()))
         return false;
     m_fetch.start(makerAddress(m_config.serverAddress, QStringLiteral("beta/config.cfg")),
                   m_config.requestTimeout);

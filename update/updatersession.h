@@ -29,7 +29,8 @@ public:
 
     [[nodiscard]] const ProgramFolder &folder() const { return m_folder; }
 
-    // Makes the update folder and fetches the list; false when the folder cannot be made.
+    // Makes the update folder and fetches the list; false when the folder cannot be made, or is
+    // a link or no folder.
     [[nodiscard]] bool start();
     // The user's choice, one flag per offered file in offer order: the files not chosen are
     // recorded as declined, the chosen ones downloaded. False when nothing was chosen (nothing

@@ -131,9 +131,11 @@ QString StandinProcess::demoSigningKey()
                           "/update/demokey/demo-update-signing-key.DEMO-ONLY.pem");
 }
 
-bool StandinProcess::publishUpdate(const QList<PublishedFile> &files)
+bool StandinProcess::publishUpdate(const QList<PublishedFile> &files, std::optional<qint64> serial)
 {
     QStringList arguments{m_dataFolder, demoSigningKey(), QStringLiteral("http://zembrax.test/")};
+    if (serial)
+        arguments << QStringLiteral("--serial") << QString::number(*serial);
     for (const PublishedFile &file : files)
         arguments << QStringLiteral("--file") << file.section << file.path << file.changes;
     QProcess publisher;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zembrax::testing {
@@ -70,9 +71,10 @@ public:
     // How often the hint service was sent the phrase (wyraz.php), by its phrase store; 0 for
     // never.
     [[nodiscard]] int timesPhraseSent(const QString &phrase) const;
-    // Publishes an update of these files, its list signed with the demo key; false with error()
-    // saying why when the publisher fails.
-    bool publishUpdate(const QList<PublishedFile> &files);
+    // Publishes an update of these files, its list signed with the demo key and carrying serial
+    // (the publisher's own when none is given); false with error() saying why when the publisher
+    // fails.
+    bool publishUpdate(const QList<PublishedFile> &files, std::optional<qint64> serial = {});
 
 private:
     QString m_dataFolder;

@@ -12,6 +12,7 @@
 #include "updatedownloads.h"
 #include "updateentry.h"
 #include "updateschedule.h"
+#include "updateserial.h"
 #include "updatesignature.h"
 
 #include <QCryptographicHash>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <optional>
 
 using namespace zembrax;
@@ -109,6 +111,17 @@ private slots:
                    QByteArray("[ftp.txt]\r\nurl=ftp://zembrax.test/ftp.txt\r\n") +
                    section(QStringLiteral("fine.txt")) + kInformation
             << QByteArray() << QStringList{"fine.txt"};
+        // Names of a folder, the program folder itself above all, each with a download name that
+        // would pass on its own.
+        const QList<std::pair<QString, QString>> folderNames = {
+            {".", "._"}, {"..", ".._"}, {"", "_"}, {"./", "_"}, {"engines/", "_"}, {".\\", "_"},
+        };
+        for (const auto &[name, download] : folderNames) {
+            QTest::addRow("section \"%s\"", qPrintable(name))
+                << section(name, md5Of("other"), download) + section(QStringLiteral("fine.txt")) +
+                       kInformation
+                << QByteArray() << QStringList{"fine.txt"};
+        }
         QTest::newRow("a new updater under its own section")
             << section(QStringLiteral("aktualizator"), md5Of(""), QStringLiteral("aktualizator_")) +
                    kInformation
@@ -139,12 +152,39 @@ private slots:
         QCOMPARE(names(done.first().first().value<QList<UpdateSection>>()), changed);
     }
 
+    // A plain name stands for itself in one folder; each rule has its case.
+    void onlyPlainNamesAreFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("a file") << "english.lng" << true;
+        QTest::newRow("hidden") << ".hidden" << true;
+        QTest::newRow("three dots") << "..." << true;
+        QTest::newRow("a new updater") << "aktualizator_" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("the folder") << "." << false;
+        QTest::newRow("the parent") << ".." << false;
+        QTest::newRow("the folder with a slash") << "./" << false;
+        QTest::newRow("a path") << "engines/engine07.so" << false;
+        QTest::newRow("a backslash") << "a\\b.txt" << false;
+        QTest::newRow("a control character") << "x\x01.txt" << false;
+        QTest::newRow("a line break") << "x\n.txt" << false;
+    }
+
+    void onlyPlainNamesAreFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainFileName(name), plain);
+    }
+
     void aListSectionGivesItsValuesOrTheirDefaults()
     {
         const UpdateList list = UpdateList::fromBytes(
             "[a.txt]\r\nurl=http://zembrax.test/a.txt\r\nsize=12x\r\n[b.lng]\r\n"
             "url=https://zembrax.test/b.lng\r\nsize=1536\r\ndata=2026-12-01\r\nzmiany=Nowe "
-            "s\xb3owa\r\ncrc=abc\r\n" +
+            "s\xb3owa\r\ncrc=abc\r\nsha256=" +
+            QCryptographicHash::hash("b", QCryptographicHash::Sha256).toHex() + "\r\n" +
             kInformation);
         QCOMPARE(list.files().size(), 2);
         const UpdateSection &a = list.files()[0];
@@ -152,13 +192,85 @@ private slots:
         QCOMPARE(a.date, QStringLiteral("BRAK"));
         QCOMPARE(a.changes, QStringLiteral("BRAK"));
         QCOMPARE(a.crc, QStringLiteral("0"));
+        QCOMPARE(a.sha256, QString());
         QCOMPARE(a.sizeBytes(), 0); // not a whole number
         const std::optional<UpdateSection> b = list.file(QStringLiteral("B.LNG"));
         QVERIFY(b);
         QCOMPARE(b->sizeBytes(), 1536);
         QCOMPARE(b->changes, QStringLiteral("Nowe słowa"));
         QCOMPARE(b->crc, QStringLiteral("abc"));
+        QCOMPARE(b->sha256, QCryptographicHash::hash("b", QCryptographicHash::Sha256).toHex());
         QCOMPARE(fileMd5(QStringLiteral("/nonexistent/file")), md5Of(""));
+    }
+
+    // The serial stands in the last section, which describes no file; anything but a whole
+    // number that is not negative counts as none, 0.
+    void aListsSerialComesFromItsLastSection_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<qint64>("serial");
+        QTest::addColumn<QStringList>("files");
+        const QByteArray file = section(QStringLiteral("a.txt"));
+        QTest::newRow("none") << file + kInformation << qint64(0) << QStringList{"a.txt"};
+        QTest::newRow("given") << file + kInformation + "serial=7\r\n"
+                               << qint64(7) << QStringList{"a.txt"};
+        QTest::newRow("blanks and quotes") << file + kInformation + "Serial = \"12\" \r\n"
+                                           << qint64(12) << QStringList{"a.txt"};
+        QTest::newRow("largest") << file + kInformation + "serial=9223372036854775807\r\n"
+                                 << std::numeric_limits<qint64>::max() << QStringList{"a.txt"};
+        QTest::newRow("beyond the largest")
+            << file + kInformation + "serial=9223372036854775808\r\n"
+            << qint64(0) << QStringList{"a.txt"};
+        QTest::newRow("negative") << file + kInformation + "serial=-3\r\n"
+                                  << qint64(0) << QStringList{"a.txt"};
+        QTest::newRow("not a number") << file + kInformation + "serial=7a\r\n"
+                                      << qint64(0) << QStringList{"a.txt"};
+        QTest::newRow("in a file's section only")
+            << file + "serial=7\r\n" + kInformation << qint64(0) << QStringList{"a.txt"};
+        QTest::newRow("only the information") << kInformation + "serial=3\r\n"
+                                              << qint64(3) << QStringList();
+        QTest::newRow("nothing") << QByteArray() << qint64(0) << QStringList();
+    }
+
+    void aListsSerialComesFromItsLastSection()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(qint64, serial);
+        QFETCH(QStringList, files);
+        const UpdateList parsed = UpdateList::fromBytes(list);
+        QCOMPARE(parsed.serial(), serial);
+        QCOMPARE(names(parsed.files()), files);
+    }
+
+    // "update.serial" keeps the highest serial for each list address; it is written only when a
+    // serial rises, and a missing file or address keeps 0.
+    void serialsAreKeptPerListAddress()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("update.serial"));
+        const QUrl program(QStringLiteral("http://zembrax.test/config.cfg"));
+        const QUrl updater(QStringLiteral("http://zembrax.test/beta/config.cfg"));
+        QCOMPARE(keptSerial(path, program), 0);
+        QVERIFY(keepSerial(path, program, 0));
+        QVERIFY(!QFile::exists(path));
+
+        QVERIFY(keepSerial(path, program, 5));
+        QCOMPARE(keptSerial(path, program), 5);
+        QCOMPARE(keptSerial(path, updater), 0);
+        QVERIFY(keepSerial(path, updater, 2));
+        QVERIFY(keepSerial(path, program, 4));
+        QCOMPARE(keptSerial(path, program), 5);
+        QCOMPARE(readFile(path), "http://zembrax.test/config.cfg^^||^^5\r\n"
+                                 "http://zembrax.test/beta/config.cfg^^||^^2\r\n");
+        QVERIFY(keepSerial(path, program, 6));
+        QCOMPARE(keptSerial(path, program), 6);
+        QCOMPARE(keptSerial(path, updater), 2);
+
+        // A record that holds no number keeps nothing, and the next rise replaces it.
+        QVERIFY(writeFile(path, "http://zembrax.test/config.cfg^^||^^x\r\n"));
+        QCOMPARE(keptSerial(path, program), 0);
+        QVERIFY(keepSerial(path, program, 1));
+        QCOMPARE(readFile(path), "http://zembrax.test/config.cfg^^||^^1\r\n");
     }
 
     // The periodic check: strictly more than the clamped interval; a text that is no whole

@@ -5,9 +5,11 @@
 #include "testfiles.h"
 #include "updatecheck.h"
 #include "updatersession.h"
+#include "updateserial.h"
 #include "updatesignature.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,11 @@ QStringList names(const QList<UpdateSection> &sections)
     return list;
 }
 
+QString md5Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
 QStringList folderEntries(const QString &path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -53,13 +60,39 @@ class TestUpdateServices final : public QObject
     }
 
     // The demo update: a newer engine07, a newer english.lng and a new updater.
-    bool publishDemo()
+    bool publishDemo(std::optional<qint64> serial = {})
     {
         return m_standin.publishUpdate(
             {{QStringLiteral("engine07.so"), kDemo + QStringLiteral("/engine07.so"),
               QStringLiteral("Nowa wersja 1.2")},
              {QStringLiteral("english.lng"), kDemo + QStringLiteral("/english.lng")},
-             {QStringLiteral("aktualizator"), kDemo + QStringLiteral("/aktualizator_")}});
+             {QStringLiteral("aktualizator"), kDemo + QStringLiteral("/aktualizator_")}},
+            serial);
+    }
+
+    // How one check of the program's list ends: "accepted", "refused" or "no end".
+    QString checkOutcome(UpdateCheck &check)
+    {
+        QFile::remove(ProgramFolder(m_folder->path()).updateListFile());
+        QSignalSpy failed(&check, &UpdateCheck::failed);
+        QSignalSpy found(&check, &UpdateCheck::updatesFound);
+        runCheck(check, true);
+        if (!QTest::qWaitFor([&] { return !failed.isEmpty() || !found.isEmpty(); }, 10000))
+            return QStringLiteral("no end");
+        return found.isEmpty() ? QStringLiteral("refused") : QStringLiteral("accepted");
+    }
+
+    // How the updater's fetch of its own list ends.
+    QString sessionOutcome()
+    {
+        UpdaterSession session(*m_network, ProgramFolder(m_folder->path()), builtInUpdateKey());
+        QSignalSpy offer(&session, &UpdaterSession::offer);
+        QSignalSpy failed(&session, &UpdaterSession::listFailed);
+        if (!session.start())
+            return QStringLiteral("not started");
+        if (!QTest::qWaitFor([&] { return !offer.isEmpty() || !failed.isEmpty(); }, 10000))
+            return QStringLiteral("no end");
+        return offer.isEmpty() ? QStringLiteral("refused") : QStringLiteral("accepted");
     }
 
     // A list of our own making, signed with the demo key as the publisher signs.
@@ -194,6 +227,83 @@ private slots:
         QCOMPARE(failed.first().first().toBool(), false);
         QCOMPARE(found.count(), 0);
         QVERIFY(!QFile::exists(ProgramFolder(m_folder->path()).updateListFile()));
+    }
+
+    // The publisher lists each file's SHA-256 beside its MD5, and the list's serial in its last
+    // section, where the files read as before.
+    void thePublishedListCarriesSha256AndSerial()
+    {
+        QVERIFY(publishDemo(42));
+        for (const QString &path :
+             {QStringLiteral("/config.cfg"), QStringLiteral("/beta/config.cfg")}) {
+            const UpdateList list = UpdateList::fromBytes(readFile(m_standin.dataFolder() + path));
+            QCOMPARE(list.serial(), 42);
+            QCOMPARE(names(list.files()),
+                     (QStringList{"engine07.so", "english.lng", "aktualizator"}));
+            for (const UpdateSection &file : list.files()) {
+                const QByteArray bytes = readFile(published(downloadName(file.url)));
+                QCOMPARE(file.md5, md5Of(bytes));
+                QCOMPARE(file.sha256,
+                         QString::fromLatin1(
+                             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+            }
+        }
+        // Without a serial given, the time of publishing: a later publication follows.
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(publishDemo());
+        const qint64 serial =
+            UpdateList::fromBytes(readFile(m_standin.dataFolder() + "/config.cfg")).serial();
+        QVERIFY2(serial >= before && serial <= QDateTime::currentSecsSinceEpoch(),
+                 qPrintable(QString::number(serial)));
+    }
+
+    // A signed list older than one accepted before is refused as an unsigned one is, and so is
+    // one without a serial after that; the program's list and the updater's are two sequences,
+    // and a serial is kept only once its list's signature held.
+    void anOlderListThanAcceptedIsRefused()
+    {
+        const ProgramFolder folder(m_folder->path());
+        const QString serials = folder.updateSerialFile();
+        const QUrl programList(QStringLiteral("http://zembrax.test/config.cfg"));
+        const QUrl updaterList(QStringLiteral("http://zembrax.test/beta/config.cfg"));
+        const auto check = makeCheck(builtInUpdateKey());
+        const QString accepted = QStringLiteral("accepted");
+        const QString refused = QStringLiteral("refused");
+
+        QVERIFY(publishDemo(5));
+        QCOMPARE(checkOutcome(*check), accepted);
+        QCOMPARE(keptSerial(serials, programList), 5);
+        QCOMPARE(keptSerial(serials, updaterList), 0);
+        QVERIFY(publishDemo(4));
+        QCOMPARE(checkOutcome(*check), refused);
+        QVERIFY(!QFile::exists(folder.updateListFile()));
+
+        QVERIFY(publishDemo(5));
+        QByteArray unnumbered = readFile(m_standin.dataFolder() + "/config.cfg");
+        QVERIFY(unnumbered.contains("serial=5\r\n"));
+        QVERIFY(publishList(unnumbered.replace("serial=5\r\n", "")));
+        QCOMPARE(checkOutcome(*check), refused);
+        QVERIFY(publishDemo(5));
+        QCOMPARE(checkOutcome(*check), accepted);
+
+        // A higher serial under a signature that does not hold raises nothing.
+        QVERIFY(publishDemo(9));
+        QVERIFY(writeFile(m_standin.dataFolder() + "/config.cfg.sig", QByteArray(64, 'x')));
+        QCOMPARE(checkOutcome(*check), refused);
+        QCOMPARE(keptSerial(serials, programList), 5);
+
+        // The updater's own list starts its own sequence.
+        QVERIFY(publishDemo(1));
+        QCOMPARE(sessionOutcome(), accepted);
+        QCOMPARE(keptSerial(serials, updaterList), 1);
+        QCOMPARE(checkOutcome(*check), refused);
+        QVERIFY(publishDemo(0));
+        QCOMPARE(sessionOutcome(), refused);
+        QVERIFY(publishDemo(6));
+        QCOMPARE(checkOutcome(*check), accepted);
+        QCOMPARE(sessionOutcome(), accepted);
+        QCOMPARE(keptSerial(serials, programList), 6);
+        QCOMPARE(keptSerial(serials, updaterList), 6);
     }
 
     // A second request while a check runs is dropped, but the running check reports as the

@@ -1,9 +1,9 @@
 #include "updatecheckreporter.h"
 
-#include "housekeeping.h"
 #include "languagetexts.h"
 #include "messagewindow.h"
 #include "updatecheck.h"
+#include "updaterlock.h"
 
 namespace zembrax {
 
@@ -21,7 +21,8 @@ UpdateCheckReporter::UpdateCheckReporter(UpdateCheck &check, ProgramFolder folde
             ShowMessageWindow(text(Text::str_noupdate), m_window);
     });
     // The updater fetches the list again and offers what it finds; the program goes on.
-    connect(&check, &UpdateCheck::updatesFound, this, [this] { startUpdater(m_folder); });
+    connect(&check, &UpdateCheck::updatesFound, this,
+            [this] { startUpdaterUnlessRunning(m_folder); });
 }
 
 } // namespace zembrax

@@ -1,7 +1,8 @@
 // Tells the user what came of the main program's update check: a list that could not be fetched
 // puts its error into the message panel, a check the user asked for that found nothing says so
-// in the message window, and changed files start the updater, which offers them itself. After a
-// failure, and after an automatic check that found nothing, the server's notice is due.
+// in the message window, and changed files start the updater, which offers them itself, unless
+// one runs already. After a failure, and after an automatic check that found nothing, the
+// server's notice is due.
 #pragma once
 
 #include "programfolder.h"

@@ -1,10 +1,10 @@
 // aktualizator [-silent] [--dir FOLDER]: the updater. It fetches the update list, offers the
 // files that differ from the program folder's, downloads the chosen ones into the update folder
 // and hands them to "apply". "-silent" counts only as the first argument, and only keeps it from
-// saying that there is nothing to do.
-#include "processlock.h"
+// saying that there is nothing to do. While another updater of the folder runs, it ends at once.
 #include "programfont.h"
 #include "terminationnotifier.h"
+#include "updaterlock.h"
 #include "updatersession.h"
 #include "updatesignature.h"
 #include "updaterwindow.h"
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+
+#include <cstdio>
 
 using namespace zembrax;
 
@@ -29,7 +31,11 @@ int main(int argc, char *argv[])
     const ProgramFolder folder = ProgramFolder::choose(programFolderArgument(arguments));
     // Held while the updater runs: "apply" waits for it to end.
     ProcessLock running;
-    (void)running.tryLock(folder.lockFile(kUpdaterProgramName));
+    if (!claimUpdaterLock(running, folder)) {
+        std::fprintf(stderr, "%s: the updater of %s is running already\n",
+                     qPrintable(kUpdaterProgramName), qPrintable(folder.path()));
+        return 0;
+    }
 
     QNetworkAccessManager network;
     UpdaterSession session(network, folder, builtInUpdateKey());

@@ -5,14 +5,17 @@
 #include "languagetexts.h"
 #include "memowindow.h"
 #include "noticefetcher.h"
+#include "processlock.h"
 #include "settingsdialog.h"
 #include "testfiles.h"
+#include "updatecheck.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -203,6 +206,33 @@ private slots:
         QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("browseUpdates")),
                           Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(runs(), run + run, 10000);
+    }
+
+    // While an updater of the folder runs, a check that finds something starts no other: the
+    // user may still be choosing in it. Once it has ended, the next check starts one.
+    void aCheckStartsNoUpdaterWhileOneRuns()
+    {
+        QVERIFY(serveList("[nowy.txt]\r\nmd5=0\r\nurl=http://zembrax.test/files/nowy.txt\r\n"
+                          "[informacje]\r\n"));
+        m_fixture = std::make_unique<WindowFixture>(FolderSetup{{"alpha"}, {}, {}, {}});
+        const ProgramFolder folder(m_fixture->folder().path());
+        const QString ran = folder.program(kUpdaterProgramName) + QStringLiteral(".ran");
+        QVERIFY(m_fixture->folder().writeFile(kUpdaterProgramName,
+                                              "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\n"));
+        QVERIFY(QFile::setPermissions(folder.program(kUpdaterProgramName),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+        ProcessLock running;
+        QVERIFY(running.tryLock(folder.lockFile(kUpdaterProgramName)));
+        QSignalSpy found(&m_fixture->program().updateCheck(), &UpdateCheck::updatesFound);
+        QVERIFY(m_fixture->show());
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty(), 10000);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(ran));
+
+        running.unlock();
+        QTest::keyClick(&m_fixture->window(), Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ran).size() > 0, 10000);
+        QCOMPARE(readFile(ran), "--dir " + folder.path().toUtf8() + "\n");
     }
 };
 
