@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
+
+#include <cstdio>
 
 namespace zembrax {
 
 namespace {
+
+constexpr qint64 kCopyChunk = 64 * 1024;
 
 // Files of older versions: the engine list and rename script they kept, and the pictures and
 // skins of their windows.
@@ -38,14 +43,32 @@ void removeFiles(const ProgramFolder &folder, const QStringList &names)
         QFile::remove(folder.file(name));
 }
 
-bool updateIsWaiting(const ProgramFolder &folder)
+// A whole copy of source under the name target, replacing what had it.
+bool copyReplacing(const QString &source, const QString &target)
 {
-    // Hidden files count; folders and special files do not.
-    return !QDir(folder.updateFolder())
-                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
-                .isEmpty();
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[kCopyChunk];
+    for (qint64 got; (got = in.read(buffer, sizeof buffer)) != 0;) {
+        if (got < 0 || out.write(buffer, got) != got)
+            return false;
+    }
+    return out.commit();
 }
 
+// One rename puts the library in place over an older one; where no rename reaches (engines/ on
+// another file system), a copy does, and the source goes only once the copy is whole.
+void moveLibrary(const QString &source, const QString &target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) !=
+            0 &&
+        copyReplacing(source, target))
+        QFile::remove(source);
+}
+
+// A library leaves the program folder only once it is in the engines folder.
 void moveArrivedLibraries(const ProgramFolder &folder)
 {
     const QString suffix = QLatin1String(contract::kLibrarySuffix);
@@ -54,14 +77,16 @@ void moveArrivedLibraries(const ProgramFolder &folder)
     if (libraries.isEmpty())
         return;
     QDir().mkpath(folder.enginesFolder());
-    for (const QString &library : libraries) {
-        const QString target = folder.engineLibrary(library);
-        QFile::remove(target);
-        if (!QFile::rename(folder.file(library), target)) {
-            QFile::copy(folder.file(library), target);
-            QFile::remove(folder.file(library));
-        }
-    }
+    for (const QString &library : libraries)
+        moveLibrary(folder.file(library), folder.engineLibrary(library));
+}
+
+bool updateIsWaiting(const ProgramFolder &folder)
+{
+    // Hidden files count; folders and special files do not.
+    return !QDir(folder.updateFolder())
+                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty();
 }
 
 } // namespace

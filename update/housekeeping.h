@@ -5,7 +5,8 @@
 // older versions are deleted; the old search history is converted (migrateHistory); when the
 // update folder holds a file and "apply" starts, it moves the file into place and the program
 // must end at once, saving nothing; otherwise plug-in libraries that arrived in the program folder
-// move into the engines folder. Deletions, renames and moves that fail are passed over.
+// move into the engines folder. Deletions, renames and moves that fail are passed over, but a
+// library leaves the program folder only once it is in the engines folder.
 #pragma once
 
 #include "programfolder.h"

@@ -6,8 +6,8 @@
 #include "filedigest.h"
 #include "housekeeping.h"
 #include "processlock.h"
-#include "testfiles.h"
 #include "programconfig.h"
+#include "testfiles.h"
 #include "updatecomparison.h"
 #include "updatedownloads.h"
 #include "updateentry.h"
@@ -24,6 +24,9 @@
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -70,6 +73,7 @@ class TestUpdateLogic final : public QObject
     Q_OBJECT
 
 private slots:
+
     // Which files of the list count as changed for the main program: missing or another
     // digest, unless "update.not" declines that very version; plug-in libraries are looked for
     // in engines/; the last section describes the list and is never compared.
@@ -344,6 +348,60 @@ private slots:
             QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
         else
             QVERIFY(!QFile::exists(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+    }
+
+    // A plug-in library that arrived in the program folder leaves it only once it is in the
+    // engines folder; where it cannot get there, it stays.
+    void aLibraryLeavesTheProgramFolderOnlyForTheEngines_data()
+    {
+        QTest::addColumn<QString>("engines");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("a folder where the library goes") << "blocked" << false;
+        QTest::newRow("a file where the engines folder goes") << "file" << false;
+        QTest::newRow("a read-only engines folder") << "read-only" << false;
+        QTest::newRow("engines on another file system") << "elsewhere" << true;
+    }
+
+    void aLibraryLeavesTheProgramFolderOnlyForTheEngines()
+    {
+        QFETCH(QString, engines);
+        QFETCH(bool, placed);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        const QString arrived = folder.file(QStringLiteral("engine09.so"));
+        const QString target = folder.engineLibrary(QStringLiteral("engine09.so"));
+        QVERIFY(writeFile(arrived, "new plug-in"));
+        std::optional<QTemporaryDir> elsewhere;
+        std::optional<ReadOnlyFolder> readOnly;
+        if (engines == u"blocked") {
+            QVERIFY(writeFile(target + QStringLiteral("/inside"), "in the way"));
+        } else if (engines == u"file") {
+            QVERIFY(writeFile(folder.enginesFolder(), "in the way"));
+        } else if (engines == u"read-only") {
+            if (::geteuid() == 0)
+                QSKIP(kRootWritesAnyway);
+            QVERIFY(writeFile(target, "old plug-in"));
+            readOnly.emplace(folder.enginesFolder());
+        } else {
+            elsewhere.emplace(QStringLiteral("/dev/shm/zembrax-test-XXXXXX"));
+            struct stat here = {};
+            struct stat there = {};
+            if (!elsewhere->isValid() || ::stat(QFile::encodeName(dir.path()), &here) != 0 ||
+                ::stat(QFile::encodeName(elsewhere->path()), &there) != 0 ||
+                here.st_dev == there.st_dev)
+                QSKIP("no second file system at /dev/shm");
+            QVERIFY(writeFile(elsewhere->filePath(QStringLiteral("engine09.so")), "old plug-in"));
+            QVERIFY(QFile::link(elsewhere->path(), folder.enginesFolder()));
+        }
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QCOMPARE(QFile::exists(arrived), !placed);
+        if (placed)
+            QCOMPARE(readFile(target), "new plug-in");
+        else
+            QCOMPARE(readFile(arrived), "new plug-in");
+        if (engines == u"read-only")
+            QCOMPARE(readFile(target), "old plug-in");
     }
 
     void onlyTheExactBytesUnderTheKeyPassTheSignature()
