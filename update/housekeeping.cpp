@@ -1,6 +1,7 @@
 #include "housekeeping.h"
 
 #include "contract.h"
+#include "updatefolder.h"
 #include "updatelist.h"
 
 #include <QDir>
@@ -79,14 +80,6 @@ void moveArrivedLibraries(const ProgramFolder &folder)
     QDir().mkpath(folder.enginesFolder());
     for (const QString &library : libraries)
         moveLibrary(folder.file(library), folder.engineLibrary(library));
-}
-
-bool updateIsWaiting(const ProgramFolder &folder)
-{
-    // Hidden files count; folders and special files do not.
-    return !QDir(folder.updateFolder())
-                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
-                .isEmpty();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "updatecomparison.h"
 #include "updatedownloads.h"
 #include "updateentry.h"
+#include "updatefolder.h"
 #include "updateschedule.h"
 #include "updatesignature.h"
 
@@ -348,6 +349,127 @@ private slots:
             QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
         else
             QVERIFY(!QFile::exists(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+    }
+
+    // apply says only what it did: what it could neither move nor remove (a read-only update
+    // folder) is reported as kept, and stays where it was.
+    void applyKeepsWhatItCanNeitherMoveNorRemove()
+    {
+        if (::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/.hidden"), "hidden"));
+        const ReadOnlyFolder readOnly(folder.updateFolder());
+
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, QStringList());
+        QCOMPARE(report.dropped, QStringList());
+        QCOMPARE(report.kept, (QStringList{".hidden", "english.lng"}));
+        QVERIFY(report.folderProblem.isEmpty());
+        QCOMPARE(readFile(folder.updateFolder() + QStringLiteral("/english.lng")), "language");
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("english.lng"))));
+        QVERIFY(updateIsWaiting(folder));
+    }
+
+    // A link or a file where the update folder goes is no update: the start does not hand it
+    // over, and apply touches nothing behind it.
+    void anUpdateFolderThatIsNoFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a folder") << "folder link";
+        QTest::newRow("a link to a file") << "file link";
+        QTest::newRow("a dangling link") << "dangling link";
+        QTest::newRow("a file") << "file";
+    }
+
+    void anUpdateFolderThatIsNoFolderIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString language = outside.filePath(QStringLiteral("english.lng"));
+        QVERIFY(writeFile(language, "outside"));
+        QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("sub"))));
+        if (kind == u"folder link")
+            QVERIFY(QFile::link(outside.path(), folder.updateFolder()));
+        else if (kind == u"file link")
+            QVERIFY(QFile::link(language, folder.updateFolder()));
+        else if (kind == u"dangling link")
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("none")), folder.updateFolder()));
+        else
+            QVERIFY(writeFile(folder.updateFolder(), "a file"));
+
+        QVERIFY(!updateIsWaiting(folder));
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        const ApplyReport report = applyUpdate(folder);
+        QVERIFY(!report.folderProblem.isEmpty());
+        QVERIFY(report.moved.isEmpty() && report.dropped.isEmpty() && report.kept.isEmpty());
+        QCOMPARE(readFile(language), "outside");
+        QVERIFY(QFileInfo(outside.filePath(QStringLiteral("sub"))).isDir());
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("english.lng"))));
+        QVERIFY(QFileInfo(folder.updateFolder()).isSymLink() || kind == u"file");
+        QVERIFY(!QFile::exists(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+    }
+
+    // A program folder reached through a link is the program folder all the same.
+    void aProgramFolderReachedThroughALinkKeepsWorking()
+    {
+        QTemporaryDir real;
+        QTemporaryDir links;
+        const QString linked = links.filePath(QStringLiteral("zembrax"));
+        QVERIFY(QFile::link(real.path(), linked));
+        const ProgramFolder folder(linked);
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/engine07.so"), "plug-in"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::HandedToApply);
+        QVERIFY(waitForFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, (QStringList{"engine07.so", "english.lng"}));
+        QVERIFY(report.folderProblem.isEmpty());
+        QCOMPARE(readFile(real.filePath(QStringLiteral("english.lng"))), "language");
+        QCOMPARE(readFile(real.filePath(QStringLiteral("engines/engine07.so"))), "plug-in");
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+    }
+
+    // The start and apply agree on what a waiting update is: whatever makes a start hand over,
+    // apply puts in place or removes, so that the next start goes on.
+    void whatApplyLeavesIsNoWaitingUpdate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("a hidden file") << ".hidden.txt" << true;
+        QTest::newRow("a read-only hidden file") << ".read-only" << true;
+        QTest::newRow("a name with a line break") << "line\nbreak.txt" << false;
+    }
+
+    void whatApplyLeavesIsNoWaitingUpdate()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, moved);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString file = folder.updateFolder() + u'/' + name;
+        QVERIFY(writeFile(file, "x"));
+        if (name == u".read-only")
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::HandedToApply);
+        QVERIFY(waitForFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        QVERIFY(QFile::remove(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, moved ? QStringList{name} : QStringList());
+        QCOMPARE(report.dropped, moved ? QStringList() : QStringList{name});
+        QCOMPARE(QFile::exists(folder.file(name)), moved);
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
     }
 
     // A plug-in library that arrived in the program folder leaves it only once it is in the

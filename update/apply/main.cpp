@@ -1,11 +1,13 @@
 // apply [--dir FOLDER]: puts a downloaded update in place. It waits until zembrax and the
 // updater of the program folder have ended (at most 30 s; otherwise it ends with exit code 1 and
 // leaves the update for the next start), moves what the update folder holds into the program
-// folder and starts zembrax again.
+// folder and starts zembrax again. A file of the update that it can neither move nor remove it
+// names; an update folder that is a link or no folder it leaves alone, and ends with exit code 1.
 #include "applyupdate.h"
 #include "processlock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -45,13 +47,21 @@ int main(int argc, char *argv[])
         return 1;
     }
     const ApplyReport report = applyUpdate(folder);
+    const QByteArray update = QFile::encodeName(folder.updateFolder());
+    if (!report.folderProblem.isEmpty())
+        std::fprintf(stderr, "apply: %s %s; nothing was put in place\n", update.constData(),
+                     qPrintable(report.folderProblem));
     for (const QString &name : report.dropped)
         std::fprintf(stderr, "apply: %s could not be put in place and was removed\n",
                      qPrintable(name));
+    for (const QString &name : report.kept)
+        std::fprintf(stderr,
+                     "apply: %s could be neither put in place nor removed; it stays in %s\n",
+                     qPrintable(name), update.constData());
     if (!QProcess::startDetached(folder.executable(kMainProgramName),
                                  {QStringLiteral("--dir"), folder.path()}, folder.path())) {
         std::fprintf(stderr, "apply: %s could not be started\n", qPrintable(kMainProgramName));
         return 1;
     }
-    return 0;
+    return report.folderProblem.isEmpty() ? 0 : 1;
 }
