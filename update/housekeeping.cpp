@@ -1,6 +1,7 @@
 #include "housekeeping.h"
 
 #include "contract.h"
+#include "stalledupdate.h"
 #include "updatefolder.h"
 #include "updatelist.h"
 
@@ -82,10 +83,29 @@ void moveArrivedLibraries(const ProgramFolder &folder)
         moveLibrary(folder.file(library), folder.engineLibrary(library));
 }
 
+// A hand-over that made no progress is not repeated: apply said so on restarting the program,
+// or the update folder holds just what it held then. Without apply the update waits for a later
+// start; ending here would end every start.
+HousekeepingResult handOverUpdate(const ProgramFolder &folder, bool afterStalledApply)
+{
+    if (!updateIsWaiting(folder)) {
+        forgetStalledUpdate(folder);
+        return HousekeepingResult::Continue;
+    }
+    if (afterStalledApply) {
+        (void)recordStalledUpdate(folder);
+        return HousekeepingResult::UpdateStalled;
+    }
+    if (isStalledUpdate(folder))
+        return HousekeepingResult::UpdateStalled;
+    return startApply(folder) ? HousekeepingResult::HandedToApply : HousekeepingResult::Continue;
+}
+
 } // namespace
 
 HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
-                                       const std::function<void()> &migrateHistory)
+                                       const std::function<void()> &migrateHistory,
+                                       bool afterStalledApply)
 {
     const QString updater = folder.program(kUpdaterProgramName);
     if (QFile::exists(updater + u'_')) {
@@ -97,11 +117,10 @@ HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
     if (migrateHistory)
         migrateHistory();
     removeFiles(folder, kObsoletePictures);
-    // Without apply the update waits for a later start; ending here would end every start.
-    if (updateIsWaiting(folder) && startApply(folder))
-        return HousekeepingResult::HandedToApply;
-    moveArrivedLibraries(folder);
-    return HousekeepingResult::Continue;
+    const HousekeepingResult result = handOverUpdate(folder, afterStalledApply);
+    if (result != HousekeepingResult::HandedToApply)
+        moveArrivedLibraries(folder);
+    return result;
 }
 
 bool isProgramFile(const QString &fileName)

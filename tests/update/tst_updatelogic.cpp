@@ -7,6 +7,7 @@
 #include "housekeeping.h"
 #include "processlock.h"
 #include "programconfig.h"
+#include "stalledupdate.h"
 #include "testfiles.h"
 #include "updatecomparison.h"
 #include "updatedownloads.h"
@@ -73,7 +74,15 @@ class TestUpdateLogic final : public QObject
 {
     Q_OBJECT
 
+    // The user's state folder of these tests, where a stalled update is recorded.
+    QTemporaryDir m_state;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_state.isValid());
+        qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+    }
 
     // Which files of the list count as changed for the main program: missing or another
     // digest, unless "update.not" declines that very version; plug-in libraries are looked for
@@ -371,6 +380,154 @@ private slots:
         QCOMPARE(readFile(folder.updateFolder() + QStringLiteral("/english.lng")), "language");
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("english.lng"))));
         QVERIFY(updateIsWaiting(folder));
+    }
+
+    // The program apply starts again learns whether the update was left waiting; apply's exit
+    // code and its messages say the same.
+    void applyTellsTheProgramWhetherTheUpdateStalled_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("update put in place") << false;
+        QTest::newRow("read-only update folder") << true;
+    }
+
+    void applyTellsTheProgramWhetherTheUpdateStalled()
+    {
+        QFETCH(bool, readOnly);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kMainProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        std::optional<ReadOnlyFolder> closed;
+        if (readOnly)
+            closed.emplace(folder.updateFolder());
+
+        QProcess apply;
+        apply.start(QStringLiteral(ZEMBRAX_BIN_DIR "/apply"), {"--dir", folder.path()});
+        QVERIFY(apply.waitForFinished(40000));
+        const QByteArray said = apply.readAllStandardError();
+        QCOMPARE(apply.exitCode(), readOnly ? 1 : 0);
+        QCOMPARE(said.contains("english.lng could be neither put in place nor removed"), readOnly);
+        QVERIFY2(!said.contains("was removed"), said.constData());
+        QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+        const QString expected = readOnly ? QStringLiteral("--dir %1 --after-apply=stalled")
+                                          : QStringLiteral("--dir %1");
+        QCOMPARE(readFile(folder.program(kMainProgramName) + QStringLiteral(".ran")).trimmed(),
+                 expected.arg(folder.path()).toUtf8());
+    }
+
+    // Restarted by a stalled apply, the start records what waits and goes on; later starts go
+    // on as long as the update folder holds just that (names, sizes, times), and hand over again
+    // once it changed, be it only a mode (a folder made writable).
+    void aStalledUpdateIsHandedOverOnlyOnceChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("nothing changed") << "" << false;
+        QTest::newRow("a file came") << "add" << true;
+        QTest::newRow("a file went") << "remove" << true;
+        QTest::newRow("a file grew") << "grow" << true;
+        QTest::newRow("a file was written") << "write" << true;
+        QTest::newRow("a file's mode") << "file mode" << true;
+        QTest::newRow("the folder's mode") << "folder mode" << true;
+    }
+
+    void aStalledUpdateIsHandedOverOnlyOnceChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, handedOver);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        const QString ran = folder.program(kApplyProgramName) + QStringLiteral(".ran");
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString language = folder.updateFolder() + QStringLiteral("/english.lng");
+        QVERIFY(writeFile(language, "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("engine09.so")), "new plug-in"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QVERIFY(QFile::exists(stalledUpdateRecord(folder)));
+        QVERIFY(
+            stalledUpdateRecord(folder).startsWith(m_state.path() + QStringLiteral("/zembrax/")));
+        // The start goes on as a start without an update does.
+        QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine09.so"))), "new plug-in");
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::UpdateStalled);
+
+        const QFileDevice::Permissions mode = QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+        if (change == u"add")
+            QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/engine07.so"), "plug-in"));
+        else if (change == u"remove")
+            QVERIFY(QFile::remove(folder.updateFolder() + QStringLiteral("/.hidden")));
+        else if (change == u"grow")
+            QVERIFY(writeFile(language, "language!"));
+        else if (change == u"write")
+            QVERIFY(writeFile(language, "LANGUAGE"));
+        else if (change == u"file mode")
+            QVERIFY(QFile::setPermissions(language, QFile::ReadOwner));
+        else if (change == u"folder mode")
+            QVERIFY(QFile::setPermissions(folder.updateFolder(), mode));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(ran));
+        QCOMPARE(StartupHousekeeping(folder, {}), handedOver ? HousekeepingResult::HandedToApply
+                                                             : HousekeepingResult::UpdateStalled);
+        if (handedOver)
+            QVERIFY(waitForFile(ran));
+    }
+
+    // Once nothing waits, the start goes on as usual and the record goes.
+    void theStallRecordGoesWithTheUpdate()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QVERIFY(QFile::remove(folder.updateFolder() + QStringLiteral("/english.lng")));
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QVERIFY(!QFile::exists(stalledUpdateRecord(folder)));
+    }
+
+    // The program folder may be read-only: the record lies in the user's state folder.
+    void aReadOnlyProgramFolderStillRecordsTheStall()
+    {
+        if (::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        const ReadOnlyFolder readOnly(folder.path());
+        const ReadOnlyFolder readOnlyUpdate(folder.updateFolder());
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::UpdateStalled);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+
+    // $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+    void theStateFolderFollowsTheBaseDirectoryRules_data()
+    {
+        QTest::addColumn<QByteArray>("stateHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("set") << QByteArray("/srv/state") << "/srv/state/zembrax";
+        QTest::newRow("set with a trailing slash")
+            << QByteArray("/srv/state/") << "/srv/state/zembrax";
+        QTest::newRow("empty") << QByteArray("") << "HOME/.local/state/zembrax";
+        QTest::newRow("relative") << QByteArray("state") << "HOME/.local/state/zembrax";
+    }
+
+    void theStateFolderFollowsTheBaseDirectoryRules()
+    {
+        QFETCH(QByteArray, stateHome);
+        QFETCH(QString, folder);
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", "/home/someone");
+        qputenv("XDG_STATE_HOME", stateHome);
+        const QString shown = userStateFolder();
+        qputenv("HOME", home);
+        qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+        QCOMPARE(shown, QString(folder).replace(QStringLiteral("HOME"), "/home/someone"));
     }
 
     // A link or a file where the update folder goes is no update: the start does not hand it

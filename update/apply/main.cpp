@@ -1,10 +1,14 @@
 // apply [--dir FOLDER]: puts a downloaded update in place. It waits until zembrax and the
 // updater of the program folder have ended (at most 30 s; otherwise it ends with exit code 1 and
 // leaves the update for the next start), moves what the update folder holds into the program
-// folder and starts zembrax again. A file of the update that it can neither move nor remove it
-// names; an update folder that is a link or no folder it leaves alone, and ends with exit code 1.
+// folder and starts zembrax again. When a file of the update is left waiting (neither moved nor
+// removed), it says so, tells the program it starts (kAfterStalledApply), and ends with exit
+// code 1: that start goes on without handing the update over once more. An update folder that is
+// a link or no folder is left alone, and ends it with exit code 1 as well.
 #include "applyupdate.h"
+#include "housekeeping.h"
 #include "processlock.h"
+#include "updatefolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,10 +62,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr,
                      "apply: %s could be neither put in place nor removed; it stays in %s\n",
                      qPrintable(name), update.constData());
-    if (!QProcess::startDetached(folder.executable(kMainProgramName),
-                                 {QStringLiteral("--dir"), folder.path()}, folder.path())) {
+    // Judged as the next start judges it, so that the two agree on what still waits.
+    const bool stalled = updateIsWaiting(folder);
+    QStringList arguments = {QStringLiteral("--dir"), folder.path()};
+    if (stalled)
+        arguments.append(kAfterStalledApply);
+    if (!QProcess::startDetached(folder.executable(kMainProgramName), arguments, folder.path())) {
         std::fprintf(stderr, "apply: %s could not be started\n", qPrintable(kMainProgramName));
         return 1;
     }
-    return report.folderProblem.isEmpty() ? 0 : 1;
+    return stalled || !report.folderProblem.isEmpty() ? 1 : 0;
 }
