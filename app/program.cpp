@@ -6,12 +6,14 @@
 #include "historyfile.h"
 #include "housekeeping.h"
 #include "ircclient.h"
+#include "languagetexts.h"
 #include "noticefetcher.h"
 #include "programcore.h"
 #include "updatecheck.h"
 #include "updateschedule.h"
 #include "updatesignature.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -143,9 +145,12 @@ void Program::CheckForUpdates(bool silent)
     m_services->updateCheck.check(silent, QUrl(config().serverAddress), config().requestTimeout);
 }
 
-HousekeepingResult Program::housekeep()
+HousekeepingResult Program::housekeep(bool afterStalledApply)
 {
-    return StartupHousekeeping(folder(), [this] { (void)MigrateOldHistory(folder()); });
+    const HousekeepingResult result = StartupHousekeeping(
+        folder(), [this] { (void)MigrateOldHistory(folder()); }, afterStalledApply);
+    m_updateStalled = result == HousekeepingResult::UpdateStalled;
+    return result;
 }
 
 void Program::fetchFeeds()
@@ -161,6 +166,11 @@ void Program::readEnginesAhead()
 void Program::start()
 {
     m_core->start();
+    // Told once the language is applied, in the message panel that the window shows by now.
+    if (m_updateStalled) {
+        showStatus(formatText(text(Text::info_update_stalled),
+                              {QDir::toNativeSeparators(folder().updateFolder())}));
+    }
 }
 
 void Program::refillEngines(bool keepMarks)

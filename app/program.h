@@ -58,7 +58,9 @@ public:
 
     // What the windowed program does before anything else: it finishes a past update and tidies
     // the program folder. HandedToApply: the program must end at once, saving nothing.
-    [[nodiscard]] HousekeepingResult housekeep();
+    // afterStalledApply: apply started the program after leaving the update where it was.
+    // UpdateStalled: the start goes on, and start() tells the user where the update waits.
+    [[nodiscard]] HousekeepingResult housekeep(bool afterStalledApply = false);
     // Every feed of the settings fetched anew.
     void fetchFeeds();
 
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ProgramCore> m_core;
     // After the core, whose network manager and configuration they use.
     std::unique_ptr<Services> m_services;
+    bool m_updateStalled = false;
 };
 
 } // namespace zembrax

@@ -101,6 +101,7 @@
     X(error_damaged_list, "Plik \"%s\" jest uszkodzony. Wczytano tylko część wyników.") \
     X(list_rows_left_out, "Zapisano tylko pierwsze %d wyników: więcej plik nie pomieści.") \
     X(info_error_update, "Błąd przy próbie pobrania informacji o aktualizacji ...") \
+    X(info_update_stalled, "Nie udało się zainstalować aktualizacji; pobrane pliki czekają w folderze %s") \
     X(info_error_info, "Błąd przy próbie pobrania informacji ...") \
     X(torrent_downloaded_url, "Pobrano adres pliku torrent ...") \
     X(torrent_downloading_url, "Pobieranie adresu dla pliku torrent ...") \

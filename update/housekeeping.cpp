@@ -1,15 +1,22 @@
 #include "housekeeping.h"
 
 #include "contract.h"
+#include "stalledupdate.h"
+#include "updatefolder.h"
 #include "updatelist.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
+
+#include <cstdio>
 
 namespace zembrax {
 
 namespace {
+
+constexpr qint64 kCopyChunk = 64 * 1024;
 
 // Files of older versions: the engine list and rename script they kept, and the pictures and
 // skins of their windows.
@@ -38,14 +45,32 @@ void removeFiles(const ProgramFolder &folder, const QStringList &names)
         QFile::remove(folder.file(name));
 }
 
-bool updateIsWaiting(const ProgramFolder &folder)
+// A whole copy of source under the name target, replacing what had it.
+bool copyReplacing(const QString &source, const QString &target)
 {
-    // Hidden files count; folders and special files do not.
-    return !QDir(folder.updateFolder())
-                .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
-                .isEmpty();
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[kCopyChunk];
+    for (qint64 got; (got = in.read(buffer, sizeof buffer)) != 0;) {
+        if (got < 0 || out.write(buffer, got) != got)
+            return false;
+    }
+    return out.commit();
 }
 
+// One rename puts the library in place over an older one; where no rename reaches (engines/ on
+// another file system), a copy does, and the source goes only once the copy is whole.
+void moveLibrary(const QString &source, const QString &target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) !=
+            0 &&
+        copyReplacing(source, target))
+        QFile::remove(source);
+}
+
+// A library leaves the program folder only once it is in the engines folder.
 void moveArrivedLibraries(const ProgramFolder &folder)
 {
     const QString suffix = QLatin1String(contract::kLibrarySuffix);
@@ -54,20 +79,33 @@ void moveArrivedLibraries(const ProgramFolder &folder)
     if (libraries.isEmpty())
         return;
     QDir().mkpath(folder.enginesFolder());
-    for (const QString &library : libraries) {
-        const QString target = folder.engineLibrary(library);
-        QFile::remove(target);
-        if (!QFile::rename(folder.file(library), target)) {
-            QFile::copy(folder.file(library), target);
-            QFile::remove(folder.file(library));
-        }
+    for (const QString &library : libraries)
+        moveLibrary(folder.file(library), folder.engineLibrary(library));
+}
+
+// A hand-over that made no progress is not repeated: apply said so on restarting the program,
+// or the update folder holds just what it held then. Without apply the update waits for a later
+// start; ending here would end every start.
+HousekeepingResult handOverUpdate(const ProgramFolder &folder, bool afterStalledApply)
+{
+    if (!updateIsWaiting(folder)) {
+        forgetStalledUpdate(folder);
+        return HousekeepingResult::Continue;
     }
+    if (afterStalledApply) {
+        (void)recordStalledUpdate(folder);
+        return HousekeepingResult::UpdateStalled;
+    }
+    if (isStalledUpdate(folder))
+        return HousekeepingResult::UpdateStalled;
+    return startApply(folder) ? HousekeepingResult::HandedToApply : HousekeepingResult::Continue;
 }
 
 } // namespace
 
 HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
-                                       const std::function<void()> &migrateHistory)
+                                       const std::function<void()> &migrateHistory,
+                                       bool afterStalledApply)
 {
     const QString updater = folder.program(kUpdaterProgramName);
     if (QFile::exists(updater + u'_')) {
@@ -79,11 +117,10 @@ HousekeepingResult StartupHousekeeping(const ProgramFolder &folder,
     if (migrateHistory)
         migrateHistory();
     removeFiles(folder, kObsoletePictures);
-    // Without apply the update waits for a later start; ending here would end every start.
-    if (updateIsWaiting(folder) && startApply(folder))
-        return HousekeepingResult::HandedToApply;
-    moveArrivedLibraries(folder);
-    return HousekeepingResult::Continue;
+    const HousekeepingResult result = handOverUpdate(folder, afterStalledApply);
+    if (result != HousekeepingResult::HandedToApply)
+        moveArrivedLibraries(folder);
+    return result;
 }
 
 bool isProgramFile(const QString &fileName)

@@ -1,7 +1,8 @@
 // zembrax: the program. One instance per user and program folder; a splash while the windows are
 // made; then the main window until the user ends the program. "zembrax FILE.torrent" shows the
 // file in the details window, in the running instance when there is one. A start that finds a
-// downloaded update hands it to "apply" and ends, which starts the program again. Installed, the
+// downloaded update hands it to "apply" and ends, which starts the program again (saying so when
+// it left the update waiting, and then the start goes on without handing it over). Installed, the
 // program keeps the user's files in the user's data folder and brings the shipped files there.
 #include "commandline.h"
 #include "hintstyle.h"
@@ -45,7 +46,8 @@ int main(int argc, char *argv[])
     // Held while the program runs: an update waits for it to end before replacing files.
     ProcessLock running;
     (void)running.tryLock(program.folder().lockFile(kMainProgramName));
-    if (program.housekeep() == HousekeepingResult::HandedToApply)
+    if (program.housekeep(QApplication::arguments().contains(kAfterStalledApply)) ==
+        HousekeepingResult::HandedToApply)
         return 0;
     program.readEnginesAhead();
 

@@ -1,6 +1,6 @@
 // Small file chores of the update's tests: whole files read and written, a stand-in for a
-// program that records how it was started, and a detached Ed25519 signature made as the
-// publisher makes one.
+// program that records how it was started, a folder made read-only for a while, and a detached
+// Ed25519 signature made as the publisher makes one.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +33,31 @@ inline bool writeRecordingProgram(const QString &path)
     return writeFile(path, "#!/bin/sh\necho \"$@\" > \"$0.ran\"\n") &&
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// Why a case of a read-only folder is skipped as root, who writes there all the same: the run as
+// an ordinary user (AS_USER) carries it.
+inline constexpr char kRootWritesAnyway[] =
+    "root writes into a read-only folder; the run as an ordinary user checks this";
+
+// Takes the write right away from a folder for as long as it lives (root writes there all the
+// same), and gives it back, so that the folder can be cleaned up.
+class ReadOnlyFolder final
+{
+public:
+    explicit ReadOnlyFolder(QString path) : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, kReadOnly);
+    }
+    ~ReadOnlyFolder() { QFile::setPermissions(m_path, kReadOnly | QFile::WriteOwner); }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    static constexpr QFileDevice::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner |
+                                                          QFile::ReadGroup | QFile::ExeGroup |
+                                                          QFile::ReadOther | QFile::ExeOther;
+    QString m_path;
+};
 
 // The raw 64-byte Ed25519 signature of the file at path with the private key of keyPath; empty
 // when openssl fails. Ed25519 signs in one go, so the message comes from a file.

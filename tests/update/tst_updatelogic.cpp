@@ -6,11 +6,13 @@
 #include "filedigest.h"
 #include "housekeeping.h"
 #include "processlock.h"
-#include "testfiles.h"
 #include "programconfig.h"
+#include "stalledupdate.h"
+#include "testfiles.h"
 #include "updatecomparison.h"
 #include "updatedownloads.h"
 #include "updateentry.h"
+#include "updatefolder.h"
 #include "updateschedule.h"
 #include "updateserial.h"
 #include "updatesignature.h"
@@ -26,6 +28,9 @@
 
 #include <limits>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -71,7 +76,16 @@ class TestUpdateLogic final : public QObject
 {
     Q_OBJECT
 
+    // The user's state folder of these tests, where a stalled update is recorded.
+    QTemporaryDir m_state;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_state.isValid());
+        qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+    }
+
     // Which files of the list count as changed for the main program: missing or another
     // digest, unless "update.not" declines that very version; plug-in libraries are looked for
     // in engines/; the last section describes the list and is never compared.
@@ -456,6 +470,329 @@ private slots:
             QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
         else
             QVERIFY(!QFile::exists(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+    }
+
+    // apply says only what it did: what it could neither move nor remove (a read-only update
+    // folder) is reported as kept, and stays where it was.
+    void applyKeepsWhatItCanNeitherMoveNorRemove()
+    {
+        if (::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/.hidden"), "hidden"));
+        const ReadOnlyFolder readOnly(folder.updateFolder());
+
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, QStringList());
+        QCOMPARE(report.dropped, QStringList());
+        QCOMPARE(report.kept, (QStringList{".hidden", "english.lng"}));
+        QVERIFY(report.folderProblem.isEmpty());
+        QCOMPARE(readFile(folder.updateFolder() + QStringLiteral("/english.lng")), "language");
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("english.lng"))));
+        QVERIFY(updateIsWaiting(folder));
+    }
+
+    // The program apply starts again learns whether the update was left waiting; apply's exit
+    // code and its messages say the same.
+    void applyTellsTheProgramWhetherTheUpdateStalled_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("update put in place") << false;
+        QTest::newRow("read-only update folder") << true;
+    }
+
+    void applyTellsTheProgramWhetherTheUpdateStalled()
+    {
+        QFETCH(bool, readOnly);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kMainProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        std::optional<ReadOnlyFolder> closed;
+        if (readOnly)
+            closed.emplace(folder.updateFolder());
+
+        QProcess apply;
+        apply.start(QStringLiteral(ZEMBRAX_BIN_DIR "/apply"), {"--dir", folder.path()});
+        QVERIFY(apply.waitForFinished(40000));
+        const QByteArray said = apply.readAllStandardError();
+        QCOMPARE(apply.exitCode(), readOnly ? 1 : 0);
+        QCOMPARE(said.contains("english.lng could be neither put in place nor removed"), readOnly);
+        QVERIFY2(!said.contains("was removed"), said.constData());
+        QVERIFY(waitForFile(folder.program(kMainProgramName) + QStringLiteral(".ran")));
+        const QString expected = readOnly ? QStringLiteral("--dir %1 --after-apply=stalled")
+                                          : QStringLiteral("--dir %1");
+        QCOMPARE(readFile(folder.program(kMainProgramName) + QStringLiteral(".ran")).trimmed(),
+                 expected.arg(folder.path()).toUtf8());
+    }
+
+    // Restarted by a stalled apply, the start records what waits and goes on; later starts go
+    // on as long as the update folder holds just that (names, sizes, times), and hand over again
+    // once it changed, be it only a mode (a folder made writable).
+    void aStalledUpdateIsHandedOverOnlyOnceChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("nothing changed") << "" << false;
+        QTest::newRow("a file came") << "add" << true;
+        QTest::newRow("a file went") << "remove" << true;
+        QTest::newRow("a file grew") << "grow" << true;
+        QTest::newRow("a file was written") << "write" << true;
+        QTest::newRow("a file's mode") << "file mode" << true;
+        QTest::newRow("the folder's mode") << "folder mode" << true;
+    }
+
+    void aStalledUpdateIsHandedOverOnlyOnceChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, handedOver);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        const QString ran = folder.program(kApplyProgramName) + QStringLiteral(".ran");
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString language = folder.updateFolder() + QStringLiteral("/english.lng");
+        QVERIFY(writeFile(language, "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(writeFile(folder.file(QStringLiteral("engine09.so")), "new plug-in"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QVERIFY(QFile::exists(stalledUpdateRecord(folder)));
+        QVERIFY(
+            stalledUpdateRecord(folder).startsWith(m_state.path() + QStringLiteral("/zembrax/")));
+        // The start goes on as a start without an update does.
+        QCOMPARE(readFile(folder.engineLibrary(QStringLiteral("engine09.so"))), "new plug-in");
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::UpdateStalled);
+
+        const QFileDevice::Permissions mode = QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+        if (change == u"add")
+            QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/engine07.so"), "plug-in"));
+        else if (change == u"remove")
+            QVERIFY(QFile::remove(folder.updateFolder() + QStringLiteral("/.hidden")));
+        else if (change == u"grow")
+            QVERIFY(writeFile(language, "language!"));
+        else if (change == u"write")
+            QVERIFY(writeFile(language, "LANGUAGE"));
+        else if (change == u"file mode")
+            QVERIFY(QFile::setPermissions(language, QFile::ReadOwner));
+        else if (change == u"folder mode")
+            QVERIFY(QFile::setPermissions(folder.updateFolder(), mode));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(ran));
+        QCOMPARE(StartupHousekeeping(folder, {}), handedOver ? HousekeepingResult::HandedToApply
+                                                             : HousekeepingResult::UpdateStalled);
+        if (handedOver)
+            QVERIFY(waitForFile(ran));
+    }
+
+    // Once nothing waits, the start goes on as usual and the record goes.
+    void theStallRecordGoesWithTheUpdate()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QVERIFY(QFile::remove(folder.updateFolder() + QStringLiteral("/english.lng")));
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QVERIFY(!QFile::exists(stalledUpdateRecord(folder)));
+    }
+
+    // The program folder may be read-only: the record lies in the user's state folder.
+    void aReadOnlyProgramFolderStillRecordsTheStall()
+    {
+        if (::geteuid() == 0)
+            QSKIP(kRootWritesAnyway);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        const ReadOnlyFolder readOnly(folder.path());
+        const ReadOnlyFolder readOnlyUpdate(folder.updateFolder());
+        QCOMPARE(StartupHousekeeping(folder, {}, true), HousekeepingResult::UpdateStalled);
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::UpdateStalled);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+
+    // $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+    void theStateFolderFollowsTheBaseDirectoryRules_data()
+    {
+        QTest::addColumn<QByteArray>("stateHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("set") << QByteArray("/srv/state") << "/srv/state/zembrax";
+        QTest::newRow("set with a trailing slash")
+            << QByteArray("/srv/state/") << "/srv/state/zembrax";
+        QTest::newRow("empty") << QByteArray("") << "HOME/.local/state/zembrax";
+        QTest::newRow("relative") << QByteArray("state") << "HOME/.local/state/zembrax";
+    }
+
+    void theStateFolderFollowsTheBaseDirectoryRules()
+    {
+        QFETCH(QByteArray, stateHome);
+        QFETCH(QString, folder);
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", "/home/someone");
+        qputenv("XDG_STATE_HOME", stateHome);
+        const QString shown = userStateFolder();
+        qputenv("HOME", home);
+        qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+        QCOMPARE(shown, QString(folder).replace(QStringLiteral("HOME"), "/home/someone"));
+    }
+
+    // A link or a file where the update folder goes is no update: the start does not hand it
+    // over, and apply touches nothing behind it.
+    void anUpdateFolderThatIsNoFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a folder") << "folder link";
+        QTest::newRow("a link to a file") << "file link";
+        QTest::newRow("a dangling link") << "dangling link";
+        QTest::newRow("a file") << "file";
+    }
+
+    void anUpdateFolderThatIsNoFolderIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString language = outside.filePath(QStringLiteral("english.lng"));
+        QVERIFY(writeFile(language, "outside"));
+        QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("sub"))));
+        if (kind == u"folder link")
+            QVERIFY(QFile::link(outside.path(), folder.updateFolder()));
+        else if (kind == u"file link")
+            QVERIFY(QFile::link(language, folder.updateFolder()));
+        else if (kind == u"dangling link")
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("none")), folder.updateFolder()));
+        else
+            QVERIFY(writeFile(folder.updateFolder(), "a file"));
+
+        QVERIFY(!updateIsWaiting(folder));
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        const ApplyReport report = applyUpdate(folder);
+        QVERIFY(!report.folderProblem.isEmpty());
+        QVERIFY(report.moved.isEmpty() && report.dropped.isEmpty() && report.kept.isEmpty());
+        QCOMPARE(readFile(language), "outside");
+        QVERIFY(QFileInfo(outside.filePath(QStringLiteral("sub"))).isDir());
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("english.lng"))));
+        QVERIFY(QFileInfo(folder.updateFolder()).isSymLink() || kind == u"file");
+        QVERIFY(!QFile::exists(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+    }
+
+    // A program folder reached through a link is the program folder all the same.
+    void aProgramFolderReachedThroughALinkKeepsWorking()
+    {
+        QTemporaryDir real;
+        QTemporaryDir links;
+        const QString linked = links.filePath(QStringLiteral("zembrax"));
+        QVERIFY(QFile::link(real.path(), linked));
+        const ProgramFolder folder(linked);
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/english.lng"), "language"));
+        QVERIFY(writeFile(folder.updateFolder() + QStringLiteral("/engine07.so"), "plug-in"));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::HandedToApply);
+        QVERIFY(waitForFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, (QStringList{"engine07.so", "english.lng"}));
+        QVERIFY(report.folderProblem.isEmpty());
+        QCOMPARE(readFile(real.filePath(QStringLiteral("english.lng"))), "language");
+        QCOMPARE(readFile(real.filePath(QStringLiteral("engines/engine07.so"))), "plug-in");
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+    }
+
+    // The start and apply agree on what a waiting update is: whatever makes a start hand over,
+    // apply puts in place or removes, so that the next start goes on.
+    void whatApplyLeavesIsNoWaitingUpdate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("a hidden file") << ".hidden.txt" << true;
+        QTest::newRow("a read-only hidden file") << ".read-only" << true;
+        QTest::newRow("a name with a line break") << "line\nbreak.txt" << false;
+    }
+
+    void whatApplyLeavesIsNoWaitingUpdate()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, moved);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        QVERIFY(writeRecordingProgram(folder.program(kApplyProgramName)));
+        const QString file = folder.updateFolder() + u'/' + name;
+        QVERIFY(writeFile(file, "x"));
+        if (name == u".read-only")
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::HandedToApply);
+        QVERIFY(waitForFile(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        QVERIFY(QFile::remove(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+        const ApplyReport report = applyUpdate(folder);
+        QCOMPARE(report.moved, moved ? QStringList{name} : QStringList());
+        QCOMPARE(report.dropped, moved ? QStringList() : QStringList{name});
+        QCOMPARE(QFile::exists(folder.file(name)), moved);
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(folder.program(kApplyProgramName) + QStringLiteral(".ran")));
+    }
+
+    // A plug-in library that arrived in the program folder leaves it only once it is in the
+    // engines folder; where it cannot get there, it stays.
+    void aLibraryLeavesTheProgramFolderOnlyForTheEngines_data()
+    {
+        QTest::addColumn<QString>("engines");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("a folder where the library goes") << "blocked" << false;
+        QTest::newRow("a file where the engines folder goes") << "file" << false;
+        QTest::newRow("a read-only engines folder") << "read-only" << false;
+        QTest::newRow("engines on another file system") << "elsewhere" << true;
+    }
+
+    void aLibraryLeavesTheProgramFolderOnlyForTheEngines()
+    {
+        QFETCH(QString, engines);
+        QFETCH(bool, placed);
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        const QString arrived = folder.file(QStringLiteral("engine09.so"));
+        const QString target = folder.engineLibrary(QStringLiteral("engine09.so"));
+        QVERIFY(writeFile(arrived, "new plug-in"));
+        std::optional<QTemporaryDir> elsewhere;
+        std::optional<ReadOnlyFolder> readOnly;
+        if (engines == u"blocked") {
+            QVERIFY(writeFile(target + QStringLiteral("/inside"), "in the way"));
+        } else if (engines == u"file") {
+            QVERIFY(writeFile(folder.enginesFolder(), "in the way"));
+        } else if (engines == u"read-only") {
+            if (::geteuid() == 0)
+                QSKIP(kRootWritesAnyway);
+            QVERIFY(writeFile(target, "old plug-in"));
+            readOnly.emplace(folder.enginesFolder());
+        } else {
+            elsewhere.emplace(QStringLiteral("/dev/shm/zembrax-test-XXXXXX"));
+            struct stat here = {};
+            struct stat there = {};
+            if (!elsewhere->isValid() || ::stat(QFile::encodeName(dir.path()), &here) != 0 ||
+                ::stat(QFile::encodeName(elsewhere->path()), &there) != 0 ||
+                here.st_dev == there.st_dev)
+                QSKIP("no second file system at /dev/shm");
+            QVERIFY(writeFile(elsewhere->filePath(QStringLiteral("engine09.so")), "old plug-in"));
+            QVERIFY(QFile::link(elsewhere->path(), folder.enginesFolder()));
+        }
+
+        QCOMPARE(StartupHousekeeping(folder, {}), HousekeepingResult::Continue);
+        QCOMPARE(QFile::exists(arrived), !placed);
+        if (placed)
+            QCOMPARE(readFile(target), "new plug-in");
+        else
+            QCOMPARE(readFile(arrived), "new plug-in");
+        if (engines == u"read-only")
+            QCOMPARE(readFile(target), "old plug-in");
     }
 
     void onlyTheExactBytesUnderTheKeyPassTheSignature()
