@@ -3,7 +3,7 @@
 #include "filedigest.h"
 #include "filedownload.h"
 #include "makerserver.h"
-#include "updatefolders.h"
+#include "realfolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "updatersession.h"
 
 #include "declinelist.h"
-#include "updatefolders.h"
+#include "realfolder.h"
 
 namespace zembrax {
 

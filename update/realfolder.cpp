@@ -1,4 +1,4 @@
-#include "updatefolders.h"
+#include "realfolder.h"
 
 #include <QDir>
 #include <QFile>
