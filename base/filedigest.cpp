@@ -2,6 +2,7 @@
 
 #include "messagedigest.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace zembrax {
@@ -25,6 +26,15 @@ QString fileMd5(const QString &path)
     }
     md5.Complete();
     return QString::fromStdString(md5.DigestHex());
+}
+
+QString fileSha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace zembrax

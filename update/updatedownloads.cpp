@@ -5,7 +5,6 @@
 #include "makerserver.h"
 #include "realfolder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,15 +22,6 @@ HttpOptions updateFileRequest()
     HttpOptions options = makerRequest(MakerRequest::UpdateFile);
     options.deadline = Deadline::Silence;
     return options;
-}
-
-QString fileSha256(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 // Exactly the listed file: its size, its MD5 digest and, where the list gives one, its SHA-256.
