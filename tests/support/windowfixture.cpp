@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,15 +212,6 @@ void chooseMenuItem(WindowFixture &fixture, const QString &item)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu item ") + item));
-}
-
-void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
-{
-    QPointer<QFileDialog> dialog;
-    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
-    dialog->selectFile(path);
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
 }
 
 torrent::TorrentDetailsWindow *shownDetailsWindow()

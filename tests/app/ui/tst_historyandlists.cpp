@@ -5,11 +5,13 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "testfiles.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -296,6 +298,45 @@ private slots:
         QCOMPARE(tab.model().record(0)[ResultRecord::TorrentURL],
                  QStringLiteral("http://alpha.test/t/1"));
         QVERIFY(loopbackSite().requests().size() > 0);
+    }
+
+    void aSavedListGetsItsExtensionOnceAndAsksBeforeReplacing()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("linux.zbr"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        const QString question = QStringLiteral("Plik ") + target +
+                                 QStringLiteral(" już istnieje. Czy chcesz go zastąpić?");
+
+        // The name typed with or without its extension: the question is about linux.zbr.
+        for (const QString &typed : {QStringLiteral("linux"), QStringLiteral("linux.zbr")}) {
+            chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+            chooseFile(dir.filePath(typed), QDialogButtonBox::Save);
+            QTRY_COMPARE(questionShown(), question);
+            answerQuestion(false);
+            QTest::qWait(100);
+            QCOMPARE(readFile(target), QByteArray("earlier"));
+        }
+        chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+        chooseFile(dir.filePath(QStringLiteral("linux")), QDialogButtonBox::Save);
+        answerQuestion(true);
+        QTRY_VERIFY(readFile(target).startsWith("LVF"));
+        QCOMPARE(LoadResultList(target).rows.size(), fixture.shownNames().size());
+
+        // Letter case ignored; a new file is written without a question.
+        chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+        chooseFile(dir.filePath(QStringLiteral("Nowa.ZBR")), QDialogButtonBox::Save);
+        QTRY_VERIFY(readFile(dir.filePath(QStringLiteral("Nowa.ZBR"))).startsWith("LVF"));
+        QCOMPARE(questionShown(), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"Nowa.ZBR", "linux.zbr"}));
     }
 
     void aListThatCannotBeReadSaysSo_data()
