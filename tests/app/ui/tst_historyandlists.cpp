@@ -2,6 +2,7 @@
 // window's menus, dialogs and keys against the loopback sites.
 #include "bencodetext.h"
 #include "historywindow.h"
+#include "languagetexts.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -407,6 +409,32 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Ten further texts, picture 3.
         QCOMPARE(file.readAll().mid(5, 6), QByteArray("\x0a\x00\x03\x00\x00\x00", 6));
+    }
+
+    void searchWithinShowsItsPlaceholderUntilSomethingIsTyped()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        pressShortcut(fixture, QKeySequence("Ctrl+F"));
+        QPointer<QWidget> dialog;
+        QTRY_VERIFY((dialog = modal()) && dialog->objectName() == u"searchWithinDialog");
+        auto *box = dialog->findChild<QLineEdit *>();
+        QCOMPARE(box->placeholderText(), QStringLiteral("<Wyrazy do wyszukiwania w wynikach>"));
+        QCOMPARE(box->text(), QString());
+        // The placeholder is no text to look for: the dialog stays.
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fixture.tabButtonTexts().size(), 1);
+
+        // The shipped English texts replace it.
+        QVERIFY(QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
+                            fixture.folder().path() + QStringLiteral("/english.lng")));
+        const auto builtin = qScopeGuard(
+            [&fixture] { fixture.program().applyLanguage(LanguageTexts::kBuiltinLanguage); });
+        fixture.program().applyLanguage(QStringLiteral("english"));
+        QTRY_COMPARE(box->placeholderText(),
+                     QStringLiteral("<Words to search for in the results>"));
     }
 
     void searchWithinCollectsTheMatchingRows()
