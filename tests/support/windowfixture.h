@@ -76,6 +76,9 @@ public:
 
     // Shows the window and waits until its first show is done and the empty tab is there.
     [[nodiscard]] bool show();
+    // Switches the program to the shipped English texts, as the language page does; the built-in
+    // texts come back when the fixture goes.
+    [[nodiscard]] bool applyShippedEnglish();
 
     // Types phrase into the search box and presses Enter, as a person does.
     void search(const QString &phrase);

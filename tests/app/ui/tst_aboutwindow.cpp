@@ -1,18 +1,15 @@
 // "Pomoc" > "O programie": what the about window shows, in the built-in texts and in another
 // language.
 #include "builddate.h"
-#include "languagetexts.h"
 #include "sharedtexts.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace zembrax;
@@ -90,11 +87,7 @@ private slots:
         QTRY_VERIFY(!about);
 
         // The labels are language texts; the credits and the date are no words of a language.
-        QVERIFY(QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
-                            fixture.folder().path() + QStringLiteral("/english.lng")));
-        const auto builtin = qScopeGuard(
-            [&fixture] { fixture.program().applyLanguage(LanguageTexts::kBuiltinLanguage); });
-        fixture.program().applyLanguage(QStringLiteral("english"));
+        QVERIFY(fixture.applyShippedEnglish());
         about = openAbout(fixture);
         QVERIFY(about);
         QCOMPARE(factRows(about),

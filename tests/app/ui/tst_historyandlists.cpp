@@ -2,7 +2,6 @@
 // window's menus, dialogs and keys against the loopback sites.
 #include "bencodetext.h"
 #include "historywindow.h"
-#include "languagetexts.h"
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -21,7 +20,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +50,20 @@ void pressShortcut(WindowFixture &fixture, const QKeySequence &keys)
 HistoryWindow *historyWindow()
 {
     return qobject_cast<HistoryWindow *>(modal());
+}
+
+// Searches for "linux" and opens "Wyszukiwanie" with its shortcut: the dialog once it is shown.
+QWidget *searchWithinLinux(WindowFixture &fixture)
+{
+    if (!fixture.show() || !fixture.searchToTheEnd(QStringLiteral("linux")))
+        return nullptr;
+    pressShortcut(fixture, QKeySequence("Ctrl+F"));
+    QWidget *dialog = nullptr;
+    if (!QTest::qWaitFor([&dialog] {
+            return (dialog = modal()) && dialog->objectName() == u"searchWithinDialog";
+        }))
+        return nullptr;
+    return dialog;
 }
 
 // The history window once it is shown.
@@ -306,11 +318,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("linux.zbr"));
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("earlier");
-        }
+        QVERIFY(writeFile(target, "earlier"));
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
         QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
@@ -414,11 +422,8 @@ private slots:
     void searchWithinShowsItsPlaceholderUntilSomethingIsTyped()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
-        QVERIFY(fixture.show());
-        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        pressShortcut(fixture, QKeySequence("Ctrl+F"));
-        QPointer<QWidget> dialog;
-        QTRY_VERIFY((dialog = modal()) && dialog->objectName() == u"searchWithinDialog");
+        QPointer<QWidget> dialog = searchWithinLinux(fixture);
+        QVERIFY(dialog);
         auto *box = dialog->findChild<QLineEdit *>();
         QCOMPARE(box->placeholderText(), QStringLiteral("<Wyrazy do wyszukiwania w wynikach>"));
         QCOMPARE(box->text(), QString());
@@ -428,11 +433,7 @@ private slots:
         QCOMPARE(fixture.tabButtonTexts().size(), 1);
 
         // The shipped English texts replace it.
-        QVERIFY(QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
-                            fixture.folder().path() + QStringLiteral("/english.lng")));
-        const auto builtin = qScopeGuard(
-            [&fixture] { fixture.program().applyLanguage(LanguageTexts::kBuiltinLanguage); });
-        fixture.program().applyLanguage(QStringLiteral("english"));
+        QVERIFY(fixture.applyShippedEnglish());
         QTRY_COMPARE(box->placeholderText(),
                      QStringLiteral("<Words to search for in the results>"));
     }
@@ -440,11 +441,8 @@ private slots:
     void searchWithinCollectsTheMatchingRows()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
-        QVERIFY(fixture.show());
-        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        pressShortcut(fixture, QKeySequence("Ctrl+F"));
-        QPointer<QWidget> dialog;
-        QTRY_VERIFY((dialog = modal()) && dialog->objectName() == u"searchWithinDialog");
+        QPointer<QWidget> dialog = searchWithinLinux(fixture);
+        QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(283, 88));
         auto *box = dialog->findChild<QLineEdit *>();
         // The button's own caption in brackets does nothing; the dialog stays.

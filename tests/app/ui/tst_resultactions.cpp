@@ -7,6 +7,7 @@
 #include "resultsarea.h"
 #include "resultview.h"
 #include "sharedtexts.h"
+#include "testfiles.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
@@ -76,12 +77,6 @@ void setActionPages()
     huge.contentType = "application/x-bittorrent";
     huge.declaredLength = 65 * 1024 * 1024;
     site.setPage("huge.test", huge);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray configWithFolder(const QString &folder)
@@ -260,11 +255,7 @@ private slots:
         QFETCH(QString, action);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("Has link.torrent"));
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("earlier");
-        }
+        QVERIFY(writeFile(target, "earlier"));
         UrlCatcher torrentProgram;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &torrentProgram, "open");
         const auto unsetHandler =
