@@ -46,8 +46,8 @@ public:
 
 signals:
     // No default folder: the user picks a file name for the download, proposed from the row's
-    // name, which gets kTorrentSuffix unless it has it; answered with downloadChosen, or not at
-    // all when the user cancels.
+    // name; the file is that name with kTorrentSuffix unless it ends with it. Answered with
+    // downloadChosen, or not at all when the user cancels or keeps an existing file.
     void saveNameWanted(zembrax::ResultAction action, const QString &address,
                         const QString &proposedName);
     // A downloaded .torrent for the desktop's torrent program.
