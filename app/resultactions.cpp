@@ -15,12 +15,6 @@
 
 namespace zembrax {
 
-namespace {
-
-const QString kTorrentSuffix = QStringLiteral(".torrent");
-
-} // namespace
-
 ResultActions::ResultActions(Program &program, QObject *parent)
     : QObject(parent), m_program(program),
       m_linkFetch(new HttpGetter(program.network(), QStringLiteral("szczegoly"), this))
@@ -59,10 +53,9 @@ void ResultActions::run(ResultAction action, ResultTab &tab, int row)
         startDownload(action, address, QDir(folder).filePath(name + kTorrentSuffix));
 }
 
-void ResultActions::downloadChosen(ResultAction action, const QString &address,
-                                   const QString &chosenPath)
+void ResultActions::downloadChosen(ResultAction action, const QString &address, const QString &path)
 {
-    startDownload(action, address, chosenPath + kTorrentSuffix);
+    startDownload(action, address, path);
 }
 
 void ResultActions::fetchTorrentLink(ResultAction action, ResultTab &tab, int row)

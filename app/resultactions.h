@@ -41,13 +41,13 @@ public:
     // Runs action for row of tab. A link fetch still waiting for another row is dropped: the
     // newest action wins.
     void run(ResultAction action, ResultTab &tab, int row);
-    // Goes on after the save dialog: downloads address into the chosen path with ".torrent"
-    // appended, whatever the path ends with.
-    void downloadChosen(ResultAction action, const QString &address, const QString &chosenPath);
+    // Goes on after the save dialog: downloads address into path, the file the user agreed to.
+    void downloadChosen(ResultAction action, const QString &address, const QString &path);
 
 signals:
     // No default folder: the user picks a file name for the download, proposed from the row's
-    // name; answered with downloadChosen, or not at all when the user cancels.
+    // name; the file is that name with kTorrentSuffix unless it ends with it. Answered with
+    // downloadChosen, or not at all when the user cancels or keeps an existing file.
     void saveNameWanted(zembrax::ResultAction action, const QString &address,
                         const QString &proposedName);
     // A downloaded .torrent for the desktop's torrent program.

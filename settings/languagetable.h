@@ -97,6 +97,7 @@
     X(file_cannot_download, "Nie można ściągnąć pliku") \
     X(file_cannot_connect, "Nie można się połączyć z serwerem") \
     X(file_exists, "Plik %s już istnieje.") \
+    X(file_replace, "Plik %s już istnieje. Czy chcesz go zastąpić?") \
     X(file_cannot_save, "Nie można zapisać pliku %s") \
     X(error_damaged_list, "Plik \"%s\" jest uszkodzony. Wczytano tylko część wyników.") \
     X(list_rows_left_out, "Zapisano tylko pierwsze %d wyników: więcej plik nie pomieści.") \

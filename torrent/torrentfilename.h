@@ -6,6 +6,9 @@
 
 namespace zembrax {
 
+// The extension of a saved .torrent file.
+inline const QString kTorrentSuffix = QStringLiteral(".torrent");
+
 // The most a saved name may take, in bytes of UTF-8, before ".torrent" is appended; file
 // systems allow 255.
 inline constexpr int kMaxTorrentNameBytes = 200;

@@ -1,16 +1,30 @@
 #include "aboutdialog.h"
 
 #include "appicons.h"
+#include "builddate.h"
 #include "languagetexts.h"
 #include "sharedtexts.h"
 
-#include <QDialogButtonBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zembrax {
+
+namespace {
+
+// The credits name the project as a whole: its work is its contributors'.
+const QString kCredits = QStringLiteral("Projekt Zembrax i jego współtwórcy");
+
+QString buildDateText()
+{
+    return QLocale::system().toString(
+        QDate::fromString(QStringLiteral(ZEMBRAX_BUILD_DATE), Qt::ISODate), QLocale::ShortFormat);
+}
+
+} // namespace
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
@@ -26,10 +40,22 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     name->setFont(nameFont);
 
     auto *facts = new QGridLayout;
-    facts->addWidget(new QLabel(zembrax::text(Text::info_wersja) + QStringLiteral(" :"), this), 0,
-                     0);
-    facts->addWidget(new QLabel(kProgramVersion, this), 0, 1);
+    facts->setObjectName(QStringLiteral("aboutFacts"));
+    const std::pair<Text, QString> rows[] = {
+        {Text::info_wersja, kProgramVersion}, {Text::info_kompilacja, buildDateText()},
+        {Text::info_autor, kCredits},         {Text::info_logo, kCredits},
+        {Text::info_serwery, kCredits},
+    };
+    int row = 0;
+    for (const auto &[label, value] : rows) {
+        facts->addWidget(new QLabel(zembrax::text(label) + QStringLiteral(" :"), this), row, 0);
+        facts->addWidget(new QLabel(value, this), row, 1);
+        ++row;
+    }
     facts->setColumnStretch(1, 1);
+    auto *thanks = new QLabel(zembrax::text(Text::info_thanks), this);
+    thanks->setObjectName(QStringLiteral("aboutThanks"));
+    thanks->setAlignment(Qt::AlignCenter);
 
     auto *close = new QPushButton(zembrax::text(Text::btn_close), this);
     close->setDefault(true);
@@ -47,6 +73,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(thanks);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }

@@ -1,4 +1,4 @@
-// "O programie": the program's name, logo and version.
+// "O programie": the program's name, logo, version, the day it was built from and its credits.
 #pragma once
 
 #include <QDialog>

@@ -443,8 +443,8 @@ void MainWindow::chooseListFile()
     const ResultTab *active = m_session.tabs().active();
     if (!active)
         return;
-    askFileToSave(this, kListFilter, proposedListName(active->caption()), this,
-                  [this](const QString &path) { saveActiveList(path + kListSuffix); });
+    askTargetToSave(this, {kListFilter, kListSuffix, proposedListName(active->caption())}, this,
+                    [this](const QString &path) { saveActiveList(path); });
 }
 
 void MainWindow::saveActiveList(const QString &path)

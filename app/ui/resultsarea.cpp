@@ -11,6 +11,7 @@
 #include "resultview.h"
 #include "searchsession.h"
 #include "tabstrip.h"
+#include "torrentfilename.h"
 
 #include <QAction>
 #include <QEvent>
@@ -253,10 +254,10 @@ void ResultsArea::openMenuRowPage()
 void ResultsArea::askSaveName(ResultAction action, const QString &address,
                               const QString &proposedName)
 {
-    askFileToSave(window(), kTorrentSaveFilter, proposedName, this,
-                  [this, action, address](const QString &path) {
-                      m_actions.downloadChosen(action, address, path);
-                  });
+    askTargetToSave(window(), {kTorrentSaveFilter, kTorrentSuffix, proposedName}, this,
+                    [this, action, address](const QString &path) {
+                        m_actions.downloadChosen(action, address, path);
+                    });
 }
 
 void ResultsArea::openDetails(ResultView *view, int row)

@@ -42,6 +42,7 @@ void SearchWithinDialog::retranslate()
 {
     setWindowTitle(text(Text::panels_searching));
     m_label->setText(text(Text::str_search_in_results));
+    m_text->setPlaceholderText(text(Text::def_search_str));
     m_find->setText(text(Text::btn_find));
 }
 

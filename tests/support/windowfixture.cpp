@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "languagetexts.h"
 #include "programconfig.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,8 +95,20 @@ WindowFixture::WindowFixture(const FolderSetup &setup)
 
 WindowFixture::~WindowFixture()
 {
+    // The texts are the whole process's: the next test starts with the built-in ones.
+    if (LanguageTexts::instance().activeLanguage() != LanguageTexts::kBuiltinLanguage)
+        m_program->applyLanguage(LanguageTexts::kBuiltinLanguage);
     // The window goes first: it holds a reference to the program, never the other way round.
     m_window.reset();
+}
+
+bool WindowFixture::applyShippedEnglish()
+{
+    if (!QFile::copy(QStringLiteral(ZEMBRAX_BIN_DIR "/english.lng"),
+                     m_folder.path() + QStringLiteral("/english.lng")))
+        return false;
+    m_program->applyLanguage(QStringLiteral("english"));
+    return LanguageTexts::instance().activeLanguage() == u"english";
 }
 
 ResultsArea *WindowFixture::resultsArea() const
@@ -213,15 +225,6 @@ void chooseMenuItem(WindowFixture &fixture, const QString &item)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu item ") + item));
-}
-
-void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
-{
-    QPointer<QFileDialog> dialog;
-    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
-    dialog->selectFile(path);
-    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
 }
 
 torrent::TorrentDetailsWindow *shownDetailsWindow()

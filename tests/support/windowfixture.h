@@ -3,6 +3,7 @@
 // through here, so that pointing the sites at the stand-in server changes only this file.
 #pragma once
 
+#include "dialogdriver.h"
 #include "enginefolder.h"
 #include "loopbacksite.h"
 #include "mainwindow.h"
@@ -12,7 +13,6 @@
 
 #include <QStringList>
 #include <QAbstractItemView>
-#include <QDialogButtonBox>
 #include <QMenu>
 #include <QUrl>
 
@@ -76,6 +76,9 @@ public:
 
     // Shows the window and waits until its first show is done and the empty tab is there.
     [[nodiscard]] bool show();
+    // Switches the program to the shipped English texts, as the language page does; the built-in
+    // texts come back when the fixture goes.
+    [[nodiscard]] bool applyShippedEnglish();
 
     // Types phrase into the search box and presses Enter, as a person does.
     void search(const QString &phrase);
@@ -103,8 +106,6 @@ void chooseFromRowMenu(WindowFixture &fixture, int row, const QString &item);
 void chooseFromListMenu(QAbstractItemView *view, QMenu *menu, int row, const QString &item);
 // Chooses an item of the menu bar's menus by its caption.
 void chooseMenuItem(WindowFixture &fixture, const QString &item);
-// Chooses path in the file dialog on show and presses its button (Open or Save).
-void chooseFile(const QString &path, QDialogButtonBox::StandardButton button);
 // The torrent details window on show, if any.
 [[nodiscard]] torrent::TorrentDetailsWindow *shownDetailsWindow();
 // Frees every top-level window but the main window, so that none outlives its test.

@@ -27,7 +27,6 @@ namespace zembrax::torrent {
 
 namespace {
 
-const QString kTorrentSuffix = QStringLiteral(".torrent");
 constexpr QSize kMinimumSize{563, 353};
 constexpr int kFileColumnWidths[TorrentFilesModel::ColumnCount] = {250, 100, 120};
 
@@ -236,15 +235,17 @@ void TorrentDetailsWindow::showDetails(const TorrentDetails &details)
 
 void TorrentDetailsWindow::chooseCopyName()
 {
-    askFileToSave(this, kTorrentCopyFilter, safeTorrentFileName(m_name->text()), this,
-                  [this](const QString &path) { saveCopy(path); });
+    // The copy never replaces a file and says so itself: the dialog asks nothing.
+    askTargetToSave(this,
+                    {.filter = kTorrentCopyFilter,
+                     .suffix = kTorrentSuffix,
+                     .proposedName = safeTorrentFileName(m_name->text()),
+                     .askBeforeReplacing = false},
+                    this, [this](const QString &path) { saveCopy(path); });
 }
 
-void TorrentDetailsWindow::saveCopy(const QString &chosen)
+void TorrentDetailsWindow::saveCopy(const QString &target)
 {
-    // ".torrent" is added to the chosen name whatever it ends with, ".torrent" too: the name is
-    // taken as a stem.
-    const QString target = chosen + kTorrentSuffix;
     const CopyResult result =
         m_bytes.isNull() ? CopyResult::Failed : saveTorrentCopy(m_bytes, target);
     if (result == CopyResult::Exists)

@@ -56,7 +56,7 @@ private:
     void retranslate();
     void showDetails(const TorrentDetails &details);
     void chooseCopyName(); // "Zapisz plik"
-    void saveCopy(const QString &chosen);
+    void saveCopy(const QString &target);
     void checkSeedsPeers();
     void onSeedsPeers(const SeedsPeersOutcome &outcome);
 

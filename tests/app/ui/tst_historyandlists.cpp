@@ -5,11 +5,13 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "testfiles.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -48,6 +50,20 @@ void pressShortcut(WindowFixture &fixture, const QKeySequence &keys)
 HistoryWindow *historyWindow()
 {
     return qobject_cast<HistoryWindow *>(modal());
+}
+
+// Searches for "linux" and opens "Wyszukiwanie" with its shortcut: the dialog once it is shown.
+QWidget *searchWithinLinux(WindowFixture &fixture)
+{
+    if (!fixture.show() || !fixture.searchToTheEnd(QStringLiteral("linux")))
+        return nullptr;
+    pressShortcut(fixture, QKeySequence("Ctrl+F"));
+    QWidget *dialog = nullptr;
+    if (!QTest::qWaitFor([&dialog] {
+            return (dialog = modal()) && dialog->objectName() == u"searchWithinDialog";
+        }))
+        return nullptr;
+    return dialog;
 }
 
 // The history window once it is shown.
@@ -298,6 +314,41 @@ private slots:
         QVERIFY(loopbackSite().requests().size() > 0);
     }
 
+    void aSavedListGetsItsExtensionOnceAndAsksBeforeReplacing()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("linux.zbr"));
+        QVERIFY(writeFile(target, "earlier"));
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        const QString question = QStringLiteral("Plik ") + target +
+                                 QStringLiteral(" już istnieje. Czy chcesz go zastąpić?");
+
+        // The name typed with or without its extension: the question is about linux.zbr.
+        for (const QString &typed : {QStringLiteral("linux"), QStringLiteral("linux.zbr")}) {
+            chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+            chooseFile(dir.filePath(typed), QDialogButtonBox::Save);
+            QTRY_COMPARE(questionShown(), question);
+            answerQuestion(false);
+            QTest::qWait(100);
+            QCOMPARE(readFile(target), QByteArray("earlier"));
+        }
+        chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+        chooseFile(dir.filePath(QStringLiteral("linux")), QDialogButtonBox::Save);
+        answerQuestion(true);
+        QTRY_VERIFY(readFile(target).startsWith("LVF"));
+        QCOMPARE(LoadResultList(target).rows.size(), fixture.shownNames().size());
+
+        // Letter case ignored; a new file is written without a question.
+        chooseMenuItem(fixture, QStringLiteral("Zapisz aktualną listę do pliku"));
+        chooseFile(dir.filePath(QStringLiteral("Nowa.ZBR")), QDialogButtonBox::Save);
+        QTRY_VERIFY(readFile(dir.filePath(QStringLiteral("Nowa.ZBR"))).startsWith("LVF"));
+        QCOMPARE(questionShown(), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"Nowa.ZBR", "linux.zbr"}));
+    }
+
     void aListThatCannotBeReadSaysSo_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -368,14 +419,30 @@ private slots:
         QCOMPARE(file.readAll().mid(5, 6), QByteArray("\x0a\x00\x03\x00\x00\x00", 6));
     }
 
+    void searchWithinShowsItsPlaceholderUntilSomethingIsTyped()
+    {
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QPointer<QWidget> dialog = searchWithinLinux(fixture);
+        QVERIFY(dialog);
+        auto *box = dialog->findChild<QLineEdit *>();
+        QCOMPARE(box->placeholderText(), QStringLiteral("<Wyrazy do wyszukiwania w wynikach>"));
+        QCOMPARE(box->text(), QString());
+        // The placeholder is no text to look for: the dialog stays.
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(fixture.tabButtonTexts().size(), 1);
+
+        // The shipped English texts replace it.
+        QVERIFY(fixture.applyShippedEnglish());
+        QTRY_COMPARE(box->placeholderText(),
+                     QStringLiteral("<Words to search for in the results>"));
+    }
+
     void searchWithinCollectsTheMatchingRows()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
-        QVERIFY(fixture.show());
-        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
-        pressShortcut(fixture, QKeySequence("Ctrl+F"));
-        QPointer<QWidget> dialog;
-        QTRY_VERIFY((dialog = modal()) && dialog->objectName() == u"searchWithinDialog");
+        QPointer<QWidget> dialog = searchWithinLinux(fixture);
+        QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(283, 88));
         auto *box = dialog->findChild<QLineEdit *>();
         // The button's own caption in brackets does nothing; the dialog stays.

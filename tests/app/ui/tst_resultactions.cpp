@@ -6,6 +6,8 @@
 #include "filedownload.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "sharedtexts.h"
+#include "testfiles.h"
 #include "torrentdetailswindow.h"
 #include "windowfixture.h"
 
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,12 +79,6 @@ void setActionPages()
     site.setPage("huge.test", huge);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray configWithFolder(const QString &folder)
 {
     return "[DefaultTorr]\r\nDir=" + folder.toUtf8() + "\r\n";
@@ -128,16 +125,10 @@ QFileDialog *saveDialog()
 
 void answerSaveDialog(const QString &path)
 {
-    QPointer<QFileDialog> dialog;
-    QTRY_VERIFY((dialog = saveDialog()));
-    auto *buttons = dialog->findChild<QDialogButtonBox *>();
-    if (path.isEmpty()) {
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-    } else {
-        dialog->selectFile(path);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-    }
-    QTRY_VERIFY(!dialog);
+    if (path.isEmpty())
+        cancelFileDialog();
+    else
+        chooseFile(path, QDialogButtonBox::Save);
 }
 
 QString messageShown()
@@ -196,20 +187,109 @@ private slots:
         QCOMPARE(saveDialog()->selectedFiles().value(0).section(u'/', -1),
                  QStringLiteral("Has link"));
         QCOMPARE(saveDialog()->nameFilters(), QStringList{"Torrent File (*.torrent)"});
-        // ".torrent" goes on whatever the name ends with.
+        // A name that has the extension keeps it as it is.
         answerSaveDialog(dir.filePath(QStringLiteral("moj.torrent")));
-        QTRY_COMPARE(readFile(dir.filePath(QStringLiteral("moj.torrent.torrent"))), kTorrentA);
+        QTRY_COMPARE(readFile(dir.filePath(QStringLiteral("moj.torrent"))), kTorrentA);
 
         // Cancelled: nothing is downloaded and nothing is said, but the address was counted.
         loopbackSite().clearRequests();
         chooseFromRowMenu(fixture, QStringLiteral("Has link"), kDownload);
         answerSaveDialog(QString());
         QTest::qWait(100);
-        QCOMPARE(filesIn(dir.path()), QStringList{"moj.torrent.torrent"});
+        QCOMPARE(filesIn(dir.path()), QStringList{"moj.torrent"});
         QCOMPARE(messageShown(), QString());
         QCOMPARE(siteRequests().size(), size_t(0));
         QCOMPARE(historyLines(fixture.program()),
                  QStringList{historyLine(QStringLiteral("http://files-a.test/a"), 2)});
+    }
+
+    void theSaveDialogsNameGetsTheExtensionOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("without") << "plik"
+                                 << "plik.torrent";
+        QTest::newRow("with") << "plik.torrent"
+                              << "plik.torrent";
+        QTest::newRow("in capitals") << "plik.TORRENT"
+                                     << "plik.TORRENT";
+        QTest::newRow("mixed case") << "plik.ToRrEnT"
+                                    << "plik.ToRrEnT";
+        QTest::newRow("only the extension") << ".torrent"
+                                            << ".torrent";
+        QTest::newRow("one letter short") << "plik.torren"
+                                          << "plik.torren.torrent";
+        QTest::newRow("without the dot") << "pliktorrent"
+                                         << "pliktorrent.torrent";
+        QTest::newRow("twice") << "plik.torrent.torrent"
+                               << "plik.torrent.torrent";
+    }
+
+    void theSaveDialogsNameGetsTheExtensionOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+
+        chooseFromRowMenu(fixture, QStringLiteral("Has link"), kDownload);
+        answerSaveDialog(dir.filePath(typed));
+        QTRY_COMPARE(filesIn(dir.path()), QStringList{written});
+        QTRY_COMPARE(readFile(dir.filePath(written)), kTorrentA);
+    }
+
+    void replacingAFileAsksAboutTheFileWritten_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("name without the extension") << "Has link" << kDownload;
+        QTest::newRow("name with the extension") << "Has link.torrent" << kDownload;
+        QTest::newRow("for the torrent program") << "Has link" << kOpen;
+    }
+
+    void replacingAFileAsksAboutTheFileWritten()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, action);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("Has link.torrent"));
+        QVERIFY(writeFile(target, "earlier"));
+        UrlCatcher torrentProgram;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &torrentProgram, "open");
+        const auto unsetHandler =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(QStringLiteral("linux")));
+        const QString question = QStringLiteral("Plik ") + target +
+                                 QStringLiteral(" już istnieje. Czy chcesz go zastąpić?");
+
+        // "Nie": nothing is fetched and the file stays.
+        chooseFromRowMenu(fixture, QStringLiteral("Has link"), action);
+        answerSaveDialog(dir.filePath(typed));
+        QTRY_COMPARE(questionShown(), question);
+        QCOMPARE(QApplication::activeModalWidget()->windowTitle(), kProgramTitle);
+        answerQuestion(false);
+        QTest::qWait(200);
+        QCOMPARE(readFile(target), QByteArray("earlier"));
+        QCOMPARE(filesIn(dir.path()), QStringList{"Has link.torrent"});
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(torrentProgram.opened.isEmpty());
+        for (const RecordedRequest &request : loopbackSite().requests())
+            QVERIFY(request.host != "files-a.test");
+
+        // "Tak": asked once, then the file is replaced.
+        chooseFromRowMenu(fixture, QStringLiteral("Has link"), action);
+        answerSaveDialog(dir.filePath(typed));
+        QTRY_COMPARE(questionShown(), question);
+        answerQuestion(true);
+        QTRY_COMPARE(readFile(target), kTorrentA);
+        QCOMPARE(filesIn(dir.path()), QStringList{"Has link.torrent"});
+        QCOMPARE(questionShown(), QString());
+        if (action == kOpen)
+            QTRY_COMPARE(torrentProgram.opened, QList<QUrl>{QUrl::fromLocalFile(target)});
     }
 
     void aFailedDownloadTellsTheUserAndKeepsTheEarlierFile_data()

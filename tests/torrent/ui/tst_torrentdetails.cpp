@@ -2,6 +2,7 @@
 // and its tracker checks against a real opentracker, including a window closed while a check
 // runs. Its fields' rules are tested without the window first.
 #include "bencodetext.h"
+#include "dialogdriver.h"
 #include "torrentcopy.h"
 #include "torrentdetails.h"
 #include "torrentdetailswindow.h"
@@ -123,17 +124,13 @@ QString picture(QWidget *window)
     return child<QToolButton>(window, "trackerStatus")->property("picture").toString();
 }
 
-// Chooses path in the save dialog and confirms it with its accept button.
+// Types path into the window's save dialog and confirms it with its accept button.
 void saveAs(QWidget *window, const QString &path)
 {
     QPointer<QFileDialog> dialog;
     QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
     QCOMPARE(dialog->parentWidget(), window);
-    dialog->selectFile(path);
-    auto *buttons = dialog->findChild<QDialogButtonBox *>();
-    QVERIFY(buttons);
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-    QTRY_VERIFY(!dialog);
+    testing::chooseFile(path, QDialogButtonBox::Save);
 }
 
 QWidget *messageWindow()
@@ -347,20 +344,29 @@ private slots:
         saveAs(window, dir.filePath(QStringLiteral("kopia")));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("kopia.torrent"))), first);
 
-        // A name that ends in .torrent gets it once more.
-        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
-        saveAs(window, dir.filePath(QStringLiteral("druga.torrent")));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("druga.torrent.torrent"))), first);
+        // A name that ends in .torrent, in any letter case, keeps it as it is.
+        for (const QString &name :
+             {QStringLiteral("druga.torrent"), QStringLiteral("trzecia.TORRENT")}) {
+            QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+            saveAs(window, dir.filePath(name));
+            QCOMPARE(readFile(dir.filePath(name)), first);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"druga.torrent", "kopia.torrent", "trzecia.TORRENT"}));
 
-        // An existing target stays as it was, and the user is told.
+        // An existing target stays as it was, and the user is told, with or without the
+        // extension typed; nothing asks whether to replace it.
         writeFile(dir.filePath(QStringLiteral("stary.torrent")), "old");
-        QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
-        saveAs(window, dir.filePath(QStringLiteral("stary")));
-        QTRY_COMPARE(messageShown(), QStringLiteral("Plik ") +
-                                         dir.filePath(QStringLiteral("stary.torrent")) +
-                                         QStringLiteral(" już istnieje."));
-        messageWindow()->close();
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("stary.torrent"))), QByteArray("old"));
+        for (const QString &name : {QStringLiteral("stary"), QStringLiteral("stary.torrent")}) {
+            QTest::mouseClick(child<QPushButton>(window, "saveButton"), Qt::LeftButton);
+            saveAs(window, dir.filePath(name));
+            QTRY_COMPARE(messageShown(), QStringLiteral("Plik ") +
+                                             dir.filePath(QStringLiteral("stary.torrent")) +
+                                             QStringLiteral(" już istnieje."));
+            messageWindow()->close();
+            QCOMPARE(readFile(dir.filePath(QStringLiteral("stary.torrent"))), QByteArray("old"));
+            QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("stary.torrent.torrent"))));
+        }
     }
 
     void seedsPeersAndStatusComeFromTheTracker()

@@ -1,0 +1,80 @@
+#include "dialogdriver.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace zembrax::testing {
+
+namespace {
+
+QFileDialog *fileDialog()
+{
+    return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+}
+
+QWidget *questionWindow()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal->objectName() == u"questionWindow" ? modal : nullptr;
+}
+
+void pressDialogButton(QDialogButtonBox::StandardButton button)
+{
+    QPointer<QFileDialog> dialog;
+    QTRY_VERIFY((dialog = fileDialog()));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(button), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+}
+
+} // namespace
+
+void chooseFile(const QString &path, QDialogButtonBox::StandardButton button)
+{
+    QPointer<QFileDialog> dialog;
+    QTRY_VERIFY((dialog = fileDialog()));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    // Typed into the focused field, as a person types: the dialog follows the typing only there.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    QTest::keyClicks(name, path);
+    QCOMPARE(name->text(), path);
+    pressDialogButton(button);
+}
+
+void cancelFileDialog()
+{
+    pressDialogButton(QDialogButtonBox::Cancel);
+}
+
+QString questionShown()
+{
+    QWidget *question = questionWindow();
+    return question ? question->findChild<QPlainTextEdit *>()->toPlainText() : QString();
+}
+
+void answerQuestion(bool yes)
+{
+    QPointer<QWidget> question;
+    QTRY_VERIFY((question = questionWindow()));
+    const QString caption = yes ? QStringLiteral("Tak") : QStringLiteral("Nie");
+    for (QPushButton *button : question->findChildren<QPushButton *>()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY(!question);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + caption));
+}
+
+} // namespace zembrax::testing
