@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -56,6 +58,29 @@ void answer(const QString &button)
 QString counter(WindowFixture &fixture)
 {
     return fixture.window().findChild<QLabel *>(QStringLiteral("usersOnline"))->text().trimmed();
+}
+
+// The lines the log shows, as plain text.
+QStringList shownLines(const QTextBrowser *log)
+{
+    QStringList lines;
+    for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+// The chat page, brought to the front.
+ChatRoomPage *chatPage(WindowFixture &fixture)
+{
+    auto *page = fixture.part<ChatRoomPage>("chatPage");
+    fixture.part<QTabWidget>("mainPages")->setCurrentWidget(page);
+    return page;
+}
+
+void typeLine(QLineEdit *input, const QString &text)
+{
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Return);
 }
 
 } // namespace
@@ -197,6 +222,43 @@ private slots:
         QTest::mouseClick(service, Qt::LeftButton, {}, QPoint(6, service->height() / 2));
         QVERIFY(peer.waitFor(QStringLiteral(":zlate!~zembrax@127.0.0.1 JOIN")));
         QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
+    }
+
+    // The log keeps the latest 5000 lines: the opening while there are 5000, then the oldest go
+    // one by one as more come.
+    void theLogKeepsTheLatest5000Lines()
+    {
+        // Nothing listens there, so that only the user's commands add lines.
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(freeLoopbackPort(), "zlines", true), {}});
+        QVERIFY(fixture.show());
+        ChatRoomPage *page = chatPage(fixture);
+        QTextBrowser *log = page->log();
+        QLineEdit *input = page->input();
+        QTest::mouseClick(input, Qt::LeftButton);
+        QCOMPARE(shownLines(log).size(), 1);
+        typeLine(input, QStringLiteral("/help"));
+        QCOMPARE(shownLines(log).size(), 10);
+        for (int n = 10; n < 5000; ++n)
+            typeLine(input, QStringLiteral("/names"));
+        QStringList lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....")));
+        QVERIFY(lines.last().contains(QStringLiteral(" -!- Użytkownicy na kanale : ")));
+
+        typeLine(input, QStringLiteral("/names"));
+        lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d -!- $"))
+                     .match(lines.first())
+                     .hasMatch(),
+                 qPrintable(lines.first()));
+        typeLine(input, QStringLiteral("/names"));
+        lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY2(lines.first().endsWith(QStringLiteral(" -!- ") + QString(60, u'-')),
+                 qPrintable(lines.first()));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral(" -!- Dostępne komendy : ")));
+        QTRY_COMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     }
 
 private:
