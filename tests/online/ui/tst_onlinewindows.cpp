@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -338,6 +339,27 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!shownNotice());
         QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    // Pictures that arrive at one turn of the event loop lay the page out once: a page of many
+    // pictures takes long to lay out.
+    void picturesArrivingTogetherLayThePageOutOnce()
+    {
+        QTemporaryDir folder;
+        NoticeWindow notice(QStringLiteral("<p><img src=\"media/a.png\"><img src=\"media/b.png\">"
+                                           "<img src=\"media/c.png\"></p>"),
+                            folder.path());
+        QSignalSpy laidOut(notice.view(), &QTextBrowser::textChanged);
+        notice.reloadSoon();
+        notice.reloadSoon();
+        notice.reloadSoon();
+        QCOMPARE(laidOut.size(), 0);
+        QTRY_VERIFY(laidOut.size() > 0);
+        const qsizetype once = laidOut.size();
+        QTest::qWait(50);
+        QCOMPARE(laidOut.size(), once);
+        notice.reload();
+        QCOMPARE(laidOut.size(), 2 * once);
     }
 
     void aNoticeThatCannotBeFetched()
