@@ -9,6 +9,8 @@ constexpr qint64 kHintsMaxBytes = 64 * 1024;
 // A notice is a short page and an update list a few kilobytes; anything much larger is neither.
 constexpr qint64 kNoticeMaxBytes = 8 * 1024 * 1024;
 constexpr qint64 kUpdateListMaxBytes = 1024 * 1024;
+// A notice's picture is a logo or a banner; a notice may ask for dozens of them.
+constexpr qint64 kNoticePictureMaxBytes = 2 * 1024 * 1024;
 
 } // namespace
 
@@ -34,6 +36,9 @@ HttpOptions makerRequest(MakerRequest request)
         options.userAgent = "Zembrax INFO";
         options.maxBytes = kNoticeMaxBytes;
         break;
+    case MakerRequest::NoticePicture:
+        options.maxBytes = kNoticePictureMaxBytes;
+        break;
     case MakerRequest::UpdateList:
         options.userAgent = "Zembrax Update";
         options.maxBytes = kUpdateListMaxBytes;
@@ -41,7 +46,6 @@ HttpOptions makerRequest(MakerRequest request)
     case MakerRequest::UpdaterList:
         options.maxBytes = kUpdateListMaxBytes;
         break;
-    case MakerRequest::NoticePicture:
     case MakerRequest::UpdateFile:
     case MakerRequest::TrackerList:
         break;

@@ -66,11 +66,6 @@ void ChatRoom::setCounter(const QString &wording)
     emit counterChanged(m_counter);
 }
 
-void ChatRoom::removeMember(const QString &nick)
-{
-    m_members.removeOne(nick);
-}
-
 QString ChatRoom::bracketedMembers(const QStringList &nicks) const
 {
     QString text = kMembers;
@@ -99,7 +94,7 @@ bool ChatRoom::submit(const QString &input)
 {
     const QString command = asciiLower(input);
     if (command == kNamesCommand) {
-        addSystemLine(bracketedMembers(m_members));
+        addSystemLine(bracketedMembers(m_members.toList()));
         return true;
     }
     if (command.startsWith(kNickCommand)) {
@@ -130,7 +125,8 @@ std::optional<QString> ChatRoom::completed(const QString &input) const
     const QString prefix = input.mid(input.lastIndexOf(u' ') + 1);
     if (prefix.isEmpty())
         return std::nullopt;
-    for (auto it = m_members.crbegin(); it != m_members.crend(); ++it) {
+    const std::list<QString> &members = m_members.inOrder();
+    for (auto it = members.crbegin(); it != members.crend(); ++it) {
         if (it->size() >= prefix.size() &&
             equalsIgnoringCase(QStringView(*it).left(prefix.size()), prefix))
             return input + it->mid(prefix.size()) + u' ';
@@ -151,7 +147,8 @@ void ChatRoom::connectClient()
             [this](const QString &, const QStringList &nicks) { m_namesComing += nicks; });
     connect(&m_client, &IrcClient::namesEnded, this, [this] {
         const QStringList coming = std::exchange(m_namesComing, {});
-        m_members += coming;
+        for (const QString &nick : coming)
+            m_members.append(nick);
         addSystemLine(bracketedMembers(coming));
         setCounter(kCounterOnline);
     });
@@ -166,13 +163,13 @@ void ChatRoom::connectClient()
     connect(&m_client, &IrcClient::userParted, this, [this](const QString &, const QString &nick) {
         if (nick == m_client.nickname())
             return;
-        removeMember(nick);
+        m_members.remove(nick);
         if (m_settings.showJoinsAndQuits)
             addSystemLine(kParted.arg(escaped(nick)));
         setCounter(kCounterOnline);
     });
     connect(&m_client, &IrcClient::userQuit, this, [this](const QString &nick) {
-        removeMember(nick);
+        m_members.remove(nick);
         if (m_settings.showJoinsAndQuits)
             addSystemLine(kQuit.arg(escaped(nick)));
         setCounter(kCounterInChat);
@@ -183,7 +180,7 @@ void ChatRoom::connectClient()
                     addSystemLine(kYouWereKicked.arg(escaped(by)));
                     return;
                 }
-                removeMember(nick);
+                m_members.remove(nick);
                 if (m_settings.showKicks)
                     addSystemLine(kKicked.arg(escaped(nick)));
                 setCounter(kCounterOnline);
@@ -195,7 +192,7 @@ void ChatRoom::connectClient()
                     addSystemLine(kOwnNickChanged.arg(escaped(newNick)));
                     return;
                 }
-                removeMember(oldNick);
+                m_members.remove(oldNick);
                 m_members.append(newNick);
                 if (m_settings.showNickChanges)
                     addSystemLine(kNickChanged.arg(escaped(oldNick), escaped(newNick)));

@@ -6,6 +6,8 @@
 // with "<", ">" and "&" as character references: it shows as typed and cannot change the markup.
 #pragma once
 
+#include "chatmembers.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -24,7 +26,8 @@ class ChatRoom final : public QObject
 public:
     ChatRoom(IrcClient &client, ChatSettings &settings, QObject *parent = nullptr);
 
-    [[nodiscard]] const QStringList &members() const { return m_members; }
+    // The member list in its order.
+    [[nodiscard]] QStringList members() const { return m_members.toList(); }
     [[nodiscard]] const QString &counterText() const { return m_counter; }
 
     // Connects to the server of the settings; with takeNames (or a client without a name yet),
@@ -51,13 +54,12 @@ signals:
 private:
     void addSystemLine(const QString &text);
     void setCounter(const QString &wording);
-    void removeMember(const QString &nick);
     [[nodiscard]] QString bracketedMembers(const QStringList &nicks) const;
     void connectClient();
 
     IrcClient &m_client;
     ChatSettings &m_settings;
-    QStringList m_members;
+    ChatMembers m_members;
     QStringList m_namesComing; // the names replies until the end of the list
     QString m_counter;
 };

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace zembrax {
 
 namespace {
@@ -41,12 +43,25 @@ NoticeImages::NoticeImages(QNetworkAccessManager &network, QString webSite, QStr
 
 void NoticeImages::fetch(const QStringList &sources)
 {
-    const QDir folder(m_programFolder);
-    folder.mkpath(kMediaFolder);
+    QDir(m_programFolder).mkpath(kMediaFolder);
     for (const QString &source : sources) {
+        if (m_taken.size() >= kMaxPictures)
+            break;
         const QString path = noticeImagePath(source);
-        if (path.isEmpty())
+        if (path.isEmpty() || m_taken.contains(path))
             continue;
+        m_taken.insert(path);
+        m_waiting.push_back(path);
+    }
+    startWaiting();
+}
+
+void NoticeImages::startWaiting()
+{
+    const QDir folder(m_programFolder);
+    while (m_running < kMaxRunning && !m_waiting.empty()) {
+        const QString path = m_waiting.front();
+        m_waiting.pop_front();
         const QString target = folder.filePath(path);
         folder.mkpath(QFileInfo(target).path());
         auto *download =
@@ -54,9 +69,12 @@ void NoticeImages::fetch(const QStringList &sources)
         connect(download, &FileDownload::finished, this,
                 [this, download, path](FileDownload::Result result) {
                     download->deleteLater();
+                    --m_running;
+                    startWaiting();
                     if (result == FileDownload::Result::Done)
                         emit imageArrived(path);
                 });
+        ++m_running;
         download->start(makerAddress(m_webSite, path), target, m_timeout);
     }
 }

@@ -1,6 +1,7 @@
 // The chat log on the offscreen platform, shown. Figures:
-// - AppendLine/N: one talk line appended to a log of N lines and the window brought up to date
-//   (layout and paint), as the page does for every line that arrives.
+// - AppendLine/N: one talk line appended after N lines and the window brought up to date
+//   (layout and paint), as the page does for every line that arrives; past 5000 lines the log
+//   is full and the oldest line goes as well.
 // - RenderWholeLog/N: the peer, the log set again whole for one more line, as a log that
 //   re-renders itself for every line would.
 #include "chatroom.h"

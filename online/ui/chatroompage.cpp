@@ -15,6 +15,13 @@
 
 namespace zembrax {
 
+namespace {
+
+// Lines from the server arrive for as long as the program runs; the oldest go beyond this many.
+constexpr int kMaxLogLines = 5000;
+
+} // namespace
+
 ChatRoomPage::ChatRoomPage(ChatRoom &room, QWidget *parent)
     : QWidget(parent), m_room(room), m_log(new QTextBrowser(this)), m_input(new QLineEdit(this)),
       m_send(new QPushButton(chat::kSend, this))
@@ -23,6 +30,7 @@ ChatRoomPage::ChatRoomPage(ChatRoom &room, QWidget *parent)
     m_log->setObjectName(QStringLiteral("chatLog"));
     m_log->setOpenLinks(false);
     m_log->setUndoRedoEnabled(false);
+    m_log->document()->setMaximumBlockCount(kMaxLogLines);
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setStyleSheet(QStringLiteral("QTextBrowser { background: black; color: white; }"));
     QFont font(QStringLiteral("Courier New"), 10);

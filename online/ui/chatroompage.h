@@ -1,7 +1,7 @@
 // "Rozmowa": the chat room's page beside the search results. The log is a black rich-text view
-// that takes each new line at its end without laying out the lines before it again, so a long
-// evening of talk stays quick; the input sends with Enter or "Wyślij" and completes nicknames
-// with Tab.
+// that takes each new line at its end without laying out the lines before it again, and keeps
+// the latest 5000 lines, so a long evening of talk stays quick and small; the input sends with
+// Enter or "Wyślij" and completes nicknames with Tab.
 #pragma once
 
 #include <QWidget>
@@ -26,7 +26,8 @@ public:
     [[nodiscard]] QLineEdit *input() const { return m_input; }
     [[nodiscard]] QPushButton *sendButton() const { return m_send; }
 
-    // Appends one line of rich text and keeps the view at the end.
+    // Appends one line of rich text, the oldest going when the log is full, and keeps the view at
+    // the end.
     void appendLine(const QString &html);
 
 protected:

@@ -75,6 +75,9 @@ NoticeWindow::NoticeWindow(QString html, const QString &programFolder, QWidget *
     layout->addWidget(m_view, 1);
     layout->addLayout(strip);
 
+    m_reload.setSingleShot(true);
+    m_reload.setInterval(0);
+    connect(&m_reload, &QTimer::timeout, this, &NoticeWindow::reload);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_view, &QTextBrowser::anchorClicked, this, [](const QUrl &link) {
         const QString scheme = link.scheme().toLower();
@@ -90,7 +93,7 @@ void NoticeWindow::showNotice(const QString &html, NoticeFetcher &notices, QWidg
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
     NoticeImages *images = notices.fetchImages(window->imageSources(), window);
-    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reload);
+    connect(images, &NoticeImages::imageArrived, window, &NoticeWindow::reloadSoon);
 }
 
 QStringList NoticeWindow::imageSources() const
@@ -109,7 +112,14 @@ QStringList NoticeWindow::imageSources() const
 
 void NoticeWindow::reload()
 {
+    m_reload.stop();
     m_view->setHtml(m_html);
+}
+
+void NoticeWindow::reloadSoon()
+{
+    if (!m_reload.isActive())
+        m_reload.start();
 }
 
 } // namespace zembrax

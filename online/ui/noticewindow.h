@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 class QPushButton;
 class QTextBrowser;
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] QStringList imageSources() const;
     // Lays the page out again with the pictures there are by now.
     void reload();
+    // Lays the page out again once the pictures arriving at this turn of the event loop are
+    // there: a page of many pictures takes long to lay out.
+    void reloadSoon();
 
     [[nodiscard]] QTextBrowser *view() const { return m_view; }
     [[nodiscard]] QPushButton *okButton() const { return m_ok; }
@@ -38,6 +42,7 @@ private:
     QString m_html;
     QTextBrowser *m_view;
     QPushButton *m_ok;
+    QTimer m_reload;
 };
 
 } // namespace zembrax

@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("hints") << MakerRequest::Hints << "Zembrax Hinter" << qint64(64 * 1024);
         QTest::newRow("phrase") << MakerRequest::Phrase << "Zembrax Hinter" << qint64(64 * 1024);
         QTest::newRow("notice") << MakerRequest::Notice << "Zembrax INFO" << 8 * kMiB;
-        QTest::newRow("notice picture") << MakerRequest::NoticePicture << component << 64 * kMiB;
+        QTest::newRow("notice picture") << MakerRequest::NoticePicture << component << 2 * kMiB;
         QTest::newRow("update list") << MakerRequest::UpdateList << "Zembrax Update" << kMiB;
         QTest::newRow("updater's list") << MakerRequest::UpdaterList << component << kMiB;
         QTest::newRow("update file") << MakerRequest::UpdateFile << component << 64 * kMiB;

@@ -8,11 +8,15 @@
 #include "programconfig.h"
 #include "ircpeer.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QRegularExpression>
+
+#include <memory>
+#include <vector>
 
 using namespace zembrax;
 using zembrax::testing::ChatServerProcess;
@@ -153,6 +157,55 @@ private slots:
         op.send("NICK zop2b");
         QTRY_VERIFY(room.room.members().contains(QStringLiteral("zop2b")));
         QCOMPARE(room.log.filter(QStringLiteral("zop2b")).size(), 0);
+    }
+
+    // Members leave from anywhere in the list and in every way: the others keep their order, a
+    // new nickname and one who comes back stand last, and of a nickname standing twice (the
+    // user's old own one, taken by someone) the earlier entry goes.
+    void theMemberListKeepsItsOrder()
+    {
+        Peer op(m_server);
+        QVERIFY(op.logIn("zord", true));
+        QVERIFY(op.joinChannel());
+        Room room(m_server.port(), QStringLiteral("zlist"), QStringLiteral("zlist_"));
+        QVERIFY(room.inChannel());
+        const QStringList first = room.room.members(); // in the order of the server's reply
+        QCOMPARE(QSet<QString>(first.cbegin(), first.cend()), QSet<QString>({"zlist", "zord"}));
+
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (const char *nick : {"zka", "zkb", "zkc", "zkd", "zke"}) {
+            peers.push_back(std::make_unique<Peer>(m_server));
+            QVERIFY(peers.back()->logIn(nick));
+            QVERIFY(peers.back()->joinChannel());
+            QTRY_COMPARE(room.room.members().last(), QString::fromLatin1(nick));
+        }
+        QCOMPARE(room.room.members(), first + QStringList({"zka", "zkb", "zkc", "zkd", "zke"}));
+        peers[1]->send("PART #zembrax :pa");
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zka", "zkc", "zkd", "zke"}));
+        peers[2]->send("NICK zkc2");
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zka", "zkd", "zke", "zkc2"}));
+        peers[0]->send("QUIT :pa");
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zkd", "zke", "zkc2"}));
+        op.send("KICK #zembrax zke :out");
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zkd", "zkc2"}));
+        QVERIFY(peers[1]->joinChannel());
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zkd", "zkc2", "zkb"}));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 4"));
+
+        QVERIFY(room.room.submit(QStringLiteral("/nick zlist2")));
+        QVERIFY(room.shows(systemText("Zmieniłeś nick na <FONT COLOR=#00E8C5>zlist2</FONT>")));
+        QCOMPARE(room.room.members(), first + QStringList({"zkd", "zkc2", "zkb"}));
+        Peer taker(m_server);
+        QVERIFY(taker.logIn("zlist"));
+        QVERIFY(taker.joinChannel());
+        QTRY_COMPARE(room.room.members(), first + QStringList({"zkd", "zkc2", "zkb", "zlist"}));
+        taker.send("PART #zembrax");
+        QStringList rest = first;
+        rest.removeOne(QStringLiteral("zlist"));
+        QTRY_COMPARE(room.room.members(), rest + QStringList({"zkd", "zkc2", "zkb", "zlist"}));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 4"));
+        QCOMPARE(room.room.completed(QStringLiteral("zli")),
+                 std::optional<QString>(QStringLiteral("zlist ")));
     }
 
     // Talk both ways: the user's name highlights a message only in its exact case; text from the

@@ -70,6 +70,7 @@ LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back({host, request.target, request.get_header_value("User-Agent")});
+            m_mostAtOnce = std::max(m_mostAtOnce, ++m_answering);
             if (const auto it = m_pages.find(host + (target ? target->path : std::string()));
                 it != m_pages.end())
                 page = it->second;
@@ -79,6 +80,8 @@ LoopbackSite::LoopbackSite() : m_server(std::make_unique<httplib::Server>())
         std::this_thread::sleep_for(page.delay);
         response.status = page.status;
         serve(page, response);
+        std::lock_guard lock(m_mutex);
+        --m_answering;
     });
     // Clients keep connections open; a short keep-alive lets the server stop promptly.
     m_server->set_keep_alive_timeout(1);
@@ -126,10 +129,17 @@ std::vector<RecordedRequest> LoopbackSite::requests() const
     return m_requests;
 }
 
+int LoopbackSite::mostAtOnce() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_mostAtOnce;
+}
+
 void LoopbackSite::clearRequests()
 {
     std::lock_guard lock(m_mutex);
     m_requests.clear();
+    m_mostAtOnce = m_answering;
 }
 
 } // namespace zembrax::testing

@@ -62,6 +62,9 @@ public:
     // which goes first. Hosts without a page answer 404 with a short body.
     void setPage(const std::string &host, SitePage page);
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
+    // The most requests that were being answered at one time (from arrival until the page's
+    // delay is over and its answer is under way) since the start or the last clearRequests().
+    [[nodiscard]] int mostAtOnce() const;
     void clearRequests();
 
 private:
@@ -71,6 +74,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, SitePage> m_pages;
     std::vector<RecordedRequest> m_requests;
+    int m_answering = 0;
+    int m_mostAtOnce = 0;
 };
 
 } // namespace zembrax::testing

@@ -1,6 +1,7 @@
 // The "Rozmowa" page of the main window against a real ngircd, driven as a person would: the
-// question when the chat is off, the log, the input with Enter and Tab, the counter in the menu
-// bar, and the chat service box of the settings.
+// question when the chat is off, the log and how many lines it keeps, the input with Enter and
+// Tab, the counter in the menu bar, and the chat service box of the settings. Every server text
+// shows as sent; the nicknames that ngircd refuses come from a small server of the test's own.
 #include "chatroompage.h"
 #include "ircpeer.h"
 #include "programconfig.h"
@@ -12,9 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -56,6 +61,38 @@ void answer(const QString &button)
 QString counter(WindowFixture &fixture)
 {
     return fixture.window().findChild<QLabel *>(QStringLiteral("usersOnline"))->text().trimmed();
+}
+
+// The lines the log shows, as plain text.
+QStringList shownLines(const QTextBrowser *log)
+{
+    QStringList lines;
+    for (QTextBlock block = log->document()->firstBlock(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+// Whether the log shows a system line of this text, after its time and mark.
+bool showsSystemLine(const QTextBrowser *log, const QString &text)
+{
+    const QString ending = QStringLiteral(" -!- ") + text;
+    const QStringList lines = shownLines(log);
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const QString &line) { return line.endsWith(ending); });
+}
+
+// The chat page, brought to the front.
+ChatRoomPage *chatPage(WindowFixture &fixture)
+{
+    auto *page = fixture.part<ChatRoomPage>("chatPage");
+    fixture.part<QTabWidget>("mainPages")->setCurrentWidget(page);
+    return page;
+}
+
+void typeLine(QLineEdit *input, const QString &text)
+{
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Return);
 }
 
 } // namespace
@@ -197,6 +234,149 @@ private slots:
         QTest::mouseClick(service, Qt::LeftButton, {}, QPoint(6, service->height() / 2));
         QVERIFY(peer.waitFor(QStringLiteral(":zlate!~zembrax@127.0.0.1 JOIN")));
         QTest::mouseClick(settings->closeButton(), Qt::LeftButton);
+    }
+
+    // The log keeps the latest 5000 lines: the opening while there are 5000, then the oldest go
+    // one by one as more come.
+    void theLogKeepsTheLatest5000Lines()
+    {
+        // Nothing listens there, so that only the user's commands add lines.
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(freeLoopbackPort(), "zlines", true), {}});
+        QVERIFY(fixture.show());
+        ChatRoomPage *page = chatPage(fixture);
+        QTextBrowser *log = page->log();
+        QLineEdit *input = page->input();
+        QTest::mouseClick(input, Qt::LeftButton);
+        QCOMPARE(shownLines(log).size(), 1);
+        typeLine(input, QStringLiteral("/help"));
+        QCOMPARE(shownLines(log).size(), 10);
+        for (int n = 10; n < 5000; ++n)
+            typeLine(input, QStringLiteral("/names"));
+        QStringList lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....")));
+        QVERIFY(lines.last().contains(QStringLiteral(" -!- Użytkownicy na kanale : ")));
+
+        typeLine(input, QStringLiteral("/names"));
+        lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d -!- $"))
+                     .match(lines.first())
+                     .hasMatch(),
+                 qPrintable(lines.first()));
+        typeLine(input, QStringLiteral("/names"));
+        lines = shownLines(log);
+        QCOMPARE(lines.size(), 5000);
+        QVERIFY2(lines.first().endsWith(QStringLiteral(" -!- ") + QString(60, u'-')),
+                 qPrintable(lines.first()));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral(" -!- Dostępne komendy : ")));
+        QTRY_COMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+    }
+
+    // Topics, part, quit and kick reasons and the server's error text of a real server, all
+    // holding markup: the log shows what the server sent as text, and no reason at all.
+    void serverTextsShowAsTheyCame()
+    {
+        IrcPeer op(m_server);
+        QVERIFY(op.logIn("zplainop", true));
+        QVERIFY(op.joinChannel());
+        op.send("TOPIC #zembrax :<b>temat</b> & <i>x</i>");
+        QVERIFY(op.waitFor(QStringLiteral("TOPIC #zembrax :<b>temat</b>")));
+        WindowFixture fixture({{"alpha"}, {}, chatConfig(m_server.port(), "zplain", true), {}});
+        QVERIFY(fixture.show());
+        QTextBrowser *log = chatPage(fixture)->log();
+        QTRY_VERIFY(
+            showsSystemLine(log, QStringLiteral("Aktualny temat to \"<b>temat</b> & <i>x</i>\"")));
+        op.send("TOPIC #zembrax :a<b & c>d &amp; <br>");
+        QTRY_VERIFY(
+            showsSystemLine(log, QStringLiteral("Aktualny temat to \"a<b & c>d &amp; <br>\"")));
+
+        IrcPeer rude(m_server);
+        QVERIFY(rude.logIn("zrude"));
+        QVERIFY(rude.joinChannel());
+        rude.send("PART #zembrax :<b>papa</b> & <i>x</i>");
+        QTRY_VERIFY(showsSystemLine(log, QStringLiteral("zrude opuścił nasz czat")));
+        QVERIFY(rude.joinChannel());
+        op.send("KICK #zembrax zrude :<u>wynocha</u> &amp;");
+        QTRY_VERIFY(showsSystemLine(log, QStringLiteral("zrude został wyrzucony z czata")));
+        QVERIFY(rude.joinChannel());
+        rude.send("QUIT :<i>zegnam</i> & <b>");
+        QTRY_COMPARE(counter(fixture), QStringLiteral("Użytkowników na czacie : 1"));
+        op.send("KICK #zembrax zplain :<b>siooo</b>");
+        QTRY_VERIFY(showsSystemLine(
+            log, QStringLiteral("Zostałeś wyproszony z kanały rozmów przez zplainop . Możesz wejść "
+                                "tam ponownie, lecz uważaj na to, co mówisz.")));
+        op.send("KILL zplain :<b>kill</b> & <i>x</i>");
+        QTRY_VERIFY(showsSystemLine(
+            log, QStringLiteral("Błąd : KILLed by zplainop: <b>kill</b> & <i>x</i>")));
+        for (const char *reason : {"papa", "wynocha", "zegnam", "siooo"})
+            QVERIFY2(!log->toPlainText().contains(QLatin1String(reason)), reason);
+        op.send("TOPIC #zembrax :Czat programu Zembrax");
+        QVERIFY(op.waitFor(QStringLiteral("TOPIC #zembrax :Czat programu Zembrax")));
+    }
+
+    // Nicknames that the real server would refuse, from a server of the test's own: in every line
+    // that names someone, they show as the server sent them.
+    void nicknamesShowAsTheyCame()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        WindowFixture fixture(
+            {{"alpha"}, {}, chatConfig(listener.serverPort(), "z<me>&", true), {}});
+        QVERIFY(fixture.show());
+        ChatRoomPage *page = chatPage(fixture);
+        QTextBrowser *log = page->log();
+        QVERIFY(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
+        QTcpSocket *server = listener.nextPendingConnection();
+        // What the program sent before the socket was taken is waiting in it.
+        QByteArray heard = server->readAll();
+        connect(server, &QTcpSocket::readyRead, server, [&] { heard += server->readAll(); });
+        QTRY_VERIFY(heard.contains("USER zembrax"));
+        QVERIFY(heard.startsWith("NICK z<me>&\r\n"));
+        server->write(":srv 001 z<me>& :Witaj\r\n:srv 376 z<me>& :Koniec\r\n");
+        QTRY_VERIFY(heard.contains("JOIN #zembrax\r\n"));
+        server->write(":z<me>&!u@h JOIN #zembrax\r\n"
+                      ":srv 353 z<me>& = #zembrax :z<me>& @<b>op</b> +a&amp;b\r\n"
+                      ":srv 366 z<me>& #zembrax :Koniec\r\n"
+                      ":<i>j</i>!u@h JOIN #zembrax\r\n"
+                      ":<i>j</i>!u@h NICK :<u>k</u>\r\n"
+                      ":<u>k</u>!u@h PRIVMSG #zembrax :hej z<me>& <b>!</b>\r\n"
+                      ":<s>s</s>!u@h PRIVMSG #zembrax :zwykła\r\n"
+                      ":<u>k</u>!u@h PART #zembrax :<b>pa</b>\r\n"
+                      ":a&amp;b!u@h QUIT :<i>q</i>\r\n"
+                      ":<b>op</b>!u@h KICK #zembrax x<y :<u>out</u>\r\n"
+                      ":<b>op</b>!u@h KICK #zembrax z<me>& :sio\r\n"
+                      ":srv 433 z<me>& z<me>&_ :Nickname is already in use\r\n"
+                      ":z<me>&!u@h NICK :z<me>&2\r\n"
+                      "ERROR :<b>bye</b> & x\r\n");
+        QTRY_VERIFY(showsSystemLine(log, QStringLiteral("Błąd : <b>bye</b> & x")));
+        const QStringList shown = {
+            QStringLiteral(
+                "Użytkownicy na kanale : [ z<me>& ][ <b>op</b> ][ a&amp;b ], w sumie : 2"),
+            QStringLiteral("<i>j</i> wszedł na czat"),
+            QStringLiteral("Użytkownik <i>j</i> zmienił nick na <u>k</u>"),
+            QStringLiteral("<u>k</u> opuścił nasz czat"),
+            QStringLiteral("a&amp;b opuścił nasz czat"),
+            QStringLiteral("x<y został wyrzucony z czata"),
+            QStringLiteral("Zostałeś wyproszony z kanały rozmów przez <b>op</b> . Możesz wejść tam "
+                           "ponownie, lecz uważaj na to, co mówisz."),
+            QStringLiteral("z<me>&_ - jest już taki nick. Proszę wybrać inny."),
+            QStringLiteral("Zmieniłeś nick na z<me>&2"),
+        };
+        for (const QString &line : shown)
+            QVERIFY2(showsSystemLine(log, line), qPrintable(line));
+        const QStringList lines = shownLines(log);
+        for (const QString &talk : {QStringLiteral(" <<u>k</u>> hej z<me>& <b>!</b>"),
+                                    QStringLiteral(" <<s>s</s>> zwykła")}) {
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                 [&](const QString &line) { return line.endsWith(talk); }),
+                     qPrintable(talk));
+        }
+        QCOMPARE(counter(fixture), QStringLiteral("Użytkowników on - line : 1"));
+        QTest::mouseClick(page->input(), Qt::LeftButton);
+        typeLine(page->input(), QStringLiteral("/names"));
+        QVERIFY(shownLines(log).last().endsWith(
+            QStringLiteral(" -!- Użytkownicy na kanale : [ z<me>& ][ <b>op</b> ], w sumie : 1")));
     }
 
 private:

@@ -1,6 +1,7 @@
 // The online services as the user meets them in the main window, against the real stand-in: the
-// hint panel while typing, the phrases a search sends, the notice window with its pictures, and
-// the RSS menu with what its items do.
+// hint panel while typing, the phrases a search sends, the notice window with its pictures (a
+// flood of them from a loopback site that counts the requests), and the RSS menu with what its
+// items do.
 #include "feedfetcher.h"
 #include "hintpanel.h"
 #include "hintservice.h"
@@ -15,14 +16,17 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -338,6 +342,87 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!shownNotice());
         QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    // A notice of 5000 pictures of 50 addresses: the web site is asked for the first 32 of them,
+    // each once, four at a time and as the HTTP component, and each shows once it has come.
+    void aNoticeOfThousandsOfPictures()
+    {
+        QByteArray page = "<p>Obrazki</p>\r\n<p>";
+        for (int n = 0; n < 5000; ++n)
+            page += "<img src=\"media/w" + QByteArray::number(n % 50) + ".png\">";
+        QVERIFY(writeFile(serverFile("htmlinfo.nfo"), page + "</p>\r\n"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer png;
+        QVERIFY(png.open(QIODevice::WriteOnly) && picture.save(&png, "PNG"));
+        LoopbackSite &site = loopbackSite();
+        site.setPage("127.0.0.1",
+                     {png.data().toStdString(), "image/png", 200, std::chrono::milliseconds(100)});
+        site.clearRequests();
+        auto fixture = makeWindow(
+            "[Serwer]\r\nStrona=http://127.0.0.1:" + QByteArray::number(site.port()) + "/zbx/\r\n",
+            false);
+        QVERIFY(fixture->show());
+        NoticeWindow *notice = nullptr;
+        QVERIFY(QTest::qWaitFor([&notice] { return (notice = shownNotice()) != nullptr; }, 5000));
+        QCOMPARE(notice->imageSources().size(), 5000);
+
+        QStringList names;
+        QStringList targets;
+        for (int n = 0; n < 32; ++n) {
+            names.append(QStringLiteral("w%1.png").arg(n));
+            targets.append(QStringLiteral("/zbx/media/w%1.png").arg(n));
+        }
+        names.sort();
+        targets.sort();
+        const QDir media(fixture->folder().path() + QStringLiteral("/media"));
+        const auto arrived = [&media] {
+            return media.entryList({QStringLiteral("w*.png")}, QDir::Files, QDir::Name);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(arrived(), names, 20000);
+        const auto shown = [notice](int n) {
+            const QVariant image = notice->view()->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("media/w%1.png").arg(n)));
+            return image.value<QImage>().width() == 4;
+        };
+        QTRY_VERIFY(shown(0) && shown(31));
+        QVERIFY(!shown(32));
+        QTest::qWait(300);
+        QStringList asked;
+        for (const RecordedRequest &request : site.requests()) {
+            QCOMPARE(request.host, std::string("127.0.0.1"));
+            QCOMPARE(QString::fromStdString(request.userAgent), QStringLiteral("UtilMind HTTPGet"));
+            asked.append(QString::fromStdString(request.target));
+        }
+        asked.sort();
+        QCOMPARE(asked, targets);
+        QCOMPARE(site.mostAtOnce(), 4);
+
+        QTest::mouseClick(notice->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shownNotice());
+        QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    // Pictures that arrive at one turn of the event loop lay the page out once: a page of many
+    // pictures takes long to lay out.
+    void picturesArrivingTogetherLayThePageOutOnce()
+    {
+        QTemporaryDir folder;
+        NoticeWindow notice(QStringLiteral("<p><img src=\"media/a.png\"><img src=\"media/b.png\">"
+                                           "<img src=\"media/c.png\"></p>"),
+                            folder.path());
+        QSignalSpy laidOut(notice.view(), &QTextBrowser::textChanged);
+        notice.reloadSoon();
+        notice.reloadSoon();
+        notice.reloadSoon();
+        QCOMPARE(laidOut.size(), 0);
+        QTRY_VERIFY(laidOut.size() > 0);
+        const qsizetype once = laidOut.size();
+        QTest::qWait(50);
+        QCOMPARE(laidOut.size(), once);
+        notice.reload();
+        QCOMPARE(laidOut.size(), 2 * once);
     }
 
     void aNoticeThatCannotBeFetched()
