@@ -47,6 +47,10 @@ HttpOptions makerRequest(MakerRequest request)
         options.maxBytes = kUpdateListMaxBytes;
         break;
     case MakerRequest::UpdateFile:
+        // A file of the update may take far longer to arrive than a page on a slow link: it
+        // fails only once nothing has come for the whole time-out.
+        options.deadline = Deadline::Silence;
+        break;
     case MakerRequest::TrackerList:
         break;
     }

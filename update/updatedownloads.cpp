@@ -15,15 +15,6 @@ namespace {
 // Where downloads wait for their check, away from the update folder that "apply" empties.
 const QString kStagingFolder = QStringLiteral("update.download");
 
-// A file of the update may take far longer to arrive than a page on a slow link: it fails only
-// once nothing has come for the whole time-out.
-HttpOptions updateFileRequest()
-{
-    HttpOptions options = makerRequest(MakerRequest::UpdateFile);
-    options.deadline = Deadline::Silence;
-    return options;
-}
-
 // Exactly the listed file: its size, its MD5 digest and, where the list gives one, its SHA-256.
 bool isListedFile(const QString &path, const UpdateSection &file)
 {
@@ -35,9 +26,9 @@ bool isListedFile(const QString &path, const UpdateSection &file)
 
 UpdateDownloads::UpdateDownloads(QNetworkAccessManager &network, ProgramFolder folder,
                                  QObject *parent)
-    : QObject(parent),
-      m_folder(std::move(folder)), m_downloads{new FileDownload(network, updateFileRequest(), this),
-                                               new FileDownload(network, updateFileRequest(), this)}
+    : QObject(parent), m_folder(std::move(folder)),
+      m_downloads{new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this),
+                  new FileDownload(network, makerRequest(MakerRequest::UpdateFile), this)}
 {
     for (FileDownload *download : m_downloads) {
         connect(download, &FileDownload::progress, this, &UpdateDownloads::onProgress);

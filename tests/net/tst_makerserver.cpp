@@ -84,15 +84,24 @@ private slots:
         QTest::addColumn<MakerRequest>("request");
         QTest::addColumn<QString>("agent");
         QTest::addColumn<qint64>("limit");
+        QTest::addColumn<Deadline>("deadline");
         const QString component = QStringLiteral("UtilMind HTTPGet");
-        QTest::newRow("hints") << MakerRequest::Hints << "Zembrax Hinter" << qint64(64 * 1024);
-        QTest::newRow("phrase") << MakerRequest::Phrase << "Zembrax Hinter" << qint64(64 * 1024);
-        QTest::newRow("notice") << MakerRequest::Notice << "Zembrax INFO" << 8 * kMiB;
-        QTest::newRow("notice picture") << MakerRequest::NoticePicture << component << 2 * kMiB;
-        QTest::newRow("update list") << MakerRequest::UpdateList << "Zembrax Update" << kMiB;
-        QTest::newRow("updater's list") << MakerRequest::UpdaterList << component << kMiB;
-        QTest::newRow("update file") << MakerRequest::UpdateFile << component << 64 * kMiB;
-        QTest::newRow("tracker list") << MakerRequest::TrackerList << component << 64 * kMiB;
+        QTest::newRow("hints") << MakerRequest::Hints << "Zembrax Hinter" << qint64(64 * 1024)
+                               << Deadline::WholeRequest;
+        QTest::newRow("phrase") << MakerRequest::Phrase << "Zembrax Hinter" << qint64(64 * 1024)
+                                << Deadline::WholeRequest;
+        QTest::newRow("notice") << MakerRequest::Notice << "Zembrax INFO" << 8 * kMiB
+                                << Deadline::WholeRequest;
+        QTest::newRow("notice picture")
+            << MakerRequest::NoticePicture << component << 2 * kMiB << Deadline::WholeRequest;
+        QTest::newRow("update list")
+            << MakerRequest::UpdateList << "Zembrax Update" << kMiB << Deadline::WholeRequest;
+        QTest::newRow("updater's list")
+            << MakerRequest::UpdaterList << component << kMiB << Deadline::WholeRequest;
+        QTest::newRow("update file")
+            << MakerRequest::UpdateFile << component << 64 * kMiB << Deadline::Silence;
+        QTest::newRow("tracker list")
+            << MakerRequest::TrackerList << component << 64 * kMiB << Deadline::WholeRequest;
     }
     // Each kind announces its asker on the wire, and an error page of the server is never its
     // answer.
@@ -101,9 +110,10 @@ private slots:
         QFETCH(MakerRequest, request);
         QFETCH(QString, agent);
         QFETCH(qint64, limit);
+        QFETCH(Deadline, deadline);
         const HttpOptions options = makerRequest(request);
         QCOMPARE(options.maxBytes, limit);
-        QCOMPARE(options.deadline, Deadline::WholeRequest);
+        QCOMPARE(options.deadline, deadline);
 
         m_site.clearRequests();
         HttpGetter getter(*m_network, QStringLiteral("maker"), options);
