@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,8 +34,9 @@ const QString kEnglishCancel = QStringLiteral("Cancel");
 
 bool polishCatalogueInstalled()
 {
-    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' +
-                         qtTranslationFile(LanguageTexts::kBuiltinLanguage));
+    return QFileInfo(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' +
+                     qtTranslationFile(LanguageTexts::kBuiltinLanguage))
+        .isFile();
 }
 
 template <typename Dialog> Dialog *shownModal()
