@@ -11,14 +11,26 @@ namespace zembrax {
 namespace {
 
 constexpr int kAnimationFrameCount = 8;
+// The sizes desktops ask of an icon, and twice those of the small ones for a screen that scales
+// by 2 (a tray or a title bar of 22 pixels there wants 44).
+constexpr int kTileSizes[] = {16, 22, 24, 32, 44, 48, 64, 96, 128};
 const QColor kTileTop(74, 128, 214);
 const QColor kTileBottom(28, 72, 150);
 
-// The tile with the glass; activeDot >= 0 lights one of eight dots around the lens.
-QPixmap drawTile(int size, int activeDot)
+// An empty picture of size device-independent pixels, with ratio times as many device pixels;
+// a painter on it draws in the device-independent ones.
+QPixmap blankPicture(QSize size, qreal ratio)
 {
-    QPixmap pixmap(size, size);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// The tile with the glass; activeDot >= 0 lights one of eight dots around the lens.
+QPixmap drawTile(int size, qreal ratio, int activeDot)
+{
+    QPixmap pixmap = blankPicture(QSize(size, size), ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
@@ -55,8 +67,8 @@ QPixmap drawTile(int size, int activeDot)
 QIcon tileIcon(int activeDot)
 {
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(drawTile(size, activeDot));
+    for (const int size : kTileSizes)
+        icon.addPixmap(drawTile(size, 1, activeDot));
     return icon;
 }
 
@@ -78,6 +90,7 @@ QList<QIcon> searchAnimationFrames()
 QIcon closeMarkIcon()
 {
     QIcon icon;
+    // Its size on the tab, and twice that.
     for (const int size : {9, 18}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
@@ -92,20 +105,20 @@ QIcon closeMarkIcon()
     return icon;
 }
 
-QPixmap logoPixmap(int height)
+QPixmap logoPixmap(int height, qreal devicePixelRatio)
 {
-    return drawTile(height, -1);
+    return drawTile(height, devicePixelRatio, -1);
 }
 
-QPixmap wizardPicture(QSize size)
+QPixmap wizardPicture(QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = blankPicture(size, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, size.height());
     band.setColorAt(0, kTileTop);
     band.setColorAt(1, kTileBottom);
-    p.fillRect(pixmap.rect(), band);
+    p.fillRect(QRect(QPoint(), size), band);
     // Faint rings behind the logo, as of a search spreading out.
     const QPointF centre(size.width() / 2.0, size.width() * 0.6);
     p.setBrush(Qt::NoBrush);
@@ -115,7 +128,8 @@ QPixmap wizardPicture(QSize size)
         p.drawEllipse(centre, radius, radius);
     }
     const int logo = size.width() / 2;
-    p.drawPixmap(QPointF(centre.x() - logo / 2.0, centre.y() - logo / 2.0), drawTile(logo, -1));
+    p.drawPixmap(QPointF(centre.x() - logo / 2.0, centre.y() - logo / 2.0),
+                 drawTile(logo, devicePixelRatio, -1));
     return pixmap;
 }
 

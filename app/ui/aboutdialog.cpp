@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(zembrax::text(Text::menu_about));
 
     auto *logo = new QLabel(this);
-    logo->setPixmap(logoPixmap(64));
+    logo->setPixmap(logoPixmap(64, logo->devicePixelRatio()));
     auto *name = new QLabel(kProgramName, this);
     QFont nameFont = name->font();
     nameFont.setPointSize(nameFont.pointSize() + 8);

@@ -12,6 +12,7 @@
 #include "processlock.h"
 #include "program.h"
 #include "programfont.h"
+#include "qttranslations.h"
 #include "sharedtexts.h"
 #include "shippedfiles.h"
 #include "singleinstance.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(kProgramVersion);
     QApplication::setFont(programFont());
     QApplication::setStyle(new HintStyle);
+    QtTranslations qtTranslations;
 
     Program program(ProgramFolder::choose(programFolderArgument(QApplication::arguments())));
 

@@ -15,15 +15,19 @@ namespace {
 
 constexpr QSize kSplashSize(388, 185);
 
+// The splash shows on the primary screen; drawn at its device pixel ratio, it is sharp there.
 QPixmap splashPicture()
 {
-    QPixmap picture(kSplashSize);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    QPixmap picture(kSplashSize * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(200, 200, 200));
-    p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
-    const QPixmap logo = logoPixmap(72);
+    p.drawRect(QRect(QPoint(), kSplashSize).adjusted(0, 0, -1, -1));
+    const QPixmap logo = logoPixmap(72, ratio);
     p.drawPixmap(32, 40, logo);
     QFont title = QGuiApplication::font();
     title.setPointSize(26);

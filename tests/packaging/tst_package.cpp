@@ -4,6 +4,7 @@
 #include "serverprocesses.h"
 
 #include <QDirIterator>
+#include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +138,33 @@ private slots:
              {"Exec=zembrax %f\n", "MimeType=application/x-bittorrent;\n",
               "Categories=Network;FileTransfer;P2P;\n", "Icon=zembrax\n", "GenericName[pl]="})
             QVERIFY2(text.contains(line), line);
+    }
+
+    // Qt's own dialogs speak Polish where Qt's translations are installed.
+    void packageRecommendsQtsTranslations()
+    {
+        const Run fields = run(QStringLiteral("dpkg-deb"),
+                               {QStringLiteral("-f"), m_package, QStringLiteral("Recommends")});
+        QCOMPARE(fields.exitCode, 0);
+        QVERIFY2(fields.out.contains("qt6-translations-l10n"), fields.out.constData());
+    }
+
+    // The icon also as a picture of every size desktops look for, each in its size's folder.
+    void packageHoldsTheIconAtEverySize()
+    {
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString path =
+                installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/zembrax.png").arg(size));
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            // The PNG signature, then the header chunk with the width and height.
+            const QByteArray head = file.read(24);
+            QVERIFY2(head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") &&
+                         head.mid(12, 4) == "IHDR",
+                     qPrintable(path));
+            QCOMPARE(qFromBigEndian<quint32>(head.constData() + 16), quint32(size));
+            QCOMPARE(qFromBigEndian<quint32>(head.constData() + 20), quint32(size));
+        }
     }
 
     // The installed zembrax-cli makes the user's data folder, brings the plug-ins there and

@@ -2,6 +2,7 @@
 #include "fileio.h"
 #include "inifile.h"
 #include "languagetexts.h"
+#include "qttranslation.h"
 #include "textcodec.h"
 
 #include <QDir>
@@ -144,6 +145,15 @@ private slots:
                                                 QStringLiteral("english"));
         QCOMPARE(text(Text::btn_find), QStringLiteral("Search"));
         LanguageTexts::instance().applyLanguage(QString(), LanguageTexts::kBuiltinLanguage);
+    }
+
+    // Qt's dialogs speak Polish with the built-in texts and keep their English for every file.
+    void builtInLanguageTakesQtsPolishAndLanguageFilesItsEnglish()
+    {
+        QCOMPARE(qtTranslationFile(LanguageTexts::kBuiltinLanguage),
+                 QStringLiteral("qtbase_pl.qm"));
+        for (const char *name : {"english", "deutsch", "Polski", "polski.lng", ""})
+            QVERIFY2(qtTranslationFile(QLatin1String(name)).isEmpty(), name);
     }
 };
 

@@ -92,7 +92,7 @@ QWidget *WizardPages::welcomePage()
     page->setBackgroundRole(QPalette::Base);
     page->setAutoFillBackground(true);
     auto *picture = new QLabel(page);
-    picture->setPixmap(wizardPicture(kWelcomePicture));
+    picture->setPixmap(wizardPicture(kWelcomePicture, picture->devicePixelRatio()));
     picture->setAlignment(Qt::AlignTop);
     picture->setFixedWidth(kWelcomePicture.width());
     picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);

@@ -3,6 +3,9 @@
 // progress and the tracker directory, against the same loopback sites as the tests, and the
 // torrent details window with live counts from a real opentracker. Run under a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
+// On a screen that scales (QT_SCALE_FACTOR=2, on an X screen twice the size) it takes only the
+// main window with "O programie" over it, at the screen's pixels.
+#include "aboutdialog.h"
 #include "alternativetrackerswindow.h"
 #include "bencodetext.h"
 #include "chatroom.h"
@@ -18,6 +21,7 @@
 #include "noticefetcher.h"
 #include "noticewindow.h"
 #include "programfont.h"
+#include "qttranslations.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "searchbox.h"
@@ -535,17 +539,32 @@ void takeUpdater(WindowFixture &fixture)
     box->done(QMessageBox::Ok);
 }
 
+// The main window after the searches with "O programie" over it, on a screen that scales by 2.
+void takeScaledWindow(WindowFixture &fixture)
+{
+    chooseMenuItem(fixture, text(Text::menu_about));
+    AboutDialog *about = fixture.window().findChild<AboutDialog *>();
+    if (!about || !QTest::qWaitForWindowExposed(about))
+        qFatal("the about window was not shown");
+    const QRect window = fixture.window().frameGeometry();
+    about->move(window.right() - about->width() - 60, window.top() + 380);
+    saveScreen(QStringLiteral("main-window-scale2.png"), around(&fixture.window()));
+    about->close();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setFont(programFont());
+    QtTranslations qtTranslations;
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_folder);
     setStandardPages();
+    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
 
-    {
+    if (!scaled) {
         SplashWindow splash;
         splash.show();
         if (!QTest::qWaitForWindowExposed(&splash))
@@ -583,6 +602,10 @@ int main(int argc, char *argv[])
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
     view->selectRow(2);
+    if (scaled) {
+        takeScaledWindow(fixture);
+        return 0;
+    }
     saveScreen(QStringLiteral("main-window.png"), around(&window));
 
     const int hovered =
