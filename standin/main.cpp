@@ -1,6 +1,7 @@
 // zembrax-standin: the search sites and the maker's server of Zembrax, on loopback, for tests
 // and the demo. Point the program's http_proxy at it.
 #include "metainfobuilder.h"
+#include "sites/sitekit.h"
 #include "standinserver.h"
 
 #include <pthread.h>
@@ -71,17 +72,23 @@ int usage(std::string_view problem)
               << "usage: zembrax-standin --port N --data FOLDER [--tracker URL]\n"
                  "                       [--slow HOST=MILLISECONDS]... [--fail HOST]... [--empty "
                  "HOST]...\n"
-                 "       zembrax-standin --whitelist FILE\n";
+                 "       zembrax-standin [--whitelist FILE] [--swarms FILE]\n";
     return 2;
 }
 
-// The info-hashes of the whole catalogue, one a line: the local tracker serves only those.
-int writeWhitelist(const std::string &path)
+// The local tracker's lists of the catalogue, one entry a line: the white list (the info-hash;
+// the tracker serves only those) and, withCounts, the swarms ("HASH SEEDERS LEECHERS", the counts
+// the sites show, "-" where they show none), which the demo announces to it.
+int writeTrackerList(const std::string &path, bool withCounts)
 {
     std::ofstream out(path);
     const Catalogue catalogue;
-    for (const CatalogueEntry &entry : catalogue.entries())
-        out << infoHashOf(entry) << '\n';
+    for (const CatalogueEntry &entry : catalogue.entries()) {
+        out << infoHashOf(entry);
+        if (withCounts)
+            out << ' ' << countText(entry.seeders) << ' ' << countText(entry.leechers);
+        out << '\n';
+    }
     out.close();
     if (!out) {
         std::cerr << "zembrax-standin: cannot write " << path << "\n";
@@ -97,6 +104,7 @@ int main(int argc, char *argv[])
     StandinOptions options;
     bool portGiven = false;
     std::string whitelist;
+    std::string swarms;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc)
@@ -111,6 +119,8 @@ int main(int argc, char *argv[])
             portGiven = true;
         } else if (option == "--whitelist") {
             whitelist = value;
+        } else if (option == "--swarms") {
+            swarms = value;
         } else if (option == "--data") {
             options.dataFolder = value;
         } else if (option == "--tracker") {
@@ -129,8 +139,10 @@ int main(int argc, char *argv[])
             return usage("unknown option " + std::string(option));
         }
     }
-    if (!whitelist.empty())
-        return writeWhitelist(whitelist);
+    if (!whitelist.empty() || !swarms.empty()) {
+        const int written = whitelist.empty() ? 0 : writeTrackerList(whitelist, false);
+        return written != 0 || swarms.empty() ? written : writeTrackerList(swarms, true);
+    }
     if (!portGiven || options.dataFolder.empty())
         return usage("--port and --data are required");
     std::error_code error;

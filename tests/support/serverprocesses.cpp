@@ -22,6 +22,7 @@ namespace {
 
 const QString kStandin = QStringLiteral(ZEMBRAX_BIN_DIR "/zembrax-standin");
 const QString kConfigs = QStringLiteral(ZEMBRAX_SOURCE_DIR "/standin/servers/");
+const QString kOpentracker = QStringLiteral("/usr/bin/opentracker");
 constexpr int kStartMilliseconds = 10000;
 
 } // namespace
@@ -187,10 +188,20 @@ bool TrackerProcess::start(const QList<QByteArray> &infoHashes, bool catalogue)
     QFile::setPermissions(whitelist, readable);
 
     const quint16 port = freeLoopbackPort();
-    const QString config = m_dir.filePath(QStringLiteral("opentracker.conf"));
-    if (!writeConfig(QStringLiteral("opentracker.conf.in"), config, port))
+    if (!writeConfig(QStringLiteral("opentracker.conf.in"), configPath(), port))
         return false;
-    return launch(QStringLiteral("/usr/bin/opentracker"), {"-f", config}, port);
+    return launch(kOpentracker, {"-f", configPath()}, port);
+}
+
+bool TrackerProcess::restart()
+{
+    stop();
+    return launch(kOpentracker, {"-f", configPath()}, m_port);
+}
+
+QString TrackerProcess::configPath() const
+{
+    return m_dir.filePath(QStringLiteral("opentracker.conf"));
 }
 
 QString TrackerProcess::announceUrl() const

@@ -31,6 +31,7 @@ public:
     void stop();
     [[nodiscard]] bool isRunning() const { return m_process.state() == QProcess::Running; }
     [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
     [[nodiscard]] const QString &error() const { return m_error; }
     [[nodiscard]] QString folder() const { return m_dir.path(); }
 
@@ -87,10 +88,16 @@ public:
     // stand-in catalogue.
     bool start(const QList<QByteArray> &infoHashes = {}, bool catalogue = true);
     [[nodiscard]] QString announceUrl() const;
+    // Stops the tracker and starts it again on the same port with the same white list: it has
+    // forgotten every peer, as if they had all timed out.
+    bool restart();
 
     // Announces a seed of the torrent, so that the tracker counts it; false when the tracker
     // still refuses it after a while.
     [[nodiscard]] bool announceSeed(const QByteArray &infoHash, quint16 peerPort);
+
+private:
+    [[nodiscard]] QString configPath() const;
 };
 
 class ChatServerProcess final : public ServerProcess
