@@ -13,7 +13,7 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitInterrupted = 130;
 
 // Each command's synopsis, for its usage errors, its help and the program's list of commands.
-inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] PHRASE";
+inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] [--json] PHRASE";
 inline constexpr char kListUsage[] = "list FILE";
 inline constexpr char kShowUsage[] = "show FILE [--json]";
 inline constexpr char kCreateUsage[] =
