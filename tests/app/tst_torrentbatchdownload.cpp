@@ -4,7 +4,7 @@
 // the link history; at most four rows at a time as the server sees it; a stop in the middle, and
 // a folder that cannot be written. Whatever the end, the folder holds the saved files and nothing
 // else.
-#include "bencodetext.h"
+#include "downloadrows.h"
 #include "enginefolder.h"
 #include "enginelist.h"
 #include "loopbacksite.h"
@@ -25,27 +25,6 @@
 using namespace zembrax;
 using namespace zembrax::testing;
 using LinkHistory = TorrentBatchDownload::LinkHistory;
-
-namespace {
-
-ResultRecord row(const QString &name, const QString &torrentUrl, const QString &source = {},
-                 const QString &detailsUrl = {})
-{
-    ResultRecord record;
-    record[ResultRecord::Name] = name;
-    record[ResultRecord::Source] = source;
-    record[ResultRecord::DetailsURL] = detailsUrl;
-    record[ResultRecord::TorrentURL] = torrentUrl;
-    return record;
-}
-
-// A .torrent of nothing but its name, which tells whose file a saved one is.
-QByteArray torrentNamed(const std::string &name)
-{
-    return 'd' + str("name") + str(QByteArray::fromStdString(name)) + 'e';
-}
-
-} // namespace
 
 class TestTorrentBatchDownload : public QObject
 {
@@ -129,12 +108,13 @@ private slots:
         // A folder of the name is taken too.
         QVERIFY(QDir(m_target->path()).mkdir(QStringLiteral("arch.TORRENT")));
         const QList<ResultRecord> rows = {
-            row(QStringLiteral("Ubuntu"), QStringLiteral("http://files.test/a.torrent")),
-            row(QStringLiteral("UBUNTU"), QStringLiteral("http://files.test/b.torrent")),
-            row(QStringLiteral("ubuntu"), QStringLiteral("http://files.test/c.torrent")),
-            row(QStringLiteral("Debian"), QStringLiteral("http://files.test/d.torrent")),
-            row(QStringLiteral("Arch"), QStringLiteral("http://files.test/e.torrent")),
-            row(QStringLiteral("Gentoo/../x"), QStringLiteral("http://files.test/f.torrent")),
+            downloadRow(QStringLiteral("Ubuntu"), QStringLiteral("http://files.test/a.torrent")),
+            downloadRow(QStringLiteral("UBUNTU"), QStringLiteral("http://files.test/b.torrent")),
+            downloadRow(QStringLiteral("ubuntu"), QStringLiteral("http://files.test/c.torrent")),
+            downloadRow(QStringLiteral("Debian"), QStringLiteral("http://files.test/d.torrent")),
+            downloadRow(QStringLiteral("Arch"), QStringLiteral("http://files.test/e.torrent")),
+            downloadRow(QStringLiteral("Gentoo/../x"),
+                        QStringLiteral("http://files.test/f.torrent")),
         };
         const TorrentBatchSummary summary = runBatch(rows);
         QCOMPARE(summary.total, 6);
@@ -184,12 +164,13 @@ private slots:
         const auto batch = makeBatch();
         QSignalSpy finished(batch.get(), &TorrentBatchDownload::finished);
         batch->start(
-            {row(QStringLiteral("Late"), QStringLiteral("http://files.test/late.torrent"))},
+            {downloadRow(QStringLiteral("Late"), QStringLiteral("http://files.test/late.torrent"))},
             m_target->path(), LinkHistory::Leave);
         const auto other = makeBatch();
         QSignalSpy otherFinished(other.get(), &TorrentBatchDownload::finished);
-        other->start({row(QStringLiteral("Late"), QStringLiteral("http://files.test/a.torrent"))},
-                     m_target->path(), LinkHistory::Leave);
+        other->start(
+            {downloadRow(QStringLiteral("Late"), QStringLiteral("http://files.test/a.torrent"))},
+            m_target->path(), LinkHistory::Leave);
         QVERIFY(otherFinished.wait());
         QVERIFY(writeFile(target(QStringLiteral("Late (2).torrent")), "someone else's"));
         QVERIFY(finished.wait());
@@ -207,11 +188,12 @@ private slots:
     void eachFailedRowSaysWhy()
     {
         const QList<ResultRecord> rows = {
-            row(QStringLiteral("Missing"), QStringLiteral("http://files.test/missing.torrent")),
-            row(QStringLiteral("Refused"), QStringLiteral("http://127.0.0.1:1/x.torrent")),
-            row(QStringLiteral("Not the web"), QStringLiteral("file:///etc/passwd")),
-            row(QStringLiteral("No address"), {}),
-            row(QStringLiteral("Good"), QStringLiteral("http://files.test/a.torrent")),
+            downloadRow(QStringLiteral("Missing"),
+                        QStringLiteral("http://files.test/missing.torrent")),
+            downloadRow(QStringLiteral("Refused"), QStringLiteral("http://127.0.0.1:1/x.torrent")),
+            downloadRow(QStringLiteral("Not the web"), QStringLiteral("file:///etc/passwd")),
+            downloadRow(QStringLiteral("No address"), {}),
+            downloadRow(QStringLiteral("Good"), QStringLiteral("http://files.test/a.torrent")),
         };
         const TorrentBatchSummary summary = runBatch(rows);
         QCOMPARE(summary.files.size(), 5);
@@ -234,14 +216,14 @@ private slots:
         const auto batch = makeBatch();
         QSignalSpy finished(batch.get(), &TorrentBatchDownload::finished);
         QSignalSpy linkFound(batch.get(), &TorrentBatchDownload::linkFound);
-        batch->start({row(QStringLiteral("Found"), {}, QStringLiteral("Alpha"),
-                          QStringLiteral("http://details.test/found")),
-                      row(QStringLiteral("None"), {}, QStringLiteral("Alpha"),
-                          QStringLiteral("http://details.test/none")),
-                      row(QStringLiteral("Unknown engine"), {}, QStringLiteral("Nobody"),
-                          QStringLiteral("http://details.test/found")),
-                      row(QStringLiteral("Page gone"), {}, QStringLiteral("Alpha"),
-                          QStringLiteral("http://127.0.0.1:1/details"))},
+        batch->start({downloadRow(QStringLiteral("Found"), {}, QStringLiteral("Alpha"),
+                                  QStringLiteral("http://details.test/found")),
+                      downloadRow(QStringLiteral("None"), {}, QStringLiteral("Alpha"),
+                                  QStringLiteral("http://details.test/none")),
+                      downloadRow(QStringLiteral("Unknown engine"), {}, QStringLiteral("Nobody"),
+                                  QStringLiteral("http://details.test/found")),
+                      downloadRow(QStringLiteral("Page gone"), {}, QStringLiteral("Alpha"),
+                                  QStringLiteral("http://127.0.0.1:1/details"))},
                      m_target->path(), LinkHistory::Count);
         QVERIFY(finished.wait());
         const auto summary = finished.first().first().value<TorrentBatchSummary>();
@@ -285,8 +267,8 @@ private slots:
     {
         QFETCH(bool, counted);
         const TorrentBatchSummary summary = runBatch(
-            {row(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
-             row(QStringLiteral("B"), QStringLiteral("http://files.test/missing.torrent"))},
+            {downloadRow(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
+             downloadRow(QStringLiteral("B"), QStringLiteral("http://files.test/missing.torrent"))},
             counted ? LinkHistory::Count : LinkHistory::Leave);
         QCOMPARE(summary.files.size(), 2);
         const QByteArray history = readFile(m_program->path() + QStringLiteral("/historylink.zb"));
@@ -299,8 +281,8 @@ private slots:
     {
         QList<ResultRecord> rows;
         for (int i = 0; i < 10; ++i) {
-            rows.append(
-                row(QStringLiteral("Wait"), QStringLiteral("http://files.test/wait.torrent")));
+            rows.append(downloadRow(QStringLiteral("Wait"),
+                                    QStringLiteral("http://files.test/wait.torrent")));
         }
         const auto batch = makeBatch();
         QSignalSpy finished(batch.get(), &TorrentBatchDownload::finished);
@@ -326,11 +308,14 @@ private slots:
         QSignalSpy finished(batch.get(), &TorrentBatchDownload::finished);
         QSignalSpy ended(batch.get(), &TorrentBatchDownload::fileEnded);
         batch->start(
-            {row(QStringLiteral("Quick"), QStringLiteral("http://files.test/a.torrent")),
-             row(QStringLiteral("Slow 1"), QStringLiteral("http://files.test/slow.torrent")),
-             row(QStringLiteral("Slow 2"), QStringLiteral("http://files.test/slow.torrent")),
-             row(QStringLiteral("Queued 1"), QStringLiteral("http://files.test/b.torrent")),
-             row(QStringLiteral("Queued 2"), QStringLiteral("http://files.test/c.torrent"))},
+            {downloadRow(QStringLiteral("Quick"), QStringLiteral("http://files.test/a.torrent")),
+             downloadRow(QStringLiteral("Slow 1"),
+                         QStringLiteral("http://files.test/slow.torrent")),
+             downloadRow(QStringLiteral("Slow 2"),
+                         QStringLiteral("http://files.test/slow.torrent")),
+             downloadRow(QStringLiteral("Queued 1"), QStringLiteral("http://files.test/b.torrent")),
+             downloadRow(QStringLiteral("Queued 2"),
+                         QStringLiteral("http://files.test/c.torrent"))},
             m_target->path(), LinkHistory::Leave);
         QVERIFY(ended.wait());
         // The slow rows are half way through: bytes of theirs wait in the batch's own folder.
@@ -363,7 +348,7 @@ private slots:
         auto batch = makeBatch();
         QSignalSpy finished(batch.get(), &TorrentBatchDownload::finished);
         batch->start(
-            {row(QStringLiteral("Slow"), QStringLiteral("http://files.test/slow.torrent"))},
+            {downloadRow(QStringLiteral("Slow"), QStringLiteral("http://files.test/slow.torrent"))},
             m_target->path(), LinkHistory::Leave);
         QTest::qWait(600);
         QCOMPARE(everyEntryOf(m_target->path()).size(), 1); // the batch's own hidden folder
@@ -379,10 +364,10 @@ private slots:
         TorrentBatchSummary summary;
         {
             const ReadOnlyFolder readOnly(m_target->path());
-            summary =
-                runBatch({row(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
-                          row(QStringLiteral("B"), {}, QStringLiteral("Alpha"),
-                              QStringLiteral("http://details.test/found"))});
+            summary = runBatch(
+                {downloadRow(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
+                 downloadRow(QStringLiteral("B"), {}, QStringLiteral("Alpha"),
+                             QStringLiteral("http://details.test/found"))});
         }
         QCOMPARE(summary.files.size(), 2);
         for (const TorrentBatchFile &file : summary.files) {

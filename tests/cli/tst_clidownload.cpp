@@ -2,7 +2,7 @@
 // .torrent files of a saved list's rows under names that never replace a file, one line per file,
 // the rows a user may name and those refused, and the exit codes, down to a Ctrl+C in the middle
 // of a slow download that leaves nothing partial.
-#include "bencodetext.h"
+#include "downloadrows.h"
 #include "enginefolder.h"
 #include "loopbacksite.h"
 #include "resultlistfile.h"
@@ -27,24 +27,6 @@ struct Run
     QStringList out;
     QStringList err;
 };
-
-ResultRecord result(const QString &name, const QString &torrentUrl, const QString &source = {},
-                    const QString &detailsUrl = {})
-{
-    ResultRecord record;
-    record[ResultRecord::Name] = name;
-    record[ResultRecord::Size] = QStringLiteral("1 MB");
-    record[ResultRecord::Source] = source;
-    record[ResultRecord::DetailsURL] = detailsUrl;
-    record[ResultRecord::TorrentURL] = torrentUrl;
-    return record;
-}
-
-// A .torrent of nothing but its name, which tells whose file a saved one is.
-QByteArray torrentNamed(const std::string &name)
-{
-    return 'd' + str("name") + str(QByteArray::fromStdString(name)) + 'e';
-}
 
 } // namespace
 
@@ -130,12 +112,14 @@ private slots:
     void everyResultRowIsSavedUnderANameOfItsOwn()
     {
         QVERIFY(saveList(
-            {result(QStringLiteral("Ubuntu"), QStringLiteral("http://files.test/a.torrent")),
-             result(QStringLiteral("UBUNTU"), QStringLiteral("http://files.test/b.torrent")),
-             result(QStringLiteral("Debian/../x"), QStringLiteral("http://files.test/c.torrent")),
-             result(QStringLiteral("Fails"), QStringLiteral("http://files.test/missing.torrent")),
-             result(QStringLiteral("From details"), {}, QStringLiteral("Alpha"),
-                    QStringLiteral("http://details.test/1"))}));
+            {downloadRow(QStringLiteral("Ubuntu"), QStringLiteral("http://files.test/a.torrent")),
+             downloadRow(QStringLiteral("UBUNTU"), QStringLiteral("http://files.test/b.torrent")),
+             downloadRow(QStringLiteral("Debian/../x"),
+                         QStringLiteral("http://files.test/c.torrent")),
+             downloadRow(QStringLiteral("Fails"),
+                         QStringLiteral("http://files.test/missing.torrent")),
+             downloadRow(QStringLiteral("From details"), {}, QStringLiteral("Alpha"),
+                         QStringLiteral("http://details.test/1"))}));
         QFile existing(target(QStringLiteral("ubuntu.torrent")));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("mine");
@@ -174,10 +158,10 @@ private slots:
 
     void namedRowsOnlyIntoTheCurrentFolder()
     {
-        QVERIFY(
-            saveList({result(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
-                      result(QStringLiteral("B"), QStringLiteral("http://files.test/b.torrent")),
-                      result(QStringLiteral("C"), QStringLiteral("http://files.test/c.torrent"))}));
+        QVERIFY(saveList(
+            {downloadRow(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
+             downloadRow(QStringLiteral("B"), QStringLiteral("http://files.test/b.torrent")),
+             downloadRow(QStringLiteral("C"), QStringLiteral("http://files.test/c.torrent"))}));
         // A row named twice is downloaded once.
         const Run ran =
             run(withList({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3")}));
@@ -216,8 +200,9 @@ private slots:
         QFETCH(QString, message);
         ResultRecord status = ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . ."));
         QVERIFY(saveList(
-            {result(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")), status,
-             result(QStringLiteral("C"), QStringLiteral("http://files.test/c.torrent"))}));
+            {downloadRow(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent")),
+             status,
+             downloadRow(QStringLiteral("C"), QStringLiteral("http://files.test/c.torrent"))}));
         const Run ran = run(withList(rows));
         QCOMPARE(ran.exitCode, 2);
         QCOMPARE(ran.out, QStringList());
@@ -228,9 +213,9 @@ private slots:
 
     void aStatusRowIsSkippedWhenNoRowIsNamed()
     {
-        QVERIFY(
-            saveList({ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")),
-                      result(QStringLiteral("B"), QStringLiteral("http://files.test/b.torrent"))}));
+        QVERIFY(saveList(
+            {ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")),
+             downloadRow(QStringLiteral("B"), QStringLiteral("http://files.test/b.torrent"))}));
         const Run ran = run(withList({}));
         QCOMPARE(ran.exitCode, 0);
         QCOMPARE(ran.out, QStringList{"2\t" + target(QStringLiteral("B.torrent"))});
@@ -248,8 +233,8 @@ private slots:
 
     void aBadListOrBadArgumentsEndWithTwo()
     {
-        QVERIFY(
-            saveList({result(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent"))}));
+        QVERIFY(saveList(
+            {downloadRow(QStringLiteral("A"), QStringLiteral("http://files.test/a.torrent"))}));
         const QString notAList = m_program->path() + QStringLiteral("/nazwa.zbr");
         QFile foreign(notAList);
         QVERIFY(foreign.open(QIODevice::WriteOnly));
@@ -315,8 +300,9 @@ private slots:
     {
         QFETCH(int, signal);
         QVERIFY(saveList(
-            {result(QStringLiteral("Quick"), QStringLiteral("http://files.test/a.torrent")),
-             result(QStringLiteral("Slow"), QStringLiteral("http://files.test/slow.torrent"))}));
+            {downloadRow(QStringLiteral("Quick"), QStringLiteral("http://files.test/a.torrent")),
+             downloadRow(QStringLiteral("Slow"),
+                         QStringLiteral("http://files.test/slow.torrent"))}));
         QProcess process;
         startCli(process, withList({}));
         QVERIFY(QTest::qWaitFor(
