@@ -10,6 +10,10 @@
 
 namespace zembrax::cli {
 
+// Where the commands that work on a program folder find it unless told.
+inline constexpr char kProgramFolderDefault[] =
+    "the user's data folder when installed, the program's own otherwise";
+
 // Parses the arguments that follow a command's name with `parser`, to which it adds --help.
 // Returns the exit code when the command ends here: 0 after its help was printed, 2 after a
 // usage error; nothing when the command goes on.

@@ -1,5 +1,5 @@
 // The subcommands of zembrax-cli, one file each. Each takes the arguments after its name and
-// returns the process exit code: 0 success, 1 failure, 2 usage error.
+// returns the process exit code: 0 success, 1 failure, 2 usage error, 130 stopped.
 #pragma once
 
 #include <QStringList>
@@ -13,8 +13,10 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitInterrupted = 130;
 
 // Each command's synopsis, for its usage errors, its help and the program's list of commands.
-inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] PHRASE";
+inline constexpr char kSearchUsage[] = "search [--dir FOLDER] [--save FILE] [--json] PHRASE";
 inline constexpr char kListUsage[] = "list FILE";
+inline constexpr char kDownloadUsage[] =
+    "download LIST.zbr [ROW...] [--dir FOLDER] [--program-dir FOLDER]";
 inline constexpr char kShowUsage[] = "show FILE [--json]";
 inline constexpr char kCreateUsage[] =
     "create PATH --tracker URL --output OUT [--piece-length auto|BYTES] [--comment TEXT] "
@@ -24,6 +26,7 @@ inline constexpr char kPingUsage[] = "ping URL";
 
 int runSearch(const QStringList &arguments);
 int runList(const QStringList &arguments);
+int runDownload(const QStringList &arguments);
 int runShow(const QStringList &arguments);
 int runCreate(const QStringList &arguments);
 int runScrape(const QStringList &arguments);

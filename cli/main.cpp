@@ -22,6 +22,7 @@ struct Subcommand
 constexpr Subcommand kSubcommands[] = {
     {"search", runSearch, kSearchUsage, "search every enabled engine"},
     {"list", runList, kListUsage, "the rows of a saved result list"},
+    {"download", runDownload, kDownloadUsage, "the .torrent files of a saved list's rows"},
     {"show", runShow, kShowUsage, "what a .torrent file holds"},
     {"create", runCreate, kCreateUsage, "make .torrent files"},
     {"scrape", runScrape, kScrapeUsage, "seeds and peers from the trackers"},

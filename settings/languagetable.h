@@ -106,6 +106,8 @@
     X(info_error_info, "Błąd przy próbie pobrania informacji ...") \
     X(torrent_downloaded_url, "Pobrano adres pliku torrent ...") \
     X(torrent_downloading_url, "Pobieranie adresu dla pliku torrent ...") \
+    X(torrent_url_not_found, "Nie znaleziono adresu pliku torrent") \
+    X(torrent_url_failed, "Nie można pobrać adresu pliku torrent: %s") \
     X(info_kompilacja, "Skompilowano") \
     X(info_wersja, "Wersja") \
     X(info_autor, "Autor") \

@@ -235,7 +235,9 @@ void WriteDetailsAddress(unsigned char *buffer, std::string_view address)
         return;
     const std::size_t length = std::min(address.size(), contract::kMaxDetailsLength);
     buffer[0] = static_cast<unsigned char>(length);
-    std::memcpy(buffer + 1, address.data(), length);
+    // An address not found is a view of nothing, whose data() may be null.
+    if (length > 0)
+        std::memcpy(buffer + 1, address.data(), length);
 }
 
 } // namespace zembrax::toolkit

@@ -1,10 +1,14 @@
 // zembrax-cli search and list run as a user runs them, against a loopback site through
-// http_proxy: a search saved as a list reads back with list.
+// http_proxy: a search saved as a list reads back with list; --json gives one array a script
+// parses.
 #include "enginefolder.h"
 #include "loopbacksite.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,7 @@ struct Run
     int exitCode = -1;
     QStringList out;
     QStringList err;
+    QByteArray stdoutBytes;
 };
 
 } // namespace
@@ -45,8 +50,8 @@ class TestCliSearch : public QObject
         if (!process.waitForFinished(30000))
             return result;
         result.exitCode = process.exitCode();
-        result.out =
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        result.stdoutBytes = process.readAllStandardOutput();
+        result.out = QString::fromUtf8(result.stdoutBytes).split(u'\n', Qt::SkipEmptyParts);
         result.err =
             QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         return result;
@@ -92,6 +97,72 @@ private slots:
         QCOMPARE(result.err[1], QStringLiteral("beta.so\tok\t1"));
         QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")),
                  qPrintable(result.err[2]));
+    }
+
+    void jsonGivesOneArrayOfTheResults()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("alpha")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("beta")));
+        QVERIFY(folder.addTestEngine(QStringLiteral("refused")));
+        QVERIFY(folder.writeFile(QStringLiteral("config.ini"), "[AdvSearch]\r\nStrings=cam\r\n"));
+        const Run result = run({QStringLiteral("--dir"), folder.path(), QStringLiteral("--json"),
+                                QStringLiteral("ubuntu")});
+        QCOMPARE(result.exitCode, 0);
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(result.stdoutBytes, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError,
+                 qPrintable(error.errorString() + u'\n' + QString::fromUtf8(result.stdoutBytes)));
+        QVERIFY(json.isArray());
+        QJsonArray rows = json.array();
+        QCOMPARE(rows.size(), 2);
+        // The engines answer in any order.
+        if (rows[0].toObject().value(QStringLiteral("engine")) != QStringLiteral("alpha.so"))
+            rows = QJsonArray{rows[1], rows[0]};
+        const QJsonObject alpha{
+            {"name", "Ubuntu ISO"},   {"size", "700 MB"},   {"source", "Alpha"},
+            {"category", "Programy"}, {"added", "2008"},    {"seeders", "5"},
+            {"leechers", "1"},        {"detailsUrl", "d1"}, {"torrentUrl", "t1"},
+            {"sizeKey", 716800},      {"seedersKey", 5},    {"leechersKey", 1},
+            {"engine", "alpha.so"}};
+        const QJsonObject beta{{"name", QStringLiteral("Ubuntu ż")},
+                               {"size", "1,5 GB"},
+                               {"source", "Beta"},
+                               {"category", "Seriale"},
+                               {"added", ""},
+                               {"seeders", "0012"},
+                               {"leechers", "-"},
+                               {"detailsUrl", ""},
+                               {"torrentUrl", ""},
+                               {"sizeKey", 1048626},
+                               {"seedersKey", 12},
+                               {"leechersKey", 0},
+                               {"engine", "beta.so"}};
+        QCOMPARE(rows[0].toObject(), alpha);
+        QCOMPARE(rows[1].toObject(), beta);
+        // One object a line, for people reading it and for grep.
+        QCOMPARE(result.out.size(), 4);
+        // The engines' lines stay on stderr.
+        QCOMPARE(result.err.size(), 3);
+        QCOMPARE(result.err[0], QStringLiteral("alpha.so\tok\t1"));
+        QCOMPARE(result.err[1], QStringLiteral("beta.so\tok\t1"));
+        QVERIFY2(result.err[2].startsWith(QStringLiteral("refused.so\tfailed\t")),
+                 qPrintable(result.err[2]));
+    }
+
+    // "Wyszukiwanie zakończone. Nic nie znaleziono ..." is a status row, not a result.
+    void jsonOfASearchThatFoundNothingIsAnEmptyArray()
+    {
+        EngineFolder folder;
+        QVERIFY(folder.addTestEngine(QStringLiteral("empty")));
+        const QString saved = folder.path() + QStringLiteral("/none.zbr");
+        const Run result = run({QStringLiteral("--dir"), folder.path(), QStringLiteral("--json"),
+                                QStringLiteral("--save"), saved, QStringLiteral("nothing-here")});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.stdoutBytes, QByteArray("[]\n"));
+        QCOMPARE(result.err, QStringList{QStringLiteral("empty.so\tok\t0")});
+        // The saved list keeps its status row as without --json.
+        QCOMPARE(runCli({QStringLiteral("list"), saved}).out.size(), 1);
     }
 
     // Ctrl+C, SIGTERM or a closed terminal stop a running search: nothing is saved, and the

@@ -6,6 +6,7 @@
 
 #include "toolkit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -356,6 +357,18 @@ private slots:
         QCOMPARE(int(small[0]), 18);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(small + 1), small[0]),
                  QByteArray("http://x/1.torrent"));
+    }
+
+    // A page without the address gives an empty view that points nowhere.
+    void noDetailsAddressWritesLengthZero()
+    {
+        unsigned char buffer[256];
+        std::fill(std::begin(buffer), std::end(buffer), static_cast<unsigned char>('x'));
+        WriteDetailsAddress(buffer, TextBetween("<p>no link</p>", "href=", ">"));
+        QCOMPARE(int(buffer[0]), 0);
+        QCOMPARE(buffer[1], static_cast<unsigned char>('x'));
+        WriteDetailsAddress(buffer, std::string_view());
+        QCOMPARE(int(buffer[0]), 0);
     }
 };
 

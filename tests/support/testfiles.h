@@ -1,6 +1,6 @@
-// Small file chores of the update's tests: whole files read and written, a stand-in for a
-// program that records how it was started, a folder made read-only for a while, and a detached
-// Ed25519 signature made as the publisher makes one.
+// Small file chores of the tests: whole files read and written, what a folder holds, a stand-in
+// for a program that records how it was started, a folder made read-only for a while, and a
+// detached Ed25519 signature made as the publisher makes one.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace zembrax::testing {
 
@@ -25,6 +26,15 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry of the folder, hidden ones included, sorted.
+inline QStringList everyEntryOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }
 
 // Stands where a program of the update would be: writes its arguments into "PATH.ran".

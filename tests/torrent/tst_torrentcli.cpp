@@ -182,8 +182,10 @@ void TestTorrentCli::helpGoesToStdoutAndExitsWithZero_data()
     QTest::addColumn<QString>("synopsis");
     QTest::newRow("program") << QStringList{"--help"} << "<command> [arguments]";
     QTest::newRow("search") << QStringList{"search", "--help"}
-                            << "search [--dir FOLDER] [--save FILE] PHRASE";
+                            << "search [--dir FOLDER] [--save FILE] [--json] PHRASE";
     QTest::newRow("list") << QStringList{"list", "--help"} << "list FILE";
+    QTest::newRow("download") << QStringList{"download", "--help"}
+                              << "download LIST.zbr [ROW...] [--dir FOLDER]";
     QTest::newRow("show") << QStringList{"show", "-h"} << "show FILE [--json]";
     QTest::newRow("create") << QStringList{"create", "--help"} << "create PATH --tracker URL";
     QTest::newRow("scrape") << QStringList{"scrape", "x", "--help"} << "scrape FILE";
