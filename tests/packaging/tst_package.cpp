@@ -112,13 +112,14 @@ private slots:
             QVERIFY2(fields.out.contains(library), fields.out.constData());
     }
 
-    // Programs on the PATH, helpers and plug-ins apart, the shared files, the desktop entry that
-    // opens .torrent files, and the icon.
+    // Programs on the PATH, helpers and plug-ins apart, the shared files with the installation's
+    // marker, the desktop entry that opens .torrent files, and the icon. The folders of
+    // executables hold nothing but executables.
     void packageLaysOutTheProgram()
     {
         for (const char *file :
-             {"bin/zembrax", "bin/zembrax-cli", "bin/zembrax.installed", "lib/zembrax/aktualizator",
-              "lib/zembrax/apply", "lib/zembrax/zembrax.installed", "share/zembrax/english.lng",
+             {"bin/zembrax", "bin/zembrax-cli", "lib/zembrax/aktualizator", "lib/zembrax/apply",
+              "share/zembrax/zembrax.installed", "share/zembrax/english.lng",
               "share/zembrax/green_light.bmp", "share/zembrax/red_light.bmp",
               "share/zembrax/question.bmp", "share/icons/hicolor/scalable/apps/zembrax.svg"})
             QVERIFY2(QFileInfo::exists(installed(QLatin1String(file))), file);
@@ -126,7 +127,10 @@ private slots:
                      .entryList({QStringLiteral("*.so")}, QDir::Files)
                      .size(),
                  37);
-        QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
+                 QStringList({"zembrax", "zembrax-cli"}));
+        QCOMPARE(QDir(installed(QStringLiteral("lib/zembrax"))).entryList(QDir::Files),
+                 QStringList({"aktualizator", "apply"}));
 
         const QString desktop = installed(QStringLiteral("share/applications/zembrax.desktop"));
         const Run validated = run(QStringLiteral("desktop-file-validate"), {desktop});
