@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 
@@ -93,7 +94,8 @@ private slots:
 
     // Programs on the PATH with their manual pages and completion, helpers and plug-ins apart,
     // the shared files with the installation's marker, the desktop entry that opens .torrent
-    // files, and the icon. The folders of executables hold nothing but executables.
+    // files, its icon and AppStream data. The folders of executables hold nothing but
+    // executables.
     void packageLaysOutTheProgram()
     {
         for (const char *file :
@@ -102,7 +104,8 @@ private slots:
               "share/zembrax/green_light.bmp", "share/zembrax/red_light.bmp",
               "share/zembrax/question.bmp", "share/icons/hicolor/scalable/apps/zembrax.svg",
               "share/man/man1/zembrax.1.gz", "share/man/man1/zembrax-cli.1.gz",
-              "share/bash-completion/completions/zembrax-cli"})
+              "share/bash-completion/completions/zembrax-cli",
+              "share/metainfo/test.zembrax.Zembrax.metainfo.xml"})
             QVERIFY2(QFileInfo::exists(installed(QLatin1String(file))), file);
         QCOMPARE(QDir(installed(QStringLiteral("lib/zembrax/engines")))
                      .entryList({QStringLiteral("*.so")}, QDir::Files)
@@ -179,6 +182,77 @@ private slots:
             runCommand(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(file)});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains(version), text.out.left(400));
+    }
+
+    // Software centres find the program under the maker's reverse domain, with the desktop entry
+    // it launches, what it opens, texts in English and Polish, and this version's release.
+    void appStreamDataDescribesTheProgram()
+    {
+        const QString metainfo =
+            installed(QStringLiteral("share/metainfo/test.zembrax.Zembrax.metainfo.xml"));
+        const CommandRun validated =
+            runCommand(QStringLiteral("appstreamcli"),
+                       {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+        QVERIFY2(validated.exitCode == 0, validated.out + validated.err);
+
+        QFile file(metainfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMultiMap<QString, QString> found; // by "element lang", a launchable by its type
+        QStringList releases;
+        QStringList images;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString name = xml.name().toString();
+            // Read before the element's text, which moves past them.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString lang = attributes.value(QStringLiteral("xml:lang")).toString();
+            if (name == u"release") {
+                releases.append(attributes.value(QStringLiteral("version")).toString() + u' ' +
+                                attributes.value(QStringLiteral("date")).toString());
+            } else if (name == u"launchable") {
+                found.insert(name + u' ' + attributes.value(QStringLiteral("type")).toString(),
+                             xml.readElementText());
+            } else if (name == u"image") {
+                images.append(xml.readElementText());
+            } else if (name == u"id" || name == u"summary" || name == u"mediatype" ||
+                       name == u"category" || name == u"p" || name == u"project_license") {
+                found.insert(name + u' ' + lang, xml.readElementText());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(found.value(QStringLiteral("id ")), QStringLiteral("test.zembrax.Zembrax"));
+        QCOMPARE(found.value(QStringLiteral("launchable desktop-id")),
+                 QStringLiteral("zembrax.desktop"));
+        QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/applications/zembrax.desktop"))));
+        QCOMPARE(found.value(QStringLiteral("mediatype ")),
+                 QStringLiteral("application/x-bittorrent"));
+        QStringList categories = found.values(QStringLiteral("category "));
+        categories.sort();
+        QCOMPARE(categories, QStringList({"FileTransfer", "Network", "P2P"}));
+        QCOMPARE(found.value(QStringLiteral("project_license ")),
+                 QStringLiteral("GPL-3.0-or-later"));
+        for (const char *lang : {"", "pl"}) {
+            QVERIFY2(found.contains(QStringLiteral("summary ") + QLatin1String(lang)), lang);
+            QVERIFY2(found.contains(QStringLiteral("p ") + QLatin1String(lang)), lang);
+        }
+        QVERIFY2(!releases.isEmpty() && releases.first().startsWith(ZEMBRAX_VERSION " 2"),
+                 qPrintable(releases.join(u',')));
+        for (const QString &image : images)
+            QVERIFY2(image.startsWith(QLatin1String("http://www.zembrax.test/")),
+                     qPrintable(image));
+    }
+
+    // Docks and Wayland compositors match the program's windows to its desktop entry by the name
+    // the program gives to Qt; the installed program makes that call.
+    void windowNamesItsDesktopEntry()
+    {
+        const CommandRun symbols = runCommand(
+            QStringLiteral("nm"), {QStringLiteral("--dynamic"), QStringLiteral("--undefined-only"),
+                                   installed(QStringLiteral("bin/zembrax"))});
+        QCOMPARE(symbols.exitCode, 0);
+        QVERIFY(symbols.out.contains("QGuiApplication18setDesktopFileName"));
     }
 
     // The installed zembrax-cli makes the user's data folder, brings the plug-ins there and
