@@ -1,6 +1,6 @@
-// The Debian package: cpack builds it from this build, dpkg-deb unpacks it into a temporary root,
-// and the programs run from there as installed programs do, keeping the user's files in the
-// user's data folder ($XDG_DATA_HOME/zembrax) and never beside themselves.
+// The Debian package: cpack builds it from this build, lintian accepts it, dpkg-deb unpacks it
+// into a temporary root, and the programs run from there as installed programs do, keeping the
+// user's files in the user's data folder ($XDG_DATA_HOME/zembrax) and never beside themselves.
 #include "commandrun.h"
 #include "serverprocesses.h"
 
@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace zembrax::testing;
 
@@ -94,8 +95,8 @@ private slots:
 
     // Programs on the PATH with their manual pages and completion, helpers and plug-ins apart,
     // the shared files with the installation's marker, the desktop entry that opens .torrent
-    // files, its icon and AppStream data. The folders of executables hold nothing but
-    // executables.
+    // files, its icon and AppStream data, and the package's documents. The folders of
+    // executables hold nothing but executables.
     void packageLaysOutTheProgram()
     {
         for (const char *file :
@@ -105,7 +106,8 @@ private slots:
               "share/zembrax/question.bmp", "share/icons/hicolor/scalable/apps/zembrax.svg",
               "share/man/man1/zembrax.1.gz", "share/man/man1/zembrax-cli.1.gz",
               "share/bash-completion/completions/zembrax-cli",
-              "share/metainfo/test.zembrax.Zembrax.metainfo.xml"})
+              "share/metainfo/test.zembrax.Zembrax.metainfo.xml", "share/doc/zembrax/changelog.gz",
+              "share/doc/zembrax/copyright"})
             QVERIFY2(QFileInfo::exists(installed(QLatin1String(file))), file);
         QCOMPARE(QDir(installed(QStringLiteral("lib/zembrax/engines")))
                      .entryList({QStringLiteral("*.so")}, QDir::Files)
@@ -156,8 +158,22 @@ private slots:
         }
     }
 
-    // Manual pages compressed with gzip -9n: best compression, and neither a name nor a time in
-    // the header, so that a build gives the same bytes. Each names this version.
+    // Debian's own checks pass without an error or a warning: a native package with its
+    // changelog and machine-readable copyright, manual pages for the programs on the PATH, no
+    // search path of libraries into the build, description lines that fit.
+    void lintianAcceptsThePackage()
+    {
+        QStringList arguments{QStringLiteral("--fail-on"), QStringLiteral("error,warning")};
+        if (::geteuid() == 0)
+            arguments.append(QStringLiteral("--allow-root"));
+        const CommandRun checked = runCommand(QStringLiteral("lintian"), arguments << m_package);
+        QVERIFY2(checked.exitCode == 0, checked.out + checked.err);
+        QVERIFY2(!checked.out.contains("E: ") && !checked.out.contains("W: "), checked.out);
+    }
+
+    // Manual pages and the changelog compressed with gzip -9n: best compression, and neither a
+    // name nor a time in the header, so that a build gives the same bytes. Each names this
+    // version.
     void documentsAreCompressedForDebian_data()
     {
         QTest::addColumn<QString>("file");
@@ -166,6 +182,8 @@ private slots:
             << "share/man/man1/zembrax.1.gz" << QByteArray("\"Zembrax " ZEMBRAX_VERSION "\"");
         QTest::newRow("zembrax-cli(1)")
             << "share/man/man1/zembrax-cli.1.gz" << QByteArray("\"Zembrax " ZEMBRAX_VERSION "\"");
+        QTest::newRow("changelog")
+            << "share/doc/zembrax/changelog.gz" << QByteArray("zembrax (" ZEMBRAX_VERSION ") ");
     }
 
     void documentsAreCompressedForDebian()
@@ -182,6 +200,18 @@ private slots:
             runCommand(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(file)});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains(version), text.out.left(400));
+    }
+
+    // The licence as Debian's machine-readable copyright names it, pointing to the system's copy.
+    void copyrightNamesTheLicence()
+    {
+        QFile copyright(installed(QStringLiteral("share/doc/zembrax/copyright")));
+        QVERIFY(copyright.open(QIODevice::ReadOnly));
+        const QByteArray text = copyright.readAll();
+        for (const char *line :
+             {"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n",
+              "Files: *\n", "License: GPL-3.0-or-later\n", "/usr/share/common-licenses/GPL-3"})
+            QVERIFY2(text.contains(line), line);
     }
 
     // Software centres find the program under the maker's reverse domain, with the desktop entry
