@@ -2,39 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 namespace zembrax {
 
-namespace {
-
-// How many folders up the marker's line leads; nothing unless it only ever leads up.
-std::optional<qsizetype> stepsUp(const QString &line)
-{
-    const QStringList steps = line.split(u'/', Qt::SkipEmptyParts);
-    if (line.startsWith(u'/') || steps.isEmpty() ||
-        !std::all_of(steps.begin(), steps.end(), [](const QString &step) { return step == u".."; }))
-        return std::nullopt;
-    return steps.size();
-}
-
-} // namespace
-
 std::optional<Installation> Installation::find(const QString &executableFolder)
 {
-    QFile marker(QDir(executableFolder).filePath(kInstalledMarkerName));
-    if (!marker.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::optional<qsizetype> up = stepsUp(QString::fromUtf8(marker.readLine(4096)).trimmed());
     const QStringList folders =
         QDir::cleanPath(QDir(executableFolder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
-    // Above the root there is no prefix.
-    if (!up || *up > folders.size())
-        return std::nullopt;
-    return Installation(u'/' + folders.first(folders.size() - *up).join(u'/'));
+    for (const QString &installed : {kInstalledProgramsFolder, kInstalledHelpersFolder}) {
+        const QStringList below = installed.split(u'/', Qt::SkipEmptyParts);
+        if (folders.size() < below.size() || folders.last(below.size()) != below)
+            continue;
+        const Installation installation(u'/' +
+                                        folders.first(folders.size() - below.size()).join(u'/'));
+        if (QFileInfo(QDir(installation.sharedFolder()).filePath(kInstalledMarkerName)).isFile())
+            return installation;
+    }
+    return std::nullopt;
 }
 
 std::optional<Installation> Installation::ofExecutable()

@@ -1,7 +1,9 @@
 // Where the parts of an installed Zembrax lie. "cmake --install" (and so the Debian package)
-// writes the marker "zembrax.installed" next to every installed executable; its one line is the
-// way from that folder up to the installation prefix. A folder without the marker is a portable
-// program folder: programs, plug-ins and the user's files side by side, as the build makes it.
+// puts the marker "zembrax.installed" into the shared folder (share/zembrax), and the programs
+// look for it from their own folder, the programs' or the helpers' one, by the layout's known way
+// up to the prefix; the folders of executables hold nothing else. An executable without the
+// marker in its place runs from a portable program folder: programs, plug-ins and the user's
+// files side by side, as the build makes it.
 #pragma once
 
 #include "installedlayout.h"
@@ -27,8 +29,9 @@ inline const QString kEnginesFolderName = QStringLiteral(ZEMBRAX_ENGINES_FOLDER)
 class Installation final
 {
 public:
-    // The installation the executable in executableFolder belongs to; nothing when the folder
-    // holds no readable marker.
+    // The installation the executable in executableFolder belongs to: the prefix of which the
+    // folder is the programs' or the helpers' folder and whose shared folder holds the marker;
+    // nothing otherwise.
     [[nodiscard]] static std::optional<Installation> find(const QString &executableFolder);
     [[nodiscard]] static std::optional<Installation> ofExecutable();
 

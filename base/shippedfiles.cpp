@@ -26,8 +26,12 @@ QList<ShippedFile> shippedFiles(const Installation &installation)
     for (const QString &name : engines.entryList({librarySuffix}, QDir::Files, QDir::Name))
         files.append({engines.filePath(name), kEnginesFolderName + u'/' + name});
     const QDir shared(installation.sharedFolder());
-    for (const QString &name : shared.entryList(QDir::Files, QDir::Name))
-        files.append({shared.filePath(name), name});
+    for (const QString &name : shared.entryList(QDir::Files, QDir::Name)) {
+        // The marker tells the programs where they are installed; a program folder has no use
+        // for it.
+        if (name != kInstalledMarkerName)
+            files.append({shared.filePath(name), name});
+    }
     return files;
 }
 

@@ -1,5 +1,5 @@
-// Any bytes as the installation's marker and as the manifest of shipped files: nothing crashes,
-// a marker leads only up from the executable's folder, and every manifest entry is a digest of
+// Any bytes as the folder of an executable and as the manifest of shipped files: nothing crashes,
+// an installation found holds the executable's folder, and every manifest entry is a digest of
 // 32 characters under a name.
 #include "installation.h"
 #include "shippedfiles.h"
@@ -21,21 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (entry.key().isEmpty() || entry.value().size() != 32)
             std::abort();
 
+    // The bytes as the folder of an executable, below a prefix whose shared folder holds the
+    // marker.
     static QTemporaryDir dir;
-    static const QString executableFolder = [] {
-        const QString folder = dir.filePath(QStringLiteral("a/b/c/bin"));
-        QDir().mkpath(folder);
-        return folder;
+    static const QString prefix = [] {
+        const QDir shared(dir.filePath(kInstalledSharedFolder));
+        (void)shared.mkpath(QStringLiteral("."));
+        (void)QFile(shared.filePath(kInstalledMarkerName)).open(QIODevice::WriteOnly);
+        return QDir(dir.path()).absolutePath();
     }();
-    QFile marker(QDir(executableFolder).filePath(kInstalledMarkerName));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        marker.write(input);
-        marker.close();
-        if (const std::optional<Installation> installation = Installation::find(executableFolder)) {
-            const QString prefix = installation->prefix();
-            if (!(executableFolder + u'/').startsWith(prefix == u"/" ? prefix : prefix + u'/'))
-                std::abort();
-        }
+    const QString executableFolder = QDir::cleanPath(prefix + u'/' + QString::fromUtf8(input));
+    if (const std::optional<Installation> installation = Installation::find(executableFolder)) {
+        const QString found = installation->prefix();
+        if (!(executableFolder + u'/').startsWith(found == u"/" ? found : found + u'/'))
+            std::abort();
     }
     return 0;
 }

@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kProgramVersion);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zembrax"));
     QApplication::setFont(programFont());
     QApplication::setStyle(new HintStyle);
     QtTranslations qtTranslations;

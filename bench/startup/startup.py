@@ -12,9 +12,9 @@ and their ratio.
     xvfb-run -a bench/startup/startup.py ROOT/usr/bin [runs] --floor build/bench-bin/bench_barewindow
 
 A build folder is a portable program folder: the runs use a copy of it with --dir. An installed
-program (its folder holds the marker zembrax.installed) runs with its own data folder below a
-temporary XDG_DATA_HOME, which the first run fills from the installation; every later start
-checks it against the installation again, as users' starts do.
+program (the marker zembrax.installed lies in ../share/zembrax) runs with its own data folder
+below a temporary XDG_DATA_HOME, which the first run fills from the installation;
+every later start checks it against the installation again, as users' starts do.
 """
 import argparse
 import os
@@ -95,7 +95,7 @@ def main():
     bin_dir, runs = args.bin_dir, args.runs
     program = os.path.join(bin_dir, "zembrax")
     floor = [os.path.abspath(args.floor), MAIN_TITLE_START + " (bare window)"]
-    installed = os.path.exists(os.path.join(bin_dir, "zembrax.installed"))
+    installed = os.path.exists(os.path.join(bin_dir, "..", "share", "zembrax", "zembrax.installed"))
     x = display.Display()
     with tempfile.TemporaryDirectory() as work:
         if installed:

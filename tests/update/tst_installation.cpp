@@ -22,8 +22,7 @@ class InstalledTree
 public:
     InstalledTree()
     {
-        (void)writeFile(path(QStringLiteral("bin/zembrax.installed")), "..\n");
-        (void)writeFile(path(QStringLiteral("lib/zembrax/zembrax.installed")), "../..\n");
+        (void)writeFile(path(QStringLiteral("share/zembrax/zembrax.installed")), "\n");
         ship(QStringLiteral("lib/zembrax/engines/engine01.so"), "plug-in one 1.0");
         ship(QStringLiteral("lib/zembrax/engines/engine02.so"), "plug-in two 1.0");
         ship(QStringLiteral("share/zembrax/english.lng"), "[a]\n");
@@ -59,33 +58,38 @@ class TestInstallation final : public QObject
     Q_OBJECT
 
 private slots:
-    // The marker's line leads up to the prefix, from bin and from lib/zembrax alike; anything
-    // else is no installation.
+    // The marker in the prefix's shared folder makes the programs' and the helpers' folders of
+    // that prefix installed ones, and no other folder; without it, they are portable folders.
     void markerFindsPrefix_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<QString>("marker");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("bin") << "bin" << QByteArray("..\n") << true;
-        QTest::newRow("helpers") << "lib/zembrax" << QByteArray("../..") << true;
-        QTest::newRow("no marker") << "bin" << QByteArray() << false;
-        QTest::newRow("empty marker") << "bin" << QByteArray("\n") << false;
-        QTest::newRow("absolute") << "bin" << QByteArray("/usr\n") << false;
-        QTest::newRow("down again") << "bin" << QByteArray("../share\n") << false;
-        QTest::newRow("above the root")
-            << "bin" << QByteArray("../../../../../../../../../../../../../../../../..") << false;
+        const QString marker = QStringLiteral("share/zembrax/zembrax.installed");
+        QTest::newRow("bin") << "bin" << marker << true;
+        QTest::newRow("helpers") << "lib/zembrax" << marker << true;
+        QTest::newRow("bin by a way round") << "lib/../bin" << marker << true;
+        QTest::newRow("no marker") << "bin" << QString() << false;
+        QTest::newRow("marker beside the programs") << "bin"
+                                                    << "bin/zembrax.installed" << false;
+        QTest::newRow("marker a folder") << "bin" << marker + u'/' << false;
+        QTest::newRow("another folder of the prefix") << "libexec" << marker << false;
+        QTest::newRow("half the helpers' folder") << "zembrax" << marker << false;
+        QTest::newRow("bin of a folder below") << "opt/bin" << marker << false;
     }
 
     void markerFindsPrefix()
     {
         QFETCH(QString, folder);
-        QFETCH(QByteArray, marker);
+        QFETCH(QString, marker);
         QFETCH(bool, installed);
         QTemporaryDir prefix;
         const QString executableFolder = prefix.path() + u'/' + folder;
         QVERIFY(QDir().mkpath(executableFolder));
-        if (!marker.isNull())
-            QVERIFY(writeFile(executableFolder + QStringLiteral("/zembrax.installed"), marker));
+        if (marker.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(prefix.path() + u'/' + marker));
+        else if (!marker.isEmpty())
+            QVERIFY(writeFile(prefix.path() + u'/' + marker, "\n"));
 
         const std::optional<Installation> found = Installation::find(executableFolder);
         QCOMPARE(found.has_value(), installed);
