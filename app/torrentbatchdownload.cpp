@@ -1,6 +1,7 @@
 #include "torrentbatchdownload.h"
 
 #include "asciicase.h"
+#include "atomicfile.h"
 #include "enginelist.h"
 #include "historyfile.h"
 #include "httpgetter.h"
@@ -17,8 +18,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <stdio.h> // renameat2
 #include <unistd.h>
 
 namespace zembrax {
@@ -232,11 +231,12 @@ QString TorrentBatchDownload::takeName(const QString &staged, const QString &row
             continue;
         m_taken.insert(asciiLower(name));
         target = folder.filePath(name);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, localPath(target).constData(),
-                        RENAME_NOREPLACE) == 0)
+        const int refusal =
+            renameWithoutReplacing(from.toStdString(), localPath(target).toStdString());
+        if (refusal == 0)
             return target;
         // Someone else took the name since the folder was read.
-        if (errno != EEXIST)
+        if (refusal != EEXIST)
             break;
     }
     ::unlink(from.constData());
