@@ -9,6 +9,7 @@
 #include "languagetexts.h"
 #include "noticefetcher.h"
 #include "programcore.h"
+#include "torrentlinkfetch.h"
 #include "updatecheck.h"
 #include "updateschedule.h"
 #include "updatesignature.h"
@@ -108,6 +109,11 @@ SearchSession &Program::session()
 QNetworkAccessManager &Program::network()
 {
     return m_core->network();
+}
+
+TorrentLinkSources Program::torrentLinkSources()
+{
+    return {folder(), engines(), config(), network()};
 }
 
 HintService &Program::hints()

@@ -26,6 +26,7 @@ class UpdateCheck;
 class UpdateSchedule;
 struct ProgramConfig;
 struct SearchFilters;
+struct TorrentLinkSources;
 enum class HousekeepingResult;
 
 class Program final : public QObject
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] const SearchFilters &filters() const;
     [[nodiscard]] SearchSession &session();
     [[nodiscard]] QNetworkAccessManager &network();
+    // What reading a result's .torrent address from its details page needs.
+    [[nodiscard]] TorrentLinkSources torrentLinkSources();
     [[nodiscard]] HintService &hints();
     [[nodiscard]] NoticeFetcher &notices();
     [[nodiscard]] FeedFetcher &feeds();

@@ -58,6 +58,11 @@
     X(popup_desctiption, "Szczegółowy opis") \
     X(popup_download, "Ściągnij plik .torrent") \
     X(popup_content, "Zawartość pliku .torrent") \
+    X(popup_copy_name, "Kopiuj nazwę") \
+    X(popup_copy_page, "Kopiuj adres strony") \
+    X(popup_copy_torrent, "Kopiuj adres pliku .torrent") \
+    X(copy_links_failed, "Nie znaleziono adresu pliku .torrent dla %d z %d wyników") \
+    X(popup_refresh_search, "Odśwież wyszukiwanie") \
     X(btn_show_main, "Pokaż program") \
     X(str_search_in_results, "Wyszukiwanie w wynikach :") \
     X(def_search_str, "<Wyrazy do wyszukiwania w wynikach>") \

@@ -14,8 +14,10 @@
 #include "torrentfilename.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -32,7 +34,9 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString())), m_actions(program),
+      m_content(m_contextMenu->addAction(QString())), m_tabMenu(new QMenu(this)),
+      m_refreshTab(m_tabMenu->addAction(QString())), m_refreshActive(new QAction(this)),
+      m_actions(program), m_copy(program),
       m_contentOpener(program,
                       {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
                        TempTorrentDownload::LinkHistory::Count},
@@ -47,7 +51,31 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPage);
     connect(m_download, &QAction::triggered, this,
             [this] { runOnMenuRow(ResultAction::Download); });
-    connect(m_content, &QAction::triggered, this, [this] { runOnMenuRow(ResultAction::Content); });
+    connect(m_content, &QAction::triggered, this, &ResultsArea::runOnContentRow);
+
+    m_contextMenu->addSeparator();
+    m_copyName = m_contextMenu->addAction(QString());
+    m_copyPage = m_contextMenu->addAction(QString());
+    m_copyTorrent = m_contextMenu->addAction(QString());
+    // Shown in the menu; the lists take Ctrl+C themselves.
+    m_copyName->setShortcut(QKeySequence::Copy);
+    m_copyName->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copyName, &QAction::triggered, this, [this] { copyFromMenu(CopiedField::Name); });
+    connect(m_copyPage, &QAction::triggered, this,
+            [this] { copyFromMenu(CopiedField::DetailsPage); });
+    connect(m_copyTorrent, &QAction::triggered, this,
+            [this] { copyFromMenu(CopiedField::TorrentFile); });
+    connect(&m_copy, &ResultCopy::textReady, this,
+            [](const QString &copied) { QGuiApplication::clipboard()->setText(copied); });
+
+    m_tabMenu->setObjectName(QStringLiteral("tabMenu"));
+    m_refreshTab->setShortcut(QKeySequence(Qt::Key_F5));
+    m_refreshTab->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_refreshTab, &QAction::triggered, this, [this] { refreshSearch(m_tabMenuIndex); });
+    m_refreshActive->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(m_refreshActive);
+    connect(m_refreshActive, &QAction::triggered, this,
+            [this] { refreshSearch(m_session.tabs().activeIndex()); });
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
     connect(&m_actions, &ResultActions::openWanted, this,
             [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
@@ -69,6 +97,7 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&tabs, &ResultTabs::activeChanged, this, &ResultsArea::onActiveChanged);
     connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::ZakladkaKlikniecie);
     connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::ZamknijClick);
+    connect(m_strip, &TabStrip::menuWanted, this, &ResultsArea::showTabMenu);
     connect(m_strip, &TabStrip::widthChanged, this, [this] {
         if (m_stripFollowsWidth)
             rebuildTabStrip();
@@ -122,6 +151,10 @@ void ResultsArea::retranslate()
     m_details->setText(text(Text::popup_desctiption));
     m_download->setText(text(Text::popup_download));
     m_content->setText(text(Text::popup_content));
+    m_copyName->setText(text(Text::popup_copy_name));
+    m_copyPage->setText(text(Text::popup_copy_page));
+    m_copyTorrent->setText(text(Text::popup_copy_torrent));
+    m_refreshTab->setText(text(Text::popup_refresh_search));
 }
 
 void ResultsArea::onTabAdded(int index)
@@ -140,6 +173,8 @@ void ResultsArea::onTabAdded(int index)
             [this, view](const QPoint &at) { showContextMenu(view, at); });
     connect(view, &ResultView::rowDoubleClicked, this,
             [this, view](int row) { openDetails(view, row); });
+    connect(view, &ResultView::copyWanted, this,
+            [this, view] { m_copy.copy(CopiedField::Name, view->tab(), view->selectedRows()); });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
     m_pages->insertWidget(index, view);
     m_views.insert(index, view);
@@ -224,14 +259,23 @@ void ResultsArea::withdrawHint()
 void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
 {
     withdrawHint();
-    const ContextMenuState state = contextMenuState(&view->tab(), view->selectedRow());
+    const ResultTab &tab = view->tab();
+    const QList<int> selected = view->selectedRows();
+    const int current = view->currentRow();
+    const ContextMenuState state = contextMenuState(&tab, selected, current);
     m_openInProgram->setEnabled(state.openInProgram);
     m_details->setEnabled(state.details);
     m_download->setEnabled(state.download);
     m_content->setEnabled(state.content);
-    const int row = view->selectedRow();
+    m_copyName->setEnabled(state.copyName);
+    m_copyPage->setEnabled(state.copyPage);
+    m_copyTorrent->setEnabled(state.copyTorrent);
+    const auto persistent = [&tab](int row) {
+        return QPersistentModelIndex(row < 0 ? QModelIndex() : tab.model().index(row, 0));
+    };
     m_menuView = view;
-    m_menuRow = QPersistentModelIndex(row < 0 ? QModelIndex() : view->tab().model().index(row, 0));
+    m_menuRow = persistent(state.openInProgram ? current : -1);
+    m_contentRow = persistent(contentRow(tab, selected));
     // popup, not exec: the actions run from the window's own event loop, never a nested one.
     m_contextMenu->popup(globalPos);
 }
@@ -240,6 +284,34 @@ void ResultsArea::runOnMenuRow(ResultAction action)
 {
     if (m_menuView && m_menuRow.isValid())
         m_actions.run(action, m_menuView->tab(), m_menuRow.row());
+}
+
+void ResultsArea::runOnContentRow()
+{
+    if (m_menuView && m_contentRow.isValid())
+        m_actions.run(ResultAction::Content, m_menuView->tab(), m_contentRow.row());
+}
+
+void ResultsArea::copyFromMenu(CopiedField field)
+{
+    // The menu held the input while it was open: the selection is the one it was opened on.
+    if (m_menuView)
+        m_copy.copy(field, m_menuView->tab(), m_menuView->selectedRows());
+}
+
+void ResultsArea::showTabMenu(int index, const QPoint &globalPos)
+{
+    m_tabMenuIndex = index;
+    m_refreshTab->setEnabled(m_session.canRefreshSearch(index));
+    m_tabMenu->popup(globalPos);
+}
+
+void ResultsArea::refreshSearch(int index)
+{
+    if (!m_session.canRefreshSearch(index))
+        return;
+    withdrawHint();
+    m_session.refreshSearch(index);
 }
 
 void ResultsArea::openMenuRowPage()

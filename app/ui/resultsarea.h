@@ -1,10 +1,12 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
-// shows the rich row hint, opens a row's page on double click, and offers the lists' context menu
-// with its four actions on the row it was opened on.
+// shows the rich row hint, opens a row's page on double click, offers the lists' context menu
+// with its actions on the rows it was opened on and its copies (Ctrl+C copies the names), and
+// the tabs' menu, whose "Odśwież wyszukiwanie" F5 runs for the active tab.
 #pragma once
 
 #include "resultactions.h"
+#include "resultcopy.h"
 #include "resultsorting.h"
 #include "torrentdetailsopener.h"
 
@@ -37,6 +39,7 @@ public:
     [[nodiscard]] TabStrip *tabStrip() const { return m_strip; }
     [[nodiscard]] ResultView *activeView() const;
     [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
+    [[nodiscard]] QMenu *tabMenu() const { return m_tabMenu; }
 
     void setHoverHintsEnabled(bool enabled);
     // From now on a change of width rebuilds the strip (after the main window's first show).
@@ -60,6 +63,10 @@ private:
     void openDetails(ResultView *view, int row);
     // The menu's action on the row the menu was opened on, if that row is still there.
     void runOnMenuRow(ResultAction action);
+    void runOnContentRow();
+    void copyFromMenu(CopiedField field);
+    void showTabMenu(int index, const QPoint &globalPos);
+    void refreshSearch(int index);
     void openMenuRowPage();
     void askSaveName(ResultAction action, const QString &address, const QString &proposedName);
     [[nodiscard]] bool activeIsNewSearch() const;
@@ -81,9 +88,18 @@ private:
     QAction *m_details;
     QAction *m_download;
     QAction *m_content;
+    QAction *m_copyName;
+    QAction *m_copyPage;
+    QAction *m_copyTorrent;
     QPointer<ResultView> m_menuView;
     QPersistentModelIndex m_menuRow;
+    QPersistentModelIndex m_contentRow;
+    QMenu *m_tabMenu;
+    QAction *m_refreshTab;
+    int m_tabMenuIndex = -1;
+    QAction *m_refreshActive;
     ResultActions m_actions;
+    ResultCopy m_copy;
     DownloadedTorrentOpener m_contentOpener;
 };
 

@@ -6,7 +6,11 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace zembrax {
 
@@ -16,7 +20,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     setModel(m_model);
     setObjectName(QStringLiteral("resultList_") + tab.listName());
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -51,10 +55,28 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     applyMode();
 }
 
-int ResultView::selectedRow() const
+QList<int> ResultView::selectedRows() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // Read from the selection's ranges: all of 15 000 rows selected are one range, not 15 000
+    // indexes asked one by one.
+    std::vector<int> viewRows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            viewRows.push_back(row);
+    }
+    std::sort(viewRows.begin(), viewRows.end());
+    viewRows.erase(std::unique(viewRows.begin(), viewRows.end()), viewRows.end());
+    QList<int> rows;
+    rows.reserve(static_cast<qsizetype>(viewRows.size()));
+    for (const int row : viewRows)
+        rows.append(m_model->mapToSource(m_model->index(row, 0)).row());
+    return rows;
+}
+
+int ResultView::currentRow() const
+{
+    const QModelIndex current = m_model->mapToSource(currentIndex());
+    return current.isValid() ? current.row() : -1;
 }
 
 void ResultView::applyMode()
@@ -65,7 +87,9 @@ void ResultView::applyMode()
         return;
     }
     // Status texts are long: each is drawn across the whole row, not cut at the first column.
+    // A tab searched anew shows its rows as they come, unsorted.
     setShowGrid(false);
+    horizontalHeader()->setSortIndicatorShown(false);
     for (int row = 0; row < m_model->rowCount(); ++row)
         setSpan(row, 0, 1, ColumnTemplate::kColumnCount);
 }
@@ -90,6 +114,16 @@ bool ResultView::viewportEvent(QEvent *event)
 void ResultView::contextMenuEvent(QContextMenuEvent *event)
 {
     emit contextMenuWanted(event->globalPos());
+}
+
+void ResultView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyWanted();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace zembrax

@@ -341,21 +341,55 @@ private slots:
 
     void contextMenuFollowsTheSelectedRow()
     {
+        // One row selected, the one last clicked.
+        const auto single = [](const ResultTab *tab, int row) {
+            return contextMenuState(tab, {row}, row);
+        };
         ResultTab tab(QStringLiteral("linux"), false);
-        QCOMPARE(contextMenuState(&tab, -1), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {}, -1), ContextMenuState{});
         tab.showStatus(ResultTab::Status::Working);
-        QCOMPARE(contextMenuState(&tab, 0), ContextMenuState{});
+        QCOMPARE(single(&tab, 0), ContextMenuState{});
         // A status row is known by its kind; a result that happens to read like one is a result.
         tab.appendResults(
             {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
              record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
              record({{ResultRecord::Name, text(Text::str_working)}})});
-        QCOMPARE(contextMenuState(&tab, 0), (ContextMenuState{true, true, true, true}));
-        QCOMPARE(contextMenuState(&tab, 1), (ContextMenuState{true, false, true, true}));
-        QCOMPARE(contextMenuState(&tab, 2), ContextMenuState{});
-        QCOMPARE(contextMenuState(&tab, 3), (ContextMenuState{true, false, true, true}));
-        QCOMPARE(contextMenuState(&tab, 4), ContextMenuState{});
-        QCOMPARE(contextMenuState(nullptr, 0), ContextMenuState{});
+        QCOMPARE(single(&tab, 0), (ContextMenuState{true, true, true, true, true, true, true}));
+        QCOMPARE(single(&tab, 1), (ContextMenuState{true, false, true, true, true, false, false}));
+        QCOMPARE(single(&tab, 2), ContextMenuState{});
+        QCOMPARE(single(&tab, 3), (ContextMenuState{true, false, true, true, true, false, false}));
+        QCOMPARE(single(&tab, 4), ContextMenuState{});
+        QCOMPARE(single(nullptr, 0), ContextMenuState{});
+    }
+
+    void contextMenuOverSeveralRowsPassesOverStatusRows()
+    {
+        ResultTab tab(QStringLiteral("linux"), true);
+        tab.appendResults(
+            {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
+             record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
+             record({{ResultRecord::Name, "c"}, {ResultRecord::TorrentURL, "http://x/c"}})});
+        // Two result rows: the contents need exactly one; the single-row actions follow the row
+        // last clicked.
+        QCOMPARE(contextMenuState(&tab, {0, 1}, 1),
+                 (ContextMenuState{true, false, true, false, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {1, 3}, 3),
+                 (ContextMenuState{true, false, true, false, true, false, true}));
+        QCOMPARE(contentRow(tab, {0, 1}), -1);
+        // One result row and a status row: the status row does not count.
+        QCOMPARE(contextMenuState(&tab, {0, 2}, 2),
+                 (ContextMenuState{false, false, false, true, true, true, true}));
+        QCOMPARE(contentRow(tab, {0, 2}), 0);
+        QCOMPARE(contentRow(tab, {2, 3}), 3);
+        // The row last clicked was unselected again (Ctrl+click): only the selection counts.
+        QCOMPARE(contextMenuState(&tab, {1}, 0),
+                 (ContextMenuState{false, false, false, true, true, false, false}));
+        QCOMPARE(contextMenuState(&tab, {2}, 2), ContextMenuState{});
+        QCOMPARE(contentRow(tab, {2}), -1);
+        QCOMPARE(contextMenuState(&tab, {}, 0), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {0, 1, 2, 3}, 0),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(tab.resultRows({3, 2, 0, 7, -1}), QList<int>({3, 0}));
     }
 
     void doubleClickOpensOnlyARowsDetails_data()
