@@ -6,8 +6,8 @@
 #include "historyfile.h"
 #include "httpgetter.h"
 #include "languagetexts.h"
-#include "pluginlibrary.h"
 #include "searchsettings.h"
+#include "torrentlinkfetch.h"
 #include "torrentfilename.h"
 
 #include <QDir>
@@ -143,7 +143,7 @@ void TorrentBatchDownload::launch(int item)
     Job &job = m_jobs[item];
     job.libraryFile = engine->libraryFile;
     job.linkFetch = new HttpGetter(m_network, QStringLiteral("szczegoly"), this);
-    job.linkFetch->setUserAgent(kLinkFetchAgent);
+    job.linkFetch->setUserAgent(TorrentLinkFetch::kUserAgent);
     connect(job.linkFetch, &HttpGetter::answered, this,
             [this, item](const QByteArray &body) { onLinkPage(item, body); });
     connect(job.linkFetch, &HttpGetter::failed, this, [this, item](const QString &reason) {
@@ -154,12 +154,8 @@ void TorrentBatchDownload::launch(int item)
 
 void TorrentBatchDownload::onLinkPage(int item, const QByteArray &page)
 {
-    QString address;
-    {
-        PluginLibrary library(m_programFolder.engineLibrary(m_jobs.value(item).libraryFile));
-        if (const std::optional<QByteArray> found = library.description(page))
-            address = pluginText(found->constData());
-    }
+    const QString address =
+        torrentLinkOnPage(m_programFolder, m_jobs.value(item).libraryFile, page);
     if (address.isEmpty()) {
         endRow(item, {}, text(Text::torrent_url_not_found));
         return;

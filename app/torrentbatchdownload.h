@@ -65,8 +65,6 @@ public:
     static constexpr int kMaxRunning = 4;
     // The highest number a name is given; a row that finds every name up to it taken fails.
     static constexpr int kMaxNameNumber = 9999;
-    // The user agent of details-page requests, as for one row.
-    inline static const QByteArray kLinkFetchAgent = "Zembrax properties";
 
     enum class LinkHistory {
         Count, // each address is counted in "historylink.zb" as its download starts

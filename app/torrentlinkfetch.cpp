@@ -10,6 +10,14 @@
 
 namespace zembrax {
 
+QString torrentLinkOnPage(const ProgramFolder &folder, const QString &libraryFile,
+                          const QByteArray &page)
+{
+    PluginLibrary library(folder.engineLibrary(libraryFile));
+    const std::optional<QByteArray> found = library.description(page);
+    return found ? pluginText(found->constData()) : QString();
+}
+
 TorrentLinkFetch::TorrentLinkFetch(const TorrentLinkSources &sources, QObject *parent)
     : QObject(parent), m_sources(sources),
       m_getter(new HttpGetter(sources.network, QStringLiteral("szczegoly"), this))
@@ -46,12 +54,7 @@ void TorrentLinkFetch::onPage(const QByteArray &page)
         emit failed();
         return;
     }
-    QString address;
-    {
-        PluginLibrary library(m_sources.folder.engineLibrary(m_libraryFile));
-        if (const std::optional<QByteArray> found = library.description(page))
-            address = pluginText(found->constData());
-    }
+    const QString address = torrentLinkOnPage(m_sources.folder, m_libraryFile, page);
     if (address.isEmpty()) {
         emit failed();
         return;

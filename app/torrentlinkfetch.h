@@ -28,6 +28,11 @@ struct TorrentLinkSources
     QNetworkAccessManager &network;
 };
 
+// The .torrent address that the plug-in libraryFile finds on a details page of its site; empty
+// when it finds none.
+[[nodiscard]] QString torrentLinkOnPage(const ProgramFolder &folder, const QString &libraryFile,
+                                        const QByteArray &page);
+
 class TorrentLinkFetch final : public QObject
 {
     Q_OBJECT
