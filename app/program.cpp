@@ -110,6 +110,11 @@ QNetworkAccessManager &Program::network()
     return m_core->network();
 }
 
+LinkHistoryIndex &Program::linkHistory()
+{
+    return m_core->linkHistory();
+}
+
 HintService &Program::hints()
 {
     return m_services->hints;
@@ -166,6 +171,8 @@ void Program::readEnginesAhead()
 void Program::start()
 {
     m_core->start();
+    // Read beside the window's making; the result lists mark their rows once it is in.
+    m_core->linkHistory().read();
     // Told once the language is applied, in the message panel that the window shows by now.
     if (m_updateStalled) {
         showStatus(formatText(text(Text::info_update_stalled),

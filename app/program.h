@@ -18,6 +18,7 @@ class ChatRoom;
 class EngineList;
 class FeedFetcher;
 class HintService;
+class LinkHistoryIndex;
 class NoticeFetcher;
 class ProgramCore;
 class ProgramFolder;
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] const SearchFilters &filters() const;
     [[nodiscard]] SearchSession &session();
     [[nodiscard]] QNetworkAccessManager &network();
+    // Every .torrent address counted in the link history goes through it, so that the result
+    // lists mark its rows at once.
+    [[nodiscard]] LinkHistoryIndex &linkHistory();
     [[nodiscard]] HintService &hints();
     [[nodiscard]] NoticeFetcher &notices();
     [[nodiscard]] FeedFetcher &feeds();
@@ -64,7 +68,8 @@ public:
     // Every feed of the settings fetched anew.
     void fetchFeeds();
 
-    // The core's start-up sequence, engine list and language (ProgramCore).
+    // The core's start-up sequence, engine list and language (ProgramCore), and the link
+    // history's addresses read on a worker.
     void readEnginesAhead();
     void start();
     // What follows the start once the main window is on the screen, in this order: the login

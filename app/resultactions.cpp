@@ -1,9 +1,9 @@
 #include "resultactions.h"
 
 #include "enginelist.h"
-#include "historyfile.h"
 #include "httpgetter.h"
 #include "languagetexts.h"
+#include "linkhistoryindex.h"
 #include "pluginlibrary.h"
 #include "program.h"
 #include "programconfig.h"
@@ -88,7 +88,7 @@ void ResultActions::onLinkPage(const QByteArray &page)
     if (address.isEmpty())
         return;
     const int row = pending.row.row();
-    pending.tab->model().setField(row, ResultRecord::TorrentURL, address);
+    pending.tab->foundTorrentAddress(row, address);
     m_program.showStatus(text(Text::torrent_downloaded_url));
     run(pending.action, *pending.tab, row);
 }
@@ -129,7 +129,7 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
 void ResultActions::addLinkHistory(const QString &address)
 {
     // A history that cannot be written costs the count, not the download.
-    (void)AddLinkHistory(m_program.folder(), address);
+    (void)m_program.linkHistory().add(address);
 }
 
 } // namespace zembrax

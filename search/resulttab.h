@@ -62,6 +62,10 @@ public:
     void appendResults(const QList<ResultRecord> &records);
     // Result mode without rows (a loaded list fills it afterwards).
     void showResults();
+    // What every fetch of a row's details page calls when it found the row's .torrent address:
+    // the row keeps it for the rest of the run (a second action needs no fetch), and whatever
+    // follows the rows (the mark of the link history) sees it.
+    void foundTorrentAddress(int row, const QString &address);
 
     // Per engine library file: what its request for this tab came to. The status list shows
     // it for the active tab.
