@@ -1,7 +1,8 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
-// shows the rich row hint, opens a row's page on double click, and offers the lists' context menu
-// with its four actions on the row it was opened on.
+// shows the rich row hint, opens a row's page on double click, offers the lists' context menu
+// with its four actions on the row it was opened on, and leaves the rows of the link history out
+// of the lists when asked.
 #pragma once
 
 #include "resultactions.h"
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
 
     void setHoverHintsEnabled(bool enabled);
+    // "Ukryj wyniki z historii" in every list, those of later tabs too.
+    void setHistoryRowsHidden(bool hidden);
     // From now on a change of width rebuilds the strip (after the main window's first show).
     void setStripFollowsWidth(bool follows);
     void rebuildTabStrip();
@@ -73,6 +76,7 @@ private:
     ResultView *m_hintView = nullptr;
     int m_hintRow = -1;
     bool m_hintsEnabled = true;
+    bool m_historyRowsHidden = false;
     bool m_stripFollowsWidth = false;
     SortState m_sort;
     QCollator m_collator;

@@ -10,8 +10,10 @@
 
 namespace zembrax {
 
-ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent)
-    : QTableView(parent), m_tab(tab), m_model(new ResultViewModel(tab, config.colours, this))
+ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, const LinkHistoryIndex &history,
+                       QWidget *parent)
+    : QTableView(parent), m_tab(tab),
+      m_model(new ResultViewModel(tab, config.colours, history, this))
 {
     setModel(m_model);
     setObjectName(QStringLiteral("resultList_") + tab.listName());
@@ -41,7 +43,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { emit columnResized(column, width); });
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
+            [this](const QModelIndex &index) { emit rowDoubleClicked(m_model->tabRow(index)); });
     connect(&tab, &ResultTab::resultsShownChanged, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
@@ -54,7 +56,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
 int ResultView::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : m_model->tabRow(rows.first());
 }
 
 void ResultView::applyMode()
@@ -74,7 +76,7 @@ void ResultView::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    emit rowHovered(index.isValid() ? index.row() : -1, event->globalPosition().toPoint());
+    emit rowHovered(m_model->tabRow(index), event->globalPosition().toPoint());
 }
 
 bool ResultView::viewportEvent(QEvent *event)
