@@ -116,6 +116,11 @@ TorrentLinkSources Program::torrentLinkSources()
     return {folder(), engines(), config(), network()};
 }
 
+LinkHistoryIndex &Program::linkHistory()
+{
+    return m_core->linkHistory();
+}
+
 HintService &Program::hints()
 {
     return m_services->hints;
@@ -172,6 +177,8 @@ void Program::readEnginesAhead()
 void Program::start()
 {
     m_core->start();
+    // Read beside the window's making; the result lists mark their rows once it is in.
+    m_core->linkHistory().read();
     // Told once the language is applied, in the message panel that the window shows by now.
     if (m_updateStalled) {
         showStatus(formatText(text(Text::info_update_stalled),

@@ -1,7 +1,7 @@
 #include "resultactions.h"
 
-#include "historyfile.h"
 #include "languagetexts.h"
+#include "linkhistoryindex.h"
 #include "program.h"
 #include "programconfig.h"
 #include "programfolder.h"
@@ -108,7 +108,7 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
 void ResultActions::addLinkHistory(const QString &address)
 {
     // A history that cannot be written costs the count, not the download.
-    (void)AddLinkHistory(m_program.folder(), address);
+    (void)m_program.linkHistory().add(address);
 }
 
 } // namespace zembrax

@@ -59,7 +59,7 @@ void TorrentLinkFetch::onPage(const QByteArray &page)
         emit failed();
         return;
     }
-    m_tab->model().setField(m_row.row(), ResultRecord::TorrentURL, address);
+    m_tab->foundTorrentAddress(m_row.row(), address);
     emit found(address);
 }
 

@@ -99,6 +99,12 @@ void ResultTab::startOver()
         emit resultsShownChanged();
 }
 
+void ResultTab::foundTorrentAddress(int row, const QString &address)
+{
+    if (row >= 0 && row < m_model.rowCount())
+        m_model.setField(row, ResultRecord::TorrentURL, address);
+}
+
 void ResultTab::recordEngineAnswer(const QString &libraryFile, int acceptedRows)
 {
     EngineOutcome &outcome = m_outcomes[libraryFile];

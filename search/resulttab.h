@@ -70,6 +70,10 @@ public:
     // Back to status mode with the working row, for the phrase searched anew in this tab: its
     // rows and what the engines answered go.
     void startOver();
+    // What every fetch of a row's details page calls when it found the row's .torrent address:
+    // the row keeps it for the rest of the run (a second action needs no fetch), and whatever
+    // follows the rows (the mark of the link history) sees it.
+    void foundTorrentAddress(int row, const QString &address);
 
     // Per engine library file: what its request for this tab came to. The status list shows
     // it for the active tab.

@@ -85,6 +85,7 @@
     X(panels_searching, "Wyszukiwanie") \
     X(panels_options, "Opcje wyszukiwania") \
     X(panels_categories, "Kategorie wyszukiwania") \
+    X(str_hide_history, "Ukryj wyniki z historii") \
     X(hint_name, "Nazwa") \
     X(hint_size, "Rozmiar") \
     X(hint_source, "Źródło") \
@@ -92,6 +93,7 @@
     X(hint_date, "Data dodania") \
     X(hint_seeds, "Liczba seedów") \
     X(hint_peers, "Liczba peerów") \
+    X(hint_history, "W historii:") \
     X(info_complete, "Wyszukiwanie zakończone") \
     X(info_text1, "Zostało zakończone wyszukiwanie przy użyciu słowa %s") \
     X(info_text2, "Znaleziono %d wyników pasujących do zadanych kryteriów.") \

@@ -9,6 +9,7 @@
 #include "messagewindow.h"
 #include "program.h"
 #include "resultview.h"
+#include "resultviewmodel.h"
 #include "searchsession.h"
 #include "tabstrip.h"
 #include "torrentfilename.h"
@@ -124,6 +125,16 @@ void ResultsArea::setHoverHintsEnabled(bool enabled)
         withdrawHint();
 }
 
+void ResultsArea::setHistoryRowsHidden(bool hidden)
+{
+    withdrawHint();
+    m_historyRowsHidden = hidden;
+    // The other lists follow when they are shown: a list of thousands of rows takes a few
+    // milliseconds, and the choice should not cost that for every tab open.
+    if (ResultView *view = activeView())
+        view->viewModel().setHistoryRowsHidden(hidden);
+}
+
 void ResultsArea::setStripFollowsWidth(bool follows)
 {
     m_stripFollowsWidth = follows;
@@ -160,7 +171,7 @@ void ResultsArea::retranslate()
 void ResultsArea::onTabAdded(int index)
 {
     ResultTab *tab = m_session.tabs().at(index);
-    auto *view = new ResultView(*tab, m_program.config(), m_pages);
+    auto *view = new ResultView(*tab, m_program.config(), m_program.linkHistory(), m_pages);
     connect(view, &ResultView::headerClicked, this,
             [this, view](int column) { sortList(view, column); });
     connect(view, &ResultView::columnResized, this, [this, view](int column, int width) {
@@ -194,8 +205,10 @@ void ResultsArea::onTabAboutToBeRemoved(int index)
 void ResultsArea::onActiveChanged(int index)
 {
     withdrawHint();
-    if (index >= 0 && index < m_views.size())
+    if (index >= 0 && index < m_views.size()) {
+        m_views[index]->viewModel().setHistoryRowsHidden(m_historyRowsHidden);
         m_pages->setCurrentWidget(m_views[index]);
+    }
     rebuildTabStrip();
 }
 
@@ -244,7 +257,8 @@ void ResultsArea::onRowHovered(ResultView *view, int row, const QPoint &globalPo
     withdrawHint();
     const ResultTab *active = m_session.tabs().active();
     const QString caption = active ? active->caption() : QString();
-    m_hint->showHint(hoverHintHtml(tab.model().record(row), caption), globalPos);
+    m_hint->showHint(
+        hoverHintHtml(tab.model().record(row), caption, view->viewModel().lastUse(row)), globalPos);
     m_hintView = view;
     m_hintRow = row;
 }

@@ -2,7 +2,8 @@
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
 // shows the rich row hint, opens a row's page on double click, offers the lists' context menu
 // with its actions on the rows it was opened on and its copies (Ctrl+C copies the names), and
-// the tabs' menu, whose "Odśwież wyszukiwanie" F5 runs for the active tab.
+// the tabs' menu, whose "Odśwież wyszukiwanie" F5 runs for the active tab; it leaves the rows of
+// the link history out of the lists when asked.
 #pragma once
 
 #include "resultactions.h"
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] QMenu *tabMenu() const { return m_tabMenu; }
 
     void setHoverHintsEnabled(bool enabled);
+    // "Ukryj wyniki z historii" in every list, those of later tabs too.
+    void setHistoryRowsHidden(bool hidden);
     // From now on a change of width rebuilds the strip (after the main window's first show).
     void setStripFollowsWidth(bool follows);
     void rebuildTabStrip();
@@ -80,6 +83,7 @@ private:
     ResultView *m_hintView = nullptr;
     int m_hintRow = -1;
     bool m_hintsEnabled = true;
+    bool m_historyRowsHidden = false;
     bool m_stripFollowsWidth = false;
     SortState m_sort;
     QCollator m_collator;

@@ -14,8 +14,10 @@
 
 namespace zembrax {
 
-ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent)
-    : QTableView(parent), m_tab(tab), m_model(new ResultViewModel(tab, config.colours, this))
+ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, const LinkHistoryIndex &history,
+                       QWidget *parent)
+    : QTableView(parent), m_tab(tab),
+      m_model(new ResultViewModel(tab, config.colours, history, this))
 {
     setModel(m_model);
     setObjectName(QStringLiteral("resultList_") + tab.listName());
@@ -45,7 +47,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { emit columnResized(column, width); });
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
+            [this](const QModelIndex &index) { emit rowDoubleClicked(m_model->tabRow(index)); });
     connect(&tab, &ResultTab::resultsShownChanged, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
@@ -69,14 +71,13 @@ QList<int> ResultView::selectedRows() const
     QList<int> rows;
     rows.reserve(static_cast<qsizetype>(viewRows.size()));
     for (const int row : viewRows)
-        rows.append(m_model->mapToSource(m_model->index(row, 0)).row());
+        rows.append(m_model->tabRow(m_model->index(row, 0)));
     return rows;
 }
 
 int ResultView::currentRow() const
 {
-    const QModelIndex current = m_model->mapToSource(currentIndex());
-    return current.isValid() ? current.row() : -1;
+    return m_model->tabRow(currentIndex());
 }
 
 void ResultView::applyMode()
@@ -98,7 +99,7 @@ void ResultView::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    emit rowHovered(index.isValid() ? index.row() : -1, event->globalPosition().toPoint());
+    emit rowHovered(m_model->tabRow(index), event->globalPosition().toPoint());
 }
 
 bool ResultView::viewportEvent(QEvent *event)

@@ -11,6 +11,7 @@
 
 namespace zembrax {
 
+class LinkHistoryIndex;
 class ResultTab;
 class ResultViewModel;
 
@@ -20,10 +21,15 @@ class ResultView final : public QTableView
     Q_DISABLE_COPY_MOVE(ResultView)
 
 public:
-    // The list starts with the configuration's column widths and reads its colours.
-    ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent = nullptr);
+    // The list starts with the configuration's column widths and reads its colours; it marks the
+    // rows of the link history.
+    ResultView(ResultTab &tab, const ProgramConfig &config, const LinkHistoryIndex &history,
+               QWidget *parent = nullptr);
 
     [[nodiscard]] ResultTab &tab() const { return m_tab; }
+    // What the list shows of the tab's rows, which may leave some out. Rows here and in the
+    // signals are the tab's rows.
+    [[nodiscard]] ResultViewModel &viewModel() const { return *m_model; }
     // The tab's rows selected, in the order the list shows them.
     [[nodiscard]] QList<int> selectedRows() const;
     // The tab's row that has the keyboard's focus (the one last clicked), -1 when none.
