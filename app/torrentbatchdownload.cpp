@@ -6,6 +6,7 @@
 #include "historyfile.h"
 #include "httpgetter.h"
 #include "languagetexts.h"
+#include "linkhistoryindex.h"
 #include "searchsettings.h"
 #include "torrentlinkfetch.h"
 #include "torrentfilename.h"
@@ -175,7 +176,8 @@ void TorrentBatchDownload::startDownload(int item, const QString &address)
     }
     // A history that cannot be written costs the count, not the download.
     if (m_history == LinkHistory::Count)
-        (void)AddLinkHistory(m_programFolder, address);
+        (void)(m_linkHistoryIndex ? m_linkHistoryIndex->add(address)
+                                  : AddLinkHistory(m_programFolder, address));
     Job &job = m_jobs[item];
     job.download = new FileDownload(m_network, this);
     connect(job.download, &FileDownload::finished, this,
