@@ -1,7 +1,7 @@
 // "Wiadomość dla użytkowników programu ZBX": the maker's notice as a page. It shows HTML without
-// scripts and loads nothing from the network itself: its pictures are the files below "media/"
-// of the program folder, and the page is laid out again as each one arrives. Web links open in
-// the browser; other links do nothing.
+// scripts and loads nothing from the network or the file system itself: its pictures are the
+// fetched files below "media/" of the program folder, and the page is laid out again as each one
+// arrives. Web links open in the browser; other links do nothing.
 #pragma once
 
 #include <QDialog>
@@ -21,7 +21,7 @@ class NoticeWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(NoticeWindow)
 
 public:
-    NoticeWindow(QString html, const QString &programFolder, QWidget *parent = nullptr);
+    NoticeWindow(const QString &html, const QString &programFolder, QWidget *parent = nullptr);
 
     // Shows a notice that notices handed on, modal to parent and freed when closed, and has
     // notices fetch its pictures, each shown as it arrives.
