@@ -2,6 +2,7 @@
 
 #include "noticefetcher.h"
 #include "noticeimages.h"
+#include "noticepage.h"
 #include "onlinetexts.h"
 #include "programfont.h"
 #include "sharedtexts.h"
@@ -61,8 +62,8 @@ private:
 } // namespace
 
 NoticeWindow::NoticeWindow(const QString &html, const QString &programFolder, QWidget *parent)
-    : QDialog(parent), m_html(html), m_view(new NoticeView(programFolder, this)),
-      m_ok(new QPushButton(kButtonOk, this))
+    : QDialog(parent), m_html(withFetchedPicturesOnly(html)),
+      m_view(new NoticeView(programFolder, this)), m_ok(new QPushButton(kButtonOk, this))
 {
     setObjectName(QStringLiteral("noticeWindow"));
     setWindowTitle(kNoticeCaption);

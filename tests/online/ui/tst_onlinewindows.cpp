@@ -395,8 +395,9 @@ private slots:
         QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
     }
 
-    // A notice of 5000 pictures of 50 addresses: the web site is asked for the first 32 of them,
-    // each once, four at a time and as the HTTP component, and each shows once it has come.
+    // A notice of 5000 pictures of 50 addresses: the page holds the first 32 of them, the web
+    // site is asked for those, each once, four at a time and as the HTTP component, and each
+    // shows once it has come.
     void aNoticeOfThousandsOfPictures()
     {
         QByteArray page = "<p>Obrazki</p>\r\n<p>";
@@ -417,14 +418,16 @@ private slots:
         QVERIFY(fixture->show());
         NoticeWindow *notice = nullptr;
         QVERIFY(QTest::qWaitFor([&notice] { return (notice = shownNotice()) != nullptr; }, 5000));
-        QCOMPARE(notice->imageSources().size(), 5000);
 
+        QStringList sources;
         QStringList names;
         QStringList targets;
         for (int n = 0; n < 32; ++n) {
+            sources.append(QStringLiteral("media/w%1.png").arg(n));
             names.append(QStringLiteral("w%1.png").arg(n));
             targets.append(QStringLiteral("/zbx/media/w%1.png").arg(n));
         }
+        QCOMPARE(notice->imageSources(), sources);
         names.sort();
         targets.sort();
         const QDir media(fixture->folder().path() + QStringLiteral("/media"));
