@@ -53,6 +53,8 @@ signals:
 
 private:
     void addSystemLine(const QString &text);
+    // How many members besides the user, as the counter and "/names" say it.
+    [[nodiscard]] qsizetype others() const;
     void setCounter(const QString &wording);
     [[nodiscard]] QString bracketedMembers(const QStringList &nicks) const;
     void connectClient();

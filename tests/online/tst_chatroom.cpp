@@ -1,7 +1,8 @@
 // The chat room against a real ngircd on loopback, with scripted peers in the channel: what the
 // log shows for each event, the member list and the counter, the commands, completion, nickname
 // clashes, kicks, and the connection ending. A small server of the test's own plays what ngircd
-// will not: a greeting without reply 376, and a line without end.
+// will not: a greeting without reply 376, a line without end, and parts and quits of members
+// the list does not know.
 #include "chatroom.h"
 #include "chattexts.h"
 #include "ircclient.h"
@@ -67,6 +68,36 @@ QString systemText(const QString &text)
 {
     return chat::kSystemMark + text;
 }
+
+// A server of the test's own, for what a real one will not send.
+class OwnServer
+{
+public:
+    OwnServer() { m_listener.listen(QHostAddress::LocalHost); }
+
+    [[nodiscard]] quint16 port() const { return m_listener.serverPort(); }
+
+    // Takes the room's connection, greets it with reply 376 and waits for its join.
+    [[nodiscard]] bool letIn(Room &room)
+    {
+        room.room.connectChat(true);
+        if (!m_listener.waitForNewConnection(5000))
+            return false;
+        m_socket = m_listener.nextPendingConnection();
+        QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket,
+                         [this] { m_heard += m_socket->readAll(); });
+        if (!QTest::qWaitFor([this] { return m_heard.contains("USER zembrax"); }))
+            return false;
+        send(":srv 001 zown :Witaj\r\n:srv 376 zown :Koniec\r\n");
+        return QTest::qWaitFor([this] { return m_heard.contains("JOIN #zembrax\r\n"); });
+    }
+    void send(const QByteArray &lines) { m_socket->write(lines); }
+
+private:
+    QTcpServer m_listener;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_heard;
+};
 
 } // namespace
 
@@ -359,6 +390,26 @@ private slots:
         QVERIFY(room.inChannel());
         QCOMPARE(room.room.members().size(), 2);
         QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 1"));
+    }
+
+    // With nobody in the member list (no names yet, or the last one gone) the count of the
+    // others is 0, never less, in "/names" and in both wordings of the counter.
+    void theCountOfOthersIsNeverBelowNought()
+    {
+        OwnServer server;
+        Room room(server.port(), QStringLiteral("zown"), QStringLiteral("zown_"));
+        QVERIFY(room.room.submit(QStringLiteral("/names")));
+        QVERIFY(
+            room.log.last().endsWith(chat::kMembers + chat::kMembersTotal + u'0' + chat::kLineEnd));
+        QVERIFY(server.letIn(room));
+        server.send(":gone!u@h QUIT :pa\r\n");
+        QVERIFY(room.shows(chat::kQuit.arg(QStringLiteral("gone"))));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników na czacie : 0"));
+        server.send(":gone!u@h PART #zembrax\r\n");
+        QVERIFY(room.shows(chat::kParted.arg(QStringLiteral("gone"))));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 0"));
+        QVERIFY(room.room.submit(QStringLiteral("/names")));
+        QVERIFY(room.log.last().endsWith(chat::kMembersTotal + u'0' + chat::kLineEnd));
     }
 
     // The server goes away: an error line, and the client is disconnected.

@@ -255,7 +255,10 @@ private slots:
         QStringList lines = shownLines(log);
         QCOMPARE(lines.size(), 5000);
         QVERIFY(lines.first().startsWith(QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....")));
-        QVERIFY(lines.last().contains(QStringLiteral(" -!- Użytkownicy na kanale : ")));
+        // Nobody came, so none besides the user.
+        QVERIFY2(
+            lines.last().endsWith(QStringLiteral(" -!- Użytkownicy na kanale : , w sumie : 0")),
+            qPrintable(lines.last()));
 
         typeLine(input, QStringLiteral("/names"));
         lines = shownLines(log);
