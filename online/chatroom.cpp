@@ -152,12 +152,18 @@ void ChatRoom::connectClient()
     });
     connect(&m_client, &IrcClient::motdEnded, this, [this] { m_client.join(kChannel); });
     connect(&m_client, &IrcClient::namesListed, this,
-            [this](const QString &, const QStringList &nicks) { m_namesComing += nicks; });
+            [this](const QString &, const QStringList &nicks) {
+                // The server may send names without end before it ends the list.
+                m_namesComing += nicks.first(
+                    std::min(nicks.size(), ChatMembers::kMaxMembers - m_namesComing.size()));
+            });
     connect(&m_client, &IrcClient::namesEnded, this, [this] {
-        const QStringList coming = std::exchange(m_namesComing, {});
-        for (const QString &nick : coming)
-            m_members.append(nick);
-        addSystemLine(bracketedMembers(coming));
+        QStringList appended;
+        for (const QString &nick : std::exchange(m_namesComing, {})) {
+            if (m_members.append(nick))
+                appended.append(nick);
+        }
+        addSystemLine(bracketedMembers(appended));
         setCounter(kCounterOnline);
     });
     connect(&m_client, &IrcClient::userJoined, this, [this](const QString &, const QString &nick) {

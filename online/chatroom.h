@@ -62,7 +62,7 @@ private:
     IrcClient &m_client;
     ChatSettings &m_settings;
     ChatMembers m_members;
-    QStringList m_namesComing; // the names replies until the end of the list
+    QStringList m_namesComing; // the names replies until the end of the list, at most a full list
     QString m_counter;
 };
 

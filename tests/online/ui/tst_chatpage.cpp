@@ -1,7 +1,9 @@
 // The "Rozmowa" page of the main window against a real ngircd, driven as a person would: the
 // question when the chat is off, the log and how many lines it keeps, the input with Enter and
 // Tab, the counter in the menu bar, and the chat service box of the settings. Every server text
-// shows as sent; the nicknames that ngircd refuses come from a small server of the test's own.
+// shows as sent; the nicknames that ngircd refuses, and a channel fuller than the member list
+// holds, come from a small server of the test's own.
+#include "chatmembers.h"
 #include "chatroompage.h"
 #include "ircpeer.h"
 #include "programconfig.h"
@@ -380,6 +382,38 @@ private slots:
         typeLine(page->input(), QStringLiteral("/names"));
         QVERIFY(shownLines(log).last().endsWith(
             QStringLiteral(" -!- Użytkownicy na kanale : [ z<me>& ][ <b>op</b> ], w sumie : 1")));
+    }
+
+    // A channel fuller than the member list holds, from a server of the test's own: the counter
+    // and the names line count a full list, the last name kept is the last shown.
+    void aChannelFullerThanTheListShowsAFullList()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        WindowFixture fixture(
+            {{"alpha"}, {}, chatConfig(listener.serverPort(), "zfull", true), {}});
+        QVERIFY(fixture.show());
+        QTextBrowser *log = chatPage(fixture)->log();
+        QVERIFY(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
+        QTcpSocket *server = listener.nextPendingConnection();
+        QByteArray heard = server->readAll();
+        connect(server, &QTcpSocket::readyRead, server, [&] { heard += server->readAll(); });
+        QTRY_VERIFY(heard.contains("USER zembrax"));
+        server->write(":srv 001 zfull :Witaj\r\n:srv 376 zfull :Koniec\r\n");
+        QTRY_VERIFY(heard.contains("JOIN #zembrax\r\n"));
+        QByteArray names = ":srv 353 zfull = #zembrax :zfull";
+        for (qsizetype n = 1; n <= ChatMembers::kMaxMembers; ++n) {
+            names += " n" + QByteArray::number(n);
+            if (n % 50 == 0)
+                names += "\r\n:srv 353 zfull = #zembrax :";
+        }
+        server->write(names + "\r\n:srv 366 zfull #zembrax :Koniec\r\n");
+        const QString full = QString::number(ChatMembers::kMaxMembers - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counter(fixture),
+                                  QStringLiteral("Użytkowników on - line : ") + full, 20000);
+        const QString last = shownLines(log).last();
+        QVERIFY2(last.endsWith(QStringLiteral("[ n%1 ], w sumie : %1").arg(full)),
+                 qPrintable(last.right(80)));
     }
 
 private:
