@@ -91,6 +91,23 @@ ChatRoomPage *chatPage(WindowFixture &fixture)
     return page;
 }
 
+// The program's connection to a server of the test's own, greeted with reply 376 until the
+// program joins; heard gathers what the program sent. nullptr when it did not get that far.
+QTcpSocket *letIn(QTcpServer &listener, const QByteArray &nick, QByteArray &heard)
+{
+    if (!QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000))
+        return nullptr;
+    QTcpSocket *server = listener.nextPendingConnection();
+    // What the program sent before the socket was taken is waiting in it.
+    heard = server->readAll();
+    QObject::connect(server, &QTcpSocket::readyRead, server,
+                     [server, &heard] { heard += server->readAll(); });
+    if (!QTest::qWaitFor([&] { return heard.contains("USER zembrax"); }))
+        return nullptr;
+    server->write(":srv 001 " + nick + " :Witaj\r\n:srv 376 " + nick + " :Koniec\r\n");
+    return QTest::qWaitFor([&] { return heard.contains("JOIN #zembrax\r\n"); }) ? server : nullptr;
+}
+
 void typeLine(QLineEdit *input, const QString &text)
 {
     QTest::keyClicks(input, text);
@@ -331,15 +348,10 @@ private slots:
         QVERIFY(fixture.show());
         ChatRoomPage *page = chatPage(fixture);
         QTextBrowser *log = page->log();
-        QVERIFY(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
-        QTcpSocket *server = listener.nextPendingConnection();
-        // What the program sent before the socket was taken is waiting in it.
-        QByteArray heard = server->readAll();
-        connect(server, &QTcpSocket::readyRead, server, [&] { heard += server->readAll(); });
-        QTRY_VERIFY(heard.contains("USER zembrax"));
+        QByteArray heard;
+        QTcpSocket *server = letIn(listener, "z<me>&", heard);
+        QVERIFY(server);
         QVERIFY(heard.startsWith("NICK z<me>&\r\n"));
-        server->write(":srv 001 z<me>& :Witaj\r\n:srv 376 z<me>& :Koniec\r\n");
-        QTRY_VERIFY(heard.contains("JOIN #zembrax\r\n"));
         server->write(":z<me>&!u@h JOIN #zembrax\r\n"
                       ":srv 353 z<me>& = #zembrax :z<me>& @<b>op</b> +a&amp;b\r\n"
                       ":srv 366 z<me>& #zembrax :Koniec\r\n"
@@ -394,13 +406,9 @@ private slots:
             {{"alpha"}, {}, chatConfig(listener.serverPort(), "zfull", true), {}});
         QVERIFY(fixture.show());
         QTextBrowser *log = chatPage(fixture)->log();
-        QVERIFY(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
-        QTcpSocket *server = listener.nextPendingConnection();
-        QByteArray heard = server->readAll();
-        connect(server, &QTcpSocket::readyRead, server, [&] { heard += server->readAll(); });
-        QTRY_VERIFY(heard.contains("USER zembrax"));
-        server->write(":srv 001 zfull :Witaj\r\n:srv 376 zfull :Koniec\r\n");
-        QTRY_VERIFY(heard.contains("JOIN #zembrax\r\n"));
+        QByteArray heard;
+        QTcpSocket *server = letIn(listener, "zfull", heard);
+        QVERIFY(server);
         QByteArray names = ":srv 353 zfull = #zembrax :zfull";
         for (qsizetype n = 1; n <= ChatMembers::kMaxMembers; ++n) {
             names += " n" + QByteArray::number(n);
