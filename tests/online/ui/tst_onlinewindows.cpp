@@ -131,12 +131,12 @@ public:
         m_writer = std::thread([this] {
             for (;;) {
                 const int pipe = open(m_path.constData(), O_WRONLY); // waits for a reader
-                if (m_stopping)
-                    return (void)(pipe >= 0 && close(pipe));
-                if (pipe >= 0) {
-                    ++m_opened;
+                if (pipe >= 0)
                     close(pipe);
-                }
+                if (m_stopping)
+                    return;
+                if (pipe >= 0)
+                    ++m_opened;
             }
         });
     }
