@@ -1,9 +1,12 @@
 // Any bytes as an answer of the maker's server (first line: the Content-Type header, the rest:
 // the body), read as hints and as a notice: nothing crashes, a notice is never new against its
-// own saved lines, and no line of it names a picture outside "media/".
+// own saved lines, no line of it names a picture outside "media/", and the page the notice
+// window gets holds no image element beyond those it keeps (taking them out again changes
+// nothing).
 #include "hintservice.h"
 #include "noticefetcher.h"
 #include "noticeimages.h"
+#include "noticepage.h"
 #include "textcodec.h"
 
 #include <cstdint>
@@ -34,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
     if (NoticeFetcher::isNewNotice(lines, saved))
+        std::abort();
+    const QString page = withFetchedPicturesOnly(answer);
+    if (withFetchedPicturesOnly(page) != page)
         std::abort();
     return 0;
 }

@@ -2,9 +2,12 @@
 
 namespace zembrax {
 
-void ChatMembers::append(const QString &nick)
+bool ChatMembers::append(const QString &nick)
 {
+    if (isFull())
+        return false;
     m_entries[nick].append(m_order.insert(m_order.end(), nick));
+    return true;
 }
 
 void ChatMembers::remove(const QString &nick)

@@ -2,7 +2,11 @@
 // join and each new nickname at the end), which completion and "/names" follow. A nickname may
 // stand twice (the user's old own nickname stays when it changes, and someone else may take it);
 // a removal takes its earliest entry. A part or a quit costs the same however full the channel
-// is: the server may report thousands of members and their comings and goings.
+// is: the server may report thousands of members and their comings and goings. The server also
+// decides how many there are, so the list holds at most kMaxMembers: many times what a channel of
+// one program's users holds (the busiest channels of the large IRC networks hold a few thousand),
+// about a megabyte with nicknames of usual length, and a "/names" line of a full list (640 KiB of
+// markup) still shows in the log in about 135 ms (bench_chatlog NamesLine).
 #pragma once
 
 #include <QHash>
@@ -21,12 +25,16 @@ public:
     ChatMembers(const ChatMembers &) = delete;
     ChatMembers &operator=(const ChatMembers &) = delete;
 
-    void append(const QString &nick);
+    static constexpr qsizetype kMaxMembers = 10000;
+
+    // Appends nick at the end; false, and nothing changes, when the list is full.
+    bool append(const QString &nick);
     // Takes out the earliest entry of nick; nothing when there is none.
     void remove(const QString &nick);
     void clear();
 
     [[nodiscard]] qsizetype size() const { return qsizetype(m_order.size()); }
+    [[nodiscard]] bool isFull() const { return size() >= kMaxMembers; }
     // In list order.
     [[nodiscard]] const std::list<QString> &inOrder() const { return m_order; }
     [[nodiscard]] QStringList toList() const;

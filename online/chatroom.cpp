@@ -7,6 +7,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 namespace zembrax {
 
 using namespace chat;
@@ -60,9 +62,15 @@ void ChatRoom::addSystemLine(const QString &text)
     emit lineAdded(systemLine(text));
 }
 
+qsizetype ChatRoom::others() const
+{
+    // The user is one of the members, but an empty list (before the names came) lacks the user too.
+    return std::max<qsizetype>(m_members.size() - 1, 0);
+}
+
 void ChatRoom::setCounter(const QString &wording)
 {
-    m_counter = wording + QString::number(m_members.size() - 1);
+    m_counter = wording + QString::number(others());
     emit counterChanged(m_counter);
 }
 
@@ -71,7 +79,7 @@ QString ChatRoom::bracketedMembers(const QStringList &nicks) const
     QString text = kMembers;
     for (const QString &nick : nicks)
         text += kMemberOpen + escaped(nick) + kMemberClose;
-    return text + kMembersTotal + QString::number(m_members.size() - 1);
+    return text + kMembersTotal + QString::number(others());
 }
 
 void ChatRoom::connectChat(bool takeNames)
@@ -144,12 +152,18 @@ void ChatRoom::connectClient()
     });
     connect(&m_client, &IrcClient::motdEnded, this, [this] { m_client.join(kChannel); });
     connect(&m_client, &IrcClient::namesListed, this,
-            [this](const QString &, const QStringList &nicks) { m_namesComing += nicks; });
+            [this](const QString &, const QStringList &nicks) {
+                // The server may send names without end before it ends the list.
+                m_namesComing += nicks.first(
+                    std::min(nicks.size(), ChatMembers::kMaxMembers - m_namesComing.size()));
+            });
     connect(&m_client, &IrcClient::namesEnded, this, [this] {
-        const QStringList coming = std::exchange(m_namesComing, {});
-        for (const QString &nick : coming)
-            m_members.append(nick);
-        addSystemLine(bracketedMembers(coming));
+        QStringList appended;
+        for (const QString &nick : std::exchange(m_namesComing, {})) {
+            if (m_members.append(nick))
+                appended.append(nick);
+        }
+        addSystemLine(bracketedMembers(appended));
         setCounter(kCounterOnline);
     });
     connect(&m_client, &IrcClient::userJoined, this, [this](const QString &, const QString &nick) {

@@ -53,6 +53,8 @@ signals:
 
 private:
     void addSystemLine(const QString &text);
+    // How many members besides the user, as the counter and "/names" say it.
+    [[nodiscard]] qsizetype others() const;
     void setCounter(const QString &wording);
     [[nodiscard]] QString bracketedMembers(const QStringList &nicks) const;
     void connectClient();
@@ -60,7 +62,7 @@ private:
     IrcClient &m_client;
     ChatSettings &m_settings;
     ChatMembers m_members;
-    QStringList m_namesComing; // the names replies until the end of the list
+    QStringList m_namesComing; // the names replies until the end of the list, at most a full list
     QString m_counter;
 };
 

@@ -4,8 +4,11 @@
 //   is full and the oldest line goes as well.
 // - RenderWholeLog/N: the peer, the log set again whole for one more line, as a log that
 //   re-renders itself for every line would.
+// - NamesLine/N: the line that lists a channel of N members, appended and shown (N = 10 000 is
+//   the fullest member list).
 #include "chatroom.h"
 #include "chatroompage.h"
+#include "chattexts.h"
 #include "ircclient.h"
 #include "programconfig.h"
 
@@ -71,6 +74,25 @@ void BM_RenderWholeLog(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RenderWholeLog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_NamesLine(benchmark::State &state)
+{
+    const auto members = static_cast<int>(state.range(0));
+    QString names = chat::kMembers;
+    for (int n = 0; n < members; ++n)
+        names += chat::kMemberOpen + QStringLiteral("gość%1").arg(n) + chat::kMemberClose;
+    const QString line =
+        ChatRoom::systemLine(names + chat::kMembersTotal + QString::number(members - 1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShownLog log(100);
+        state.ResumeTiming();
+        log.page.appendLine(line);
+        QApplication::processEvents();
+    }
+    state.counters["line_kib"] = double(line.size()) / 1024;
+}
+BENCHMARK(BM_NamesLine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,10 +14,14 @@
 //   history one by one: add_cpu_ms is the longest the loop was held by one (the history file
 //   rewritten, the row marked and painted), next to file_write_cpu_ms, the peer: the same
 //   rewrite of the file alone.
+// - ShowNotice/N: the notice window over a page of N pictures of 50 addresses (the first 32 of
+//   them fetched already) is opened, shown and laid out again as a picture arrives;
+//   max_block_ms is the longest time the event loop was held meanwhile.
 #include "feedfetcher.h"
 #include "fileio.h"
 #include "historyfile.h"
 #include "linkhistoryindex.h"
+#include "noticewindow.h"
 #include "programfolder.h"
 #include "resultsarea.h"
 #include "resultview.h"
@@ -27,12 +31,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -454,6 +461,53 @@ BENCHMARK(BM_FeedMenu)
     ->Arg(1000 * 1000)
     ->Arg(8 * 1024 * 1024)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ShowNotice(benchmark::State &state)
+{
+    const auto pictures = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("media"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int n = 0; n < 32; ++n)
+        picture.save(folder.filePath(QStringLiteral("media/w%1.png").arg(n)));
+    QString page = QStringLiteral("<p>Obrazki</p><p>");
+    for (int n = 0; n < pictures; ++n)
+        page += QStringLiteral("<img src=\"media/w%1.png\">").arg(n % 50);
+    page += QStringLiteral("</p>");
+    double longestWall = 0;
+    double longestCpu = 0;
+    qsizetype shown = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        Heartbeat heartbeat;
+        std::unique_ptr<NoticeWindow> notice;
+        // Opened from the event loop, as a notice that has just arrived is.
+        QTimer::singleShot(0, [&] {
+            notice = std::make_unique<NoticeWindow>(page, folder.path());
+            notice->show();
+        });
+        if (!QTest::qWaitFor([&] { return notice && notice->isVisible(); }))
+            state.SkipWithError("the notice was not shown");
+        QTest::qWait(50); // shown and painted
+        notice->reloadSoon();
+        QTest::qWait(50); // laid out again and painted
+        longestWall = std::max(longestWall, heartbeat.longestWallMs());
+        longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
+        shown = notice->imageSources().size();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    state.counters["max_block_ms"] = longestWall;
+    state.counters["max_block_cpu_ms"] = longestCpu;
+    state.counters["pictures_in_page"] = double(shown);
+}
+BENCHMARK(BM_ShowNotice)
+    ->Arg(32)
+    ->Arg(5000)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,14 @@
 
 #include "noticefetcher.h"
 #include "noticeimages.h"
+#include "noticepage.h"
 #include "onlinetexts.h"
 #include "programfont.h"
 #include "sharedtexts.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
@@ -22,7 +24,12 @@ namespace {
 
 constexpr QSize kClientSize(487, 375);
 
-// Resolves pictures below "media/" against the program folder, and nothing else.
+// Resolves pictures below "media/" against the program folder, and nothing else. Every resource,
+// whatever its kind, is answered with a picture, the page's own or an empty one: Qt reads a
+// resource that its view leaves unanswered from the file system itself (a device or a named pipe
+// as well, without end), the document keeps each answer by address alone, and where it draws a
+// picture it reads the file once more when what it kept is not a picture (a style sheet's text
+// kept for the same address, say). A picture is nothing to a reader of style sheets.
 class NoticeView final : public QTextBrowser
 {
 public:
@@ -31,24 +38,32 @@ public:
     {
     }
 
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        const QString path = noticeImagePath(name.toString());
-        if (type != QTextDocument::ImageResource || path.isEmpty())
-            return {};
-        const QImage image(QDir(m_programFolder).filePath(path));
-        return image.isNull() ? QVariant() : QVariant(image);
-    }
+    QVariant loadResource(int, const QUrl &name) override { return picture(name); }
 
 private:
+    // A picture that is not there (yet) shows as nothing, as the page shows without it.
+    [[nodiscard]] QImage picture(const QUrl &name) const
+    {
+        if (const QString path = noticeImagePath(name.toString()); !path.isEmpty()) {
+            const QString file = QDir(m_programFolder).filePath(path);
+            if (QFileInfo(file).isFile()) {
+                if (QImage image(file); !image.isNull())
+                    return image;
+            }
+        }
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+
     QString m_programFolder;
 };
 
 } // namespace
 
-NoticeWindow::NoticeWindow(QString html, const QString &programFolder, QWidget *parent)
-    : QDialog(parent), m_html(std::move(html)), m_view(new NoticeView(programFolder, this)),
-      m_ok(new QPushButton(kButtonOk, this))
+NoticeWindow::NoticeWindow(const QString &html, const QString &programFolder, QWidget *parent)
+    : QDialog(parent), m_html(withFetchedPicturesOnly(html)),
+      m_view(new NoticeView(programFolder, this)), m_ok(new QPushButton(kButtonOk, this))
 {
     setObjectName(QStringLiteral("noticeWindow"));
     setWindowTitle(kNoticeCaption);

@@ -1,7 +1,8 @@
 // "Wiadomość dla użytkowników programu ZBX": the maker's notice as a page. It shows HTML without
-// scripts and loads nothing from the network itself: its pictures are the files below "media/"
-// of the program folder, and the page is laid out again as each one arrives. Web links open in
-// the browser; other links do nothing.
+// scripts and loads nothing from the network or the file system itself: its pictures are the
+// fetched files below "media/" of the program folder (its image elements are those of the first
+// NoticeImages::kMaxPictures, and no others), and the page is laid out again as each one arrives.
+// Web links open in the browser; other links do nothing.
 #pragma once
 
 #include <QDialog>
@@ -21,13 +22,13 @@ class NoticeWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(NoticeWindow)
 
 public:
-    NoticeWindow(QString html, const QString &programFolder, QWidget *parent = nullptr);
+    NoticeWindow(const QString &html, const QString &programFolder, QWidget *parent = nullptr);
 
     // Shows a notice that notices handed on, modal to parent and freed when closed, and has
     // notices fetch its pictures, each shown as it arrives.
     static void showNotice(const QString &html, NoticeFetcher &notices, QWidget *parent);
 
-    // The page's picture sources, in page order.
+    // The sources of the pictures in the page shown, in page order.
     [[nodiscard]] QStringList imageSources() const;
     // Lays the page out again with the pictures there are by now.
     void reload();
@@ -39,7 +40,7 @@ public:
     [[nodiscard]] QPushButton *okButton() const { return m_ok; }
 
 private:
-    QString m_html;
+    QString m_html; // the page as shown
     QTextBrowser *m_view;
     QPushButton *m_ok;
     QTimer m_reload;

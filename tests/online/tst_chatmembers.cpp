@@ -1,5 +1,5 @@
 // The chat's member list on its own: the order of arrival kept through removals, a nickname
-// standing twice, and removals of nicknames that are not there.
+// standing twice, removals of nicknames that are not there, and a full list.
 #include "chatmembers.h"
 
 #include <QTest>
@@ -69,20 +69,43 @@ private slots:
         QCOMPARE(afterSteps(steps), members);
     }
 
-    // Thousands of members, every other one leaving: the rest stay in their order.
+    // A full list of members, every other one leaving: the rest stay in their order.
     void aFullChannelEmptiesInOrder()
     {
         ChatMembers members;
         QStringList expected;
-        for (int n = 0; n < 20000; ++n)
+        for (int n = 0; n < ChatMembers::kMaxMembers; ++n)
             members.append(QStringLiteral("u%1").arg(n));
-        for (int n = 0; n < 20000; ++n) {
+        for (int n = 0; n < ChatMembers::kMaxMembers; ++n) {
             if (n % 2 == 0)
                 members.remove(QStringLiteral("u%1").arg(n));
             else
                 expected.append(QStringLiteral("u%1").arg(n));
         }
         QCOMPARE(members.toList(), expected);
+    }
+
+    // The list holds kMaxMembers: the last one fits, the next is refused and changes nothing,
+    // and a removal makes room again.
+    void aFullListTakesNoMore()
+    {
+        ChatMembers members;
+        for (qsizetype n = 1; n < ChatMembers::kMaxMembers; ++n)
+            QVERIFY(members.append(QStringLiteral("u%1").arg(n)));
+        QVERIFY(!members.isFull());
+        QVERIFY(members.append(QStringLiteral("last")));
+        QVERIFY(members.isFull());
+        QCOMPARE(members.size(), ChatMembers::kMaxMembers);
+        QVERIFY(!members.append(QStringLiteral("over")));
+        QVERIFY(!members.append(QStringLiteral("u1")));
+        QCOMPARE(members.size(), ChatMembers::kMaxMembers);
+        QCOMPARE(members.inOrder().back(), QStringLiteral("last"));
+        members.remove(QStringLiteral("over"));
+        QCOMPARE(members.size(), ChatMembers::kMaxMembers);
+        members.remove(QStringLiteral("u7"));
+        QVERIFY(members.append(QStringLiteral("over")));
+        QCOMPARE(members.inOrder().back(), QStringLiteral("over"));
+        QVERIFY(!members.append(QStringLiteral("again")));
     }
 };
 

@@ -1,7 +1,8 @@
 // The chat room against a real ngircd on loopback, with scripted peers in the channel: what the
 // log shows for each event, the member list and the counter, the commands, completion, nickname
 // clashes, kicks, and the connection ending. A small server of the test's own plays what ngircd
-// will not: a greeting without reply 376, and a line without end.
+// will not: a greeting without reply 376, a line without end, a channel fuller than the member
+// list holds, and parts and quits of members the list does not know.
 #include "chatroom.h"
 #include "chattexts.h"
 #include "ircclient.h"
@@ -66,6 +67,52 @@ struct Room
 QString systemText(const QString &text)
 {
     return chat::kSystemMark + text;
+}
+
+// A server of the test's own, for what a real one will not send.
+class OwnServer
+{
+public:
+    OwnServer() { m_listener.listen(QHostAddress::LocalHost); }
+
+    [[nodiscard]] quint16 port() const { return m_listener.serverPort(); }
+
+    // Takes the room's connection, greets it with reply 376 and waits for its join.
+    [[nodiscard]] bool letIn(Room &room)
+    {
+        room.room.connectChat(true);
+        if (!m_listener.waitForNewConnection(5000))
+            return false;
+        m_socket = m_listener.nextPendingConnection();
+        QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket,
+                         [this] { m_heard += m_socket->readAll(); });
+        if (!QTest::qWaitFor([this] { return m_heard.contains("USER zembrax"); }))
+            return false;
+        send(":srv 001 zown :Witaj\r\n:srv 376 zown :Koniec\r\n");
+        return QTest::qWaitFor([this] { return m_heard.contains("JOIN #zembrax\r\n"); });
+    }
+    void send(const QByteArray &lines) { m_socket->write(lines); }
+    // The names of a names list, in replies of 50, and its end.
+    void sendNames(const QStringList &nicks)
+    {
+        for (qsizetype at = 0; at < nicks.size(); at += 50)
+            send(":srv 353 zown = #zembrax :" + nicks.mid(at, 50).join(u' ').toUtf8() + "\r\n");
+        send(":srv 366 zown #zembrax :Koniec\r\n");
+    }
+
+private:
+    QTcpServer m_listener;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_heard;
+};
+
+// "zown", then "n1" and on: count nicknames.
+QStringList nicknames(qsizetype count)
+{
+    QStringList nicks{QStringLiteral("zown")};
+    for (qsizetype n = 1; n < count; ++n)
+        nicks.append(QStringLiteral("n%1").arg(n));
+    return nicks;
 }
 
 } // namespace
@@ -359,6 +406,70 @@ private slots:
         QVERIFY(room.inChannel());
         QCOMPARE(room.room.members().size(), 2);
         QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 1"));
+    }
+
+    // The server decides how many are in the channel, yet the names replies gathered until the
+    // end of the list and the member list keep at most a full list: the names beyond are neither
+    // kept nor shown, a join beyond finds no place, and a part or a new nickname makes one.
+    void theMemberListHoldsAtMostAFullList_data()
+    {
+        constexpr int kFull = int(ChatMembers::kMaxMembers);
+        QTest::addColumn<int>("named");
+        QTest::newRow("a full list") << kFull;
+        QTest::newRow("one more") << kFull + 1;
+        QTest::newRow("three lists before the end") << 3 * kFull;
+    }
+    void theMemberListHoldsAtMostAFullList()
+    {
+        QFETCH(int, named);
+        constexpr qsizetype kFull = ChatMembers::kMaxMembers;
+        OwnServer server;
+        Room room(server.port(), QStringLiteral("zown"), QStringLiteral("zown_"));
+        QVERIFY(server.letIn(room));
+        const QStringList nicks = nicknames(named);
+        server.sendNames(nicks);
+        QVERIFY(room.shows(chat::kMembersTotal + QString::number(kFull - 1), 20000));
+        const QStringList full = nicks.first(kFull);
+        QCOMPARE(room.room.members(), full);
+        QCOMPARE(room.room.counterText(),
+                 QStringLiteral("Użytkowników on - line : %1").arg(kFull - 1));
+        const QString &line = room.log.last();
+        QVERIFY(line.contains(chat::kMemberOpen + full.last() + chat::kMemberClose));
+        QCOMPARE(line.count(chat::kMemberOpen), kFull);
+
+        server.send(":late!u@h JOIN #zembrax\r\n");
+        QVERIFY(room.shows(chat::kJoined.arg(QStringLiteral("late"))));
+        QCOMPARE(room.room.members(), full);
+        QCOMPARE(room.room.counterText(),
+                 QStringLiteral("Użytkowników on - line : %1").arg(kFull - 1));
+        server.send(":n5!u@h PART #zembrax\r\n:late!u@h JOIN #zembrax\r\n");
+        QTRY_COMPARE(room.room.members().last(), QStringLiteral("late"));
+        QCOMPARE(room.room.members().size(), kFull);
+        server.send(":n6!u@h NICK :n6b\r\n");
+        QTRY_COMPARE(room.room.members().last(), QStringLiteral("n6b"));
+        QCOMPARE(room.room.members().size(), kFull);
+        QCOMPARE(room.room.counterText(),
+                 QStringLiteral("Użytkowników on - line : %1").arg(kFull - 1));
+    }
+
+    // With nobody in the member list (no names yet, or the last one gone) the count of the
+    // others is 0, never less, in "/names" and in both wordings of the counter.
+    void theCountOfOthersIsNeverBelowNought()
+    {
+        OwnServer server;
+        Room room(server.port(), QStringLiteral("zown"), QStringLiteral("zown_"));
+        QVERIFY(room.room.submit(QStringLiteral("/names")));
+        QVERIFY(
+            room.log.last().endsWith(chat::kMembers + chat::kMembersTotal + u'0' + chat::kLineEnd));
+        QVERIFY(server.letIn(room));
+        server.send(":gone!u@h QUIT :pa\r\n");
+        QVERIFY(room.shows(chat::kQuit.arg(QStringLiteral("gone"))));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników na czacie : 0"));
+        server.send(":gone!u@h PART #zembrax\r\n");
+        QVERIFY(room.shows(chat::kParted.arg(QStringLiteral("gone"))));
+        QCOMPARE(room.room.counterText(), QStringLiteral("Użytkowników on - line : 0"));
+        QVERIFY(room.room.submit(QStringLiteral("/names")));
+        QVERIFY(room.log.last().endsWith(chat::kMembersTotal + u'0' + chat::kLineEnd));
     }
 
     // The server goes away: an error line, and the client is disconnected.

@@ -1,7 +1,9 @@
 // The "Rozmowa" page of the main window against a real ngircd, driven as a person would: the
 // question when the chat is off, the log and how many lines it keeps, the input with Enter and
 // Tab, the counter in the menu bar, and the chat service box of the settings. Every server text
-// shows as sent; the nicknames that ngircd refuses come from a small server of the test's own.
+// shows as sent; the nicknames that ngircd refuses, and a channel fuller than the member list
+// holds, come from a small server of the test's own.
+#include "chatmembers.h"
 #include "chatroompage.h"
 #include "ircpeer.h"
 #include "programconfig.h"
@@ -87,6 +89,23 @@ ChatRoomPage *chatPage(WindowFixture &fixture)
     auto *page = fixture.part<ChatRoomPage>("chatPage");
     fixture.part<QTabWidget>("mainPages")->setCurrentWidget(page);
     return page;
+}
+
+// The program's connection to a server of the test's own, greeted with reply 376 until the
+// program joins; heard gathers what the program sent. nullptr when it did not get that far.
+QTcpSocket *letIn(QTcpServer &listener, const QByteArray &nick, QByteArray &heard)
+{
+    if (!QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000))
+        return nullptr;
+    QTcpSocket *server = listener.nextPendingConnection();
+    // What the program sent before the socket was taken is waiting in it.
+    heard = server->readAll();
+    QObject::connect(server, &QTcpSocket::readyRead, server,
+                     [server, &heard] { heard += server->readAll(); });
+    if (!QTest::qWaitFor([&] { return heard.contains("USER zembrax"); }))
+        return nullptr;
+    server->write(":srv 001 " + nick + " :Witaj\r\n:srv 376 " + nick + " :Koniec\r\n");
+    return QTest::qWaitFor([&] { return heard.contains("JOIN #zembrax\r\n"); }) ? server : nullptr;
 }
 
 void typeLine(QLineEdit *input, const QString &text)
@@ -255,7 +274,10 @@ private slots:
         QStringList lines = shownLines(log);
         QCOMPARE(lines.size(), 5000);
         QVERIFY(lines.first().startsWith(QStringLiteral("Pogaw 1.0 dla Zembrax 1.6 ....")));
-        QVERIFY(lines.last().contains(QStringLiteral(" -!- Użytkownicy na kanale : ")));
+        // Nobody came, so none besides the user.
+        QVERIFY2(
+            lines.last().endsWith(QStringLiteral(" -!- Użytkownicy na kanale : , w sumie : 0")),
+            qPrintable(lines.last()));
 
         typeLine(input, QStringLiteral("/names"));
         lines = shownLines(log);
@@ -326,15 +348,10 @@ private slots:
         QVERIFY(fixture.show());
         ChatRoomPage *page = chatPage(fixture);
         QTextBrowser *log = page->log();
-        QVERIFY(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 5000));
-        QTcpSocket *server = listener.nextPendingConnection();
-        // What the program sent before the socket was taken is waiting in it.
-        QByteArray heard = server->readAll();
-        connect(server, &QTcpSocket::readyRead, server, [&] { heard += server->readAll(); });
-        QTRY_VERIFY(heard.contains("USER zembrax"));
+        QByteArray heard;
+        QTcpSocket *server = letIn(listener, "z<me>&", heard);
+        QVERIFY(server);
         QVERIFY(heard.startsWith("NICK z<me>&\r\n"));
-        server->write(":srv 001 z<me>& :Witaj\r\n:srv 376 z<me>& :Koniec\r\n");
-        QTRY_VERIFY(heard.contains("JOIN #zembrax\r\n"));
         server->write(":z<me>&!u@h JOIN #zembrax\r\n"
                       ":srv 353 z<me>& = #zembrax :z<me>& @<b>op</b> +a&amp;b\r\n"
                       ":srv 366 z<me>& #zembrax :Koniec\r\n"
@@ -377,6 +394,34 @@ private slots:
         typeLine(page->input(), QStringLiteral("/names"));
         QVERIFY(shownLines(log).last().endsWith(
             QStringLiteral(" -!- Użytkownicy na kanale : [ z<me>& ][ <b>op</b> ], w sumie : 1")));
+    }
+
+    // A channel fuller than the member list holds, from a server of the test's own: the counter
+    // and the names line count a full list, the last name kept is the last shown.
+    void aChannelFullerThanTheListShowsAFullList()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        WindowFixture fixture(
+            {{"alpha"}, {}, chatConfig(listener.serverPort(), "zfull", true), {}});
+        QVERIFY(fixture.show());
+        QTextBrowser *log = chatPage(fixture)->log();
+        QByteArray heard;
+        QTcpSocket *server = letIn(listener, "zfull", heard);
+        QVERIFY(server);
+        QByteArray names = ":srv 353 zfull = #zembrax :zfull";
+        for (qsizetype n = 1; n <= ChatMembers::kMaxMembers; ++n) {
+            names += " n" + QByteArray::number(n);
+            if (n % 50 == 0)
+                names += "\r\n:srv 353 zfull = #zembrax :";
+        }
+        server->write(names + "\r\n:srv 366 zfull #zembrax :Koniec\r\n");
+        const QString full = QString::number(ChatMembers::kMaxMembers - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counter(fixture),
+                                  QStringLiteral("Użytkowników on - line : ") + full, 20000);
+        const QString last = shownLines(log).last();
+        QVERIFY2(last.endsWith(QStringLiteral("[ n%1 ], w sumie : %1").arg(full)),
+                 qPrintable(last.right(80)));
     }
 
 private:

@@ -1,7 +1,7 @@
 // The online services as the user meets them in the main window, against the real stand-in: the
 // hint panel while typing, the phrases a search sends, the notice window with its pictures (a
-// flood of them from a loopback site that counts the requests), and the RSS menu with what its
-// items do.
+// flood of them from a loopback site that counts the requests, and no other file read), and the
+// RSS menu with what its items do.
 #include "feedfetcher.h"
 #include "hintpanel.h"
 #include "hintservice.h"
@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,12 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zembrax;
 using namespace zembrax::testing;
@@ -111,6 +118,50 @@ QStringList entryCaptions(int entries)
         texts.append(QStringLiteral("e%1").arg(n));
     return texts;
 }
+
+// A named pipe that counts how often it is opened for reading. A writer stands ready and closes
+// at once, so that an open returns and a read ends: the test cannot hang on a reader.
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        if (mkfifo(m_path.constData(), 0600) != 0)
+            return;
+        m_writer = std::thread([this] {
+            for (;;) {
+                const int pipe = open(m_path.constData(), O_WRONLY); // waits for a reader
+                if (pipe >= 0)
+                    close(pipe);
+                if (m_stopping)
+                    return;
+                if (pipe >= 0)
+                    ++m_opened;
+            }
+        });
+    }
+    ~PipeWatch()
+    {
+        if (!m_writer.joinable())
+            return;
+        m_stopping = true;
+        const int reader = open(m_path.constData(), O_RDONLY | O_NONBLOCK); // lets the writer go
+        m_writer.join();
+        if (reader >= 0)
+            close(reader);
+    }
+    PipeWatch(const PipeWatch &) = delete;
+    PipeWatch &operator=(const PipeWatch &) = delete;
+
+    [[nodiscard]] bool isMade() const { return m_writer.joinable(); }
+    [[nodiscard]] int timesOpened() const { return m_opened; }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stopping = false;
+    std::atomic<int> m_opened = 0;
+    std::thread m_writer;
+};
 
 // The items of the RSS menu's first submenu; -1 while there is none.
 int firstSubmenuItems(const QMenu *rss)
@@ -344,8 +395,9 @@ private slots:
         QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
     }
 
-    // A notice of 5000 pictures of 50 addresses: the web site is asked for the first 32 of them,
-    // each once, four at a time and as the HTTP component, and each shows once it has come.
+    // A notice of 5000 pictures of 50 addresses: the page holds the first 32 of them, the web
+    // site is asked for those, each once, four at a time and as the HTTP component, and each
+    // shows once it has come.
     void aNoticeOfThousandsOfPictures()
     {
         QByteArray page = "<p>Obrazki</p>\r\n<p>";
@@ -366,14 +418,16 @@ private slots:
         QVERIFY(fixture->show());
         NoticeWindow *notice = nullptr;
         QVERIFY(QTest::qWaitFor([&notice] { return (notice = shownNotice()) != nullptr; }, 5000));
-        QCOMPARE(notice->imageSources().size(), 5000);
 
+        QStringList sources;
         QStringList names;
         QStringList targets;
         for (int n = 0; n < 32; ++n) {
+            sources.append(QStringLiteral("media/w%1.png").arg(n));
             names.append(QStringLiteral("w%1.png").arg(n));
             targets.append(QStringLiteral("/zbx/media/w%1.png").arg(n));
         }
+        QCOMPARE(notice->imageSources(), sources);
         names.sort();
         targets.sort();
         const QDir media(fixture->folder().path() + QStringLiteral("/media"));
@@ -402,6 +456,60 @@ private slots:
         QTest::mouseClick(notice->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!shownNotice());
         QVERIFY(writeFile(serverFile("htmlinfo.nfo"), kQuietNotice));
+    }
+
+    // Nothing but the fetched pictures is read from the machine: no picture or style sheet
+    // elsewhere (by absolute or relative path or file address, as an image, a background, a
+    // linked or imported style sheet, one address as both), and a named pipe, which would hold
+    // the window for ever, is never opened, not even below "media/".
+    void aNoticeReadsNoOtherFile()
+    {
+        QTemporaryDir elsewhere; // the working folder, where relative paths would lead
+        QTemporaryDir folder;
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(elsewhere.filePath(QStringLiteral("red.png"))));
+        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("red.css")),
+                          "p, td { color: #ff0000; background-color: #ff0000; }"));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("media")));
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("media")));
+        PipeWatch pipe(elsewhere.filePath(QStringLiteral("pipe")));
+        PipeWatch mediaPipe(folder.filePath(QStringLiteral("media/pipe.png")));
+        PipeWatch workingPipe(elsewhere.filePath(QStringLiteral("media/both.png")));
+        QVERIFY(pipe.isMade() && mediaPipe.isMade() && workingPipe.isMade());
+        const QString workingFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+
+        const QString html =
+            QStringLiteral(
+                "<html><head>"
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1/red.css\">"
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"red.css\">"
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1/pipe\">"
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"media/both.png\">"
+                "<style>@import url(\"file://%1/red.css\");</style></head>"
+                "<body background=\"%1/red.png\"><p>Tekst</p>"
+                "<p><img src=\"%1/red.png\"><img src=\"red.png\"><img src=\"file://%1/red.png\">"
+                "<img src=\"%1/pipe\"><img src=\"media/pipe.png\"><img src=\"media/both.png\"></p>"
+                "<table background=\"red.png\"><tr><td background=\"file://%1/red.png\">x</td>"
+                "<td background=\"%1/pipe\">y</td></tr></table>"
+                "<p style=\"background-image: url('%1/red.png')\">z</p></body></html>")
+                .arg(elsewhere.path());
+        NoticeWindow notice(html, folder.path());
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QVERIFY(notice.view()->toPlainText().contains(QStringLiteral("Tekst")));
+        const QImage shown = notice.view()->viewport()->grab().toImage();
+        qsizetype redPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                redPixels += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        }
+        QCOMPARE(pipe.timesOpened(), 0);
+        QCOMPARE(mediaPipe.timesOpened(), 0);
+        QCOMPARE(workingPipe.timesOpened(), 0);
+        QCOMPARE(redPixels, 0);
     }
 
     // Pictures that arrive at one turn of the event loop lay the page out once: a page of many
