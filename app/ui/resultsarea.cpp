@@ -1,5 +1,6 @@
 #include "resultsarea.h"
 
+#include "browseforfolder.h"
 #include "contextmenustate.h"
 #include "filedialogs.h"
 #include "hoverhinttext.h"
@@ -8,14 +9,17 @@
 #include "mainwindowtexts.h"
 #include "messagewindow.h"
 #include "program.h"
+#include "questionwindow.h"
 #include "resultview.h"
 #include "searchsession.h"
+#include "sharedtexts.h"
 #include "tabstrip.h"
 #include "torrentfilename.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
-#include <QEvent>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -23,7 +27,32 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zembrax {
+
+namespace {
+
+// The tab's rows selected in view, in the order the list shows them.
+QList<QPersistentModelIndex> selectedTabRows(const ResultView &view)
+{
+    QModelIndexList selected = view.selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(view.model());
+    QList<QPersistentModelIndex> rows;
+    rows.reserve(selected.size());
+    for (const QModelIndex &index : std::as_const(selected))
+        rows.append(QPersistentModelIndex(proxy ? proxy->mapToSource(index) : index));
+    return rows;
+}
+
+void openInTorrentProgram(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
 
 ResultsArea::ResultsArea(Program &program, QWidget *parent)
     : QWidget(parent), m_program(program), m_session(program.session()),
@@ -32,7 +61,8 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString())), m_actions(program),
+      m_content(m_contextMenu->addAction(QString())), m_actions(program), m_rowsDownload(program),
+      m_stopBatch(new QAction(this)),
       m_contentOpener(program,
                       {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
                        TempTorrentDownload::LinkHistory::Count},
@@ -43,18 +73,30 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     m_details->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     m_pages->setObjectName(QStringLiteral("resultPages"));
     connect(m_openInProgram, &QAction::triggered, this,
-            [this] { runOnMenuRow(ResultAction::Open); });
-    connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPage);
+            [this] { downloadMenuRows(ResultAction::Open); });
+    connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPages);
     connect(m_download, &QAction::triggered, this,
-            [this] { runOnMenuRow(ResultAction::Download); });
+            [this] { downloadMenuRows(ResultAction::Download); });
     connect(m_content, &QAction::triggered, this, [this] { runOnMenuRow(ResultAction::Content); });
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
-    connect(&m_actions, &ResultActions::openWanted, this,
-            [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    connect(&m_actions, &ResultActions::openWanted, this, &openInTorrentProgram);
     connect(&m_actions, &ResultActions::contentWanted, &m_contentOpener,
             &DownloadedTorrentOpener::open);
     connect(&m_actions, &ResultActions::messageWanted, this,
             [this](const QString &message) { ShowMessageWindow(message, window()); });
+    connect(&m_rowsDownload, &SelectedRowsDownload::folderWanted, this,
+            &ResultsArea::askBatchFolder);
+    connect(&m_rowsDownload, &SelectedRowsDownload::openWanted, this, &openInTorrentProgram);
+    connect(&m_rowsDownload, &SelectedRowsDownload::summaryWanted, this,
+            [this](const QString &summary) { ShowMessageWindow(summary, window()); });
+    // Esc in a list stops the batch. Enabled only while one runs, so that Esc is not taken from
+    // whatever else wants it.
+    m_stopBatch->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stopBatch->setShortcutContext(Qt::WidgetShortcut);
+    m_stopBatch->setEnabled(false);
+    connect(m_stopBatch, &QAction::triggered, &m_rowsDownload, &SelectedRowsDownload::stop);
+    connect(&m_rowsDownload, &SelectedRowsDownload::runningChanged, m_stopBatch,
+            &QAction::setEnabled);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +183,7 @@ void ResultsArea::onTabAdded(int index)
     connect(view, &ResultView::rowDoubleClicked, this,
             [this, view](int row) { openDetails(view, row); });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
+    view->addAction(m_stopBatch);
     m_pages->insertWidget(index, view);
     m_views.insert(index, view);
 }
@@ -232,6 +275,7 @@ void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
     const int row = view->selectedRow();
     m_menuView = view;
     m_menuRow = QPersistentModelIndex(row < 0 ? QModelIndex() : view->tab().model().index(row, 0));
+    m_menuRows = selectedTabRows(*view);
     // popup, not exec: the actions run from the window's own event loop, never a nested one.
     m_contextMenu->popup(globalPos);
 }
@@ -242,13 +286,79 @@ void ResultsArea::runOnMenuRow(ResultAction action)
         m_actions.run(action, m_menuView->tab(), m_menuRow.row());
 }
 
-void ResultsArea::openMenuRowPage()
+QList<int> ResultsArea::menuResultRows() const
 {
-    if (!m_menuView || !m_menuRow.isValid())
+    QList<int> rows;
+    if (!m_menuView)
+        return rows;
+    const ResultTab &tab = m_menuView->tab();
+    for (const QPersistentModelIndex &row : m_menuRows) {
+        if (row.isValid() && !tab.isStatusRow(row.row()))
+            rows.append(row.row());
+    }
+    return rows;
+}
+
+void ResultsArea::downloadMenuRows(ResultAction action)
+{
+    const QList<int> rows = menuResultRows();
+    if (rows.size() == 1) {
+        m_actions.run(action, m_menuView->tab(), rows.first());
         return;
-    const QUrl page = detailsPageAddress(m_menuView->tab().model().record(m_menuRow.row()));
-    if (!page.isEmpty())
-        QDesktopServices::openUrl(page);
+    }
+    if (action == ResultAction::Download) {
+        startOnMenuRows(action);
+        return;
+    }
+    // The question is modal: the menu's rows are the same when it is answered.
+    askWhenMany(rows.size(), Text::batch_open_files, [this, action] { startOnMenuRows(action); });
+}
+
+void ResultsArea::startOnMenuRows(ResultAction action)
+{
+    const QList<int> rows = menuResultRows();
+    if (rows.size() > 1)
+        m_rowsDownload.start(action, m_menuView->tab(), rows);
+}
+
+QList<QUrl> ResultsArea::menuRowPages() const
+{
+    QList<QUrl> pages;
+    for (const int row : menuResultRows()) {
+        if (const QUrl page = detailsPageAddress(m_menuView->tab().model().record(row));
+            !page.isEmpty())
+            pages.append(page);
+    }
+    return pages;
+}
+
+void ResultsArea::openMenuRowPages()
+{
+    askWhenMany(menuRowPages().size(), Text::batch_open_pages, [this] {
+        for (const QUrl &page : menuRowPages())
+            QDesktopServices::openUrl(page);
+    });
+}
+
+void ResultsArea::askWhenMany(qsizetype count, Text question, std::function<void()> go)
+{
+    if (count <= kOpenWithoutAsking) {
+        go();
+        return;
+    }
+    AskYesNo(formatText(text(question), {QString::number(count)}), kProgramTitle, window(), this,
+             [go = std::move(go)](int answer) {
+                 if (answer == kAnswerYes)
+                     go();
+             });
+}
+
+void ResultsArea::askBatchFolder(ResultAction action)
+{
+    const QString title =
+        text(action == ResultAction::Open ? Text::popup_default_program : Text::popup_download);
+    BrowseForFolder(title, kBrowseFileSystemOnly, window(), this,
+                    [this](const QString &folder) { m_rowsDownload.downloadInto(folder); });
 }
 
 void ResultsArea::askSaveName(ResultAction action, const QString &address,

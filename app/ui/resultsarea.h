@@ -1,17 +1,23 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
 // shows the rich row hint, opens a row's page on double click, and offers the lists' context menu
-// with its four actions on the row it was opened on.
+// with its four actions on the rows it was opened on: the contents on one, the others on every
+// selected result row (several .torrent files at once in one batch, which Esc in a list stops).
 #pragma once
 
+#include "languagetexts.h"
 #include "resultactions.h"
 #include "resultsorting.h"
+#include "selectedrowsdownload.h"
 #include "torrentdetailsopener.h"
 
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -37,6 +43,7 @@ public:
     [[nodiscard]] TabStrip *tabStrip() const { return m_strip; }
     [[nodiscard]] ResultView *activeView() const;
     [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
+    [[nodiscard]] SelectedRowsDownload &rowsDownload() { return m_rowsDownload; }
 
     void setHoverHintsEnabled(bool enabled);
     // From now on a change of width rebuilds the strip (after the main window's first show).
@@ -60,8 +67,17 @@ private:
     void openDetails(ResultView *view, int row);
     // The menu's action on the row the menu was opened on, if that row is still there.
     void runOnMenuRow(ResultAction action);
-    void openMenuRowPage();
+    // Of the rows the menu was opened on, the result rows still there, in the list's order.
+    [[nodiscard]] QList<int> menuResultRows() const;
+    // Download or Open on the menu's rows: one row as ever, several in one batch.
+    void downloadMenuRows(ResultAction action);
+    void startOnMenuRows(ResultAction action);
+    [[nodiscard]] QList<QUrl> menuRowPages() const;
+    void openMenuRowPages();
+    // Runs go at once for a few files or pages, after a "Tak" for more.
+    void askWhenMany(qsizetype count, Text question, std::function<void()> go);
     void askSaveName(ResultAction action, const QString &address, const QString &proposedName);
+    void askBatchFolder(ResultAction action);
     [[nodiscard]] bool activeIsNewSearch() const;
 
     Program &m_program;
@@ -83,7 +99,10 @@ private:
     QAction *m_content;
     QPointer<ResultView> m_menuView;
     QPersistentModelIndex m_menuRow;
+    QList<QPersistentModelIndex> m_menuRows;
     ResultActions m_actions;
+    SelectedRowsDownload m_rowsDownload;
+    QAction *m_stopBatch;
     DownloadedTorrentOpener m_contentOpener;
 };
 

@@ -16,7 +16,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     setModel(m_model);
     setObjectName(QStringLiteral("resultList_") + tab.listName());
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
