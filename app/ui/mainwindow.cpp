@@ -2,8 +2,8 @@
 
 #include "aboutdialog.h"
 #include "appicons.h"
-#include "batchprogress.h"
 #include "apptexts.h"
+#include "batchprogress.h"
 #include "enginestatusdock.h"
 #include "filedialogs.h"
 #include "hintservice.h"
