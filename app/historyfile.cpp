@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "languagetexts.h"
 #include "programfolder.h"
+#include "textcodec.h"
 
 #include <QCollator>
 #include <QFile>
@@ -25,11 +26,6 @@ int countOf(const QString &line)
     return ok && count > 0 ? count : 0;
 }
 
-QString shortDate(const QDate &day)
-{
-    return QLocale::system().toString(day, QLocale::ShortFormat);
-}
-
 QStringList sortedLines(const QString &path)
 {
     QStringList lines = readCp1250Lines(path).value_or(QStringList());
@@ -49,14 +45,22 @@ QString historyText(const QString &text)
     kept.replace(kListFieldSeparator, QStringLiteral(" "));
     kept.replace(u'\r', u' ');
     kept.replace(u'\n', u' ');
-    return kept;
+    // Addresses are ASCII nearly always, and ASCII is itself in Windows-1250.
+    const bool ascii =
+        std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? kept : decodeCp1250(encodeCp1250(kept));
+}
+
+QString historyDate(const QDate &day)
+{
+    return QLocale::system().toString(day, QLocale::ShortFormat);
 }
 
 bool addHistoryUse(const QString &path, const QString &rawText, const QDate &day)
 {
     const QString text = historyText(rawText);
     QStringList lines = readCp1250Lines(path).value_or(QStringList());
-    const QString date = shortDate(day);
+    const QString date = historyDate(day);
     qsizetype match = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (splitListRecord(lines[i]).value(0) == text)
@@ -87,7 +91,7 @@ bool MigrateOldHistory(const ProgramFolder &folder)
     const std::optional<QStringList> old = readCp1250Lines(folder.oldSearchHistoryFile());
     if (!old)
         return true;
-    const QString today = shortDate(QDate::currentDate());
+    const QString today = historyDate(QDate::currentDate());
     QStringList lines;
     for (const QString &phrase : *old)
         lines.append(joinListRecord({historyText(phrase), today, QStringLiteral("1")}));

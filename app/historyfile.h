@@ -11,14 +11,17 @@ namespace zembrax {
 
 class ProgramFolder;
 
+// A phrase or address as a history line holds it: line breaks and the field separator become
+// spaces (addresses come from web pages), and a character that Windows-1250 cannot hold becomes
+// "?", as the file stores it. Two texts are the same entry when these agree.
+[[nodiscard]] QString historyText(const QString &text);
+// A day as a history line gives the last use: the system's short date format.
+[[nodiscard]] QString historyDate(const QDate &day);
+
 // Counts one more use of text on day: the last line whose first part is text (exact case) gets
 // the day in the system's short date format and its count plus one; without such a line one
 // with the count 1 is appended. A count that is not a number counts as 0. False when the file
 // could not be written.
-// A phrase or address as a history line can hold it: line breaks and the field separator become
-// spaces (addresses come from web pages).
-[[nodiscard]] QString historyText(const QString &text);
-
 [[nodiscard]] bool addHistoryUse(const QString &path, const QString &text, const QDate &day);
 
 // AddSearchHistory: a searched phrase, less one trailing space, counted in "history.zb" today.

@@ -9,6 +9,7 @@
 #include "languagetexts.h"
 #include "noticefetcher.h"
 #include "programcore.h"
+#include "torrentlinkfetch.h"
 #include "updatecheck.h"
 #include "updateschedule.h"
 #include "updatesignature.h"
@@ -110,6 +111,16 @@ QNetworkAccessManager &Program::network()
     return m_core->network();
 }
 
+TorrentLinkSources Program::torrentLinkSources()
+{
+    return {folder(), engines(), config(), network()};
+}
+
+LinkHistoryIndex &Program::linkHistory()
+{
+    return m_core->linkHistory();
+}
+
 HintService &Program::hints()
 {
     return m_services->hints;
@@ -166,6 +177,8 @@ void Program::readEnginesAhead()
 void Program::start()
 {
     m_core->start();
+    // Read beside the window's making; the result lists mark their rows once it is in.
+    m_core->linkHistory().read();
     // Told once the language is applied, in the message panel that the window shows by now.
     if (m_updateStalled) {
         showStatus(formatText(text(Text::info_update_stalled),

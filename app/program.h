@@ -18,6 +18,7 @@ class ChatRoom;
 class EngineList;
 class FeedFetcher;
 class HintService;
+class LinkHistoryIndex;
 class NoticeFetcher;
 class ProgramCore;
 class ProgramFolder;
@@ -26,6 +27,7 @@ class UpdateCheck;
 class UpdateSchedule;
 struct ProgramConfig;
 struct SearchFilters;
+struct TorrentLinkSources;
 enum class HousekeepingResult;
 
 class Program final : public QObject
@@ -47,6 +49,11 @@ public:
     [[nodiscard]] const SearchFilters &filters() const;
     [[nodiscard]] SearchSession &session();
     [[nodiscard]] QNetworkAccessManager &network();
+    // What reading a result's .torrent address from its details page needs.
+    [[nodiscard]] TorrentLinkSources torrentLinkSources();
+    // Every .torrent address counted in the link history goes through it, so that the result
+    // lists mark its rows at once.
+    [[nodiscard]] LinkHistoryIndex &linkHistory();
     [[nodiscard]] HintService &hints();
     [[nodiscard]] NoticeFetcher &notices();
     [[nodiscard]] FeedFetcher &feeds();
@@ -64,7 +71,8 @@ public:
     // Every feed of the settings fetched anew.
     void fetchFeeds();
 
-    // The core's start-up sequence, engine list and language (ProgramCore).
+    // The core's start-up sequence, engine list and language (ProgramCore), and the link
+    // history's addresses read on a worker.
     void readEnginesAhead();
     void start();
     // What follows the start once the main window is on the screen, in this order: the login

@@ -14,7 +14,7 @@ namespace zembrax {
 ProgramCore::ProgramCore(ProgramFolder folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)),
       m_session(std::make_unique<SearchSession>(m_folder, m_engines, m_config.filters, m_network)),
-      m_loginCheck(m_folder, m_engines, m_network)
+      m_loginCheck(m_folder, m_engines, m_network), m_linkHistory(m_folder)
 {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     // Every search counts, from the window or the command line; a history that cannot be

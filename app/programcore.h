@@ -7,6 +7,7 @@
 
 #include "enginelist.h"
 #include "enginelogincheck.h"
+#include "linkhistoryindex.h"
 #include "programconfig.h"
 #include "programfolder.h"
 #include "searchfilters.h"
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] const SearchFilters &filters() const { return m_config.filters; }
     [[nodiscard]] SearchSession &session() { return *m_session; }
     [[nodiscard]] QNetworkAccessManager &network() { return m_network; }
+    // The link history's addresses, read when the windowed program starts.
+    [[nodiscard]] LinkHistoryIndex &linkHistory() { return m_linkHistory; }
 
     // Starts reading the plug-in libraries of the engines folder on a worker thread; the next
     // fill of the engine list takes what it read. The windowed program calls it once the folder
@@ -77,6 +80,7 @@ private:
     // After the network manager, whose replies their requests hold.
     std::unique_ptr<SearchSession> m_session;
     EngineLoginCheck m_loginCheck;
+    LinkHistoryIndex m_linkHistory;
     bool m_loginChecks = false;
     std::future<QList<EngineEntry>> m_enginesAhead;
 };

@@ -1,15 +1,13 @@
 #include "resultactions.h"
 
-#include "enginelist.h"
-#include "historyfile.h"
-#include "httpgetter.h"
 #include "languagetexts.h"
-#include "pluginlibrary.h"
+#include "linkhistoryindex.h"
 #include "program.h"
 #include "programconfig.h"
 #include "programfolder.h"
 #include "resulttab.h"
 #include "torrentfilename.h"
+#include "torrentlinkfetch.h"
 
 #include <QDir>
 
@@ -17,10 +15,9 @@ namespace zembrax {
 
 ResultActions::ResultActions(Program &program, QObject *parent)
     : QObject(parent), m_program(program),
-      m_linkFetch(new HttpGetter(program.network(), QStringLiteral("szczegoly"), this))
+      m_linkFetch(new TorrentLinkFetch(program.torrentLinkSources(), this))
 {
-    m_linkFetch->setUserAgent(kLinkFetchAgent);
-    connect(m_linkFetch, &HttpGetter::answered, this, &ResultActions::onLinkPage);
+    connect(m_linkFetch, &TorrentLinkFetch::found, this, &ResultActions::onLinkFound);
     // A failed fetch ends the action without a word; the message panel keeps its text.
 }
 
@@ -60,37 +57,19 @@ void ResultActions::downloadChosen(ResultAction action, const QString &address, 
 
 void ResultActions::fetchTorrentLink(ResultAction action, ResultTab &tab, int row)
 {
-    const ResultRecord &record = tab.model().record(row);
-    const QUrl page = FileDownload::webAddress(record[ResultRecord::DetailsURL]);
-    if (page.isEmpty())
+    if (!m_linkFetch->start(tab, row))
         return;
-    const EngineEntry *engine = m_program.engines().findByCaption(record[ResultRecord::Source]);
-    m_pending = {action, engine ? engine->libraryFile : QString(), &tab,
-                 QPersistentModelIndex(tab.model().index(row, 0))};
-    m_linkFetch->start(page, m_program.config().requestTimeout);
+    m_pending = {action, &tab, QPersistentModelIndex(tab.model().index(row, 0))};
     m_program.showStatus(text(Text::torrent_downloading_url));
 }
 
-void ResultActions::onLinkPage(const QByteArray &page)
+void ResultActions::onLinkFound()
 {
     const PendingFetch pending = std::exchange(m_pending, {});
-    // The row's tab may have been closed, or its rows replaced, while the page came.
-    if (pending.libraryFile.isEmpty() || !pending.tab || !pending.row.isValid())
+    if (!pending.tab || !pending.row.isValid())
         return;
-    QString address;
-    {
-        PluginLibrary library(m_program.folder().engineLibrary(pending.libraryFile));
-        const std::optional<QByteArray> found = library.description(page);
-        if (!found)
-            return;
-        address = pluginText(found->constData());
-    }
-    if (address.isEmpty())
-        return;
-    const int row = pending.row.row();
-    pending.tab->model().setField(row, ResultRecord::TorrentURL, address);
     m_program.showStatus(text(Text::torrent_downloaded_url));
-    run(pending.action, *pending.tab, row);
+    run(pending.action, *pending.tab, pending.row.row());
 }
 
 void ResultActions::startDownload(ResultAction action, const QString &address, const QString &path)
@@ -129,7 +108,7 @@ void ResultActions::onDownloadFinished(FileDownload *download, ResultAction acti
 void ResultActions::addLinkHistory(const QString &address)
 {
     // A history that cannot be written costs the count, not the download.
-    (void)AddLinkHistory(m_program.folder(), address);
+    (void)m_program.linkHistory().add(address);
 }
 
 } // namespace zembrax

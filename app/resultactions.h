@@ -16,9 +16,9 @@
 
 namespace zembrax {
 
-class HttpGetter;
 class Program;
 class ResultTab;
+class TorrentLinkFetch;
 
 enum class ResultAction {
     Open = 0,     // "Otwórz w domyślnym programie"
@@ -32,9 +32,6 @@ class ResultActions final : public QObject
     Q_DISABLE_COPY_MOVE(ResultActions)
 
 public:
-    // The user agent of details-page requests.
-    inline static const QByteArray kLinkFetchAgent = "Zembrax properties";
-
     explicit ResultActions(Program &program, QObject *parent = nullptr);
     ~ResultActions() override;
 
@@ -59,19 +56,18 @@ signals:
 
 private:
     void fetchTorrentLink(ResultAction action, ResultTab &tab, int row);
-    void onLinkPage(const QByteArray &page);
+    void onLinkFound();
     void startDownload(ResultAction action, const QString &address, const QString &path);
     void onDownloadFinished(FileDownload *download, ResultAction action,
                             FileDownload::Result result);
     void addLinkHistory(const QString &address);
 
     Program &m_program;
-    HttpGetter *m_linkFetch;
+    TorrentLinkFetch *m_linkFetch;
     // The link fetch waiting for its page: what it is for.
     struct PendingFetch
     {
         ResultAction action = ResultAction::Download;
-        QString libraryFile;
         QPointer<ResultTab> tab;
         QPersistentModelIndex row;
     } m_pending;

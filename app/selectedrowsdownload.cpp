@@ -15,6 +15,7 @@ SelectedRowsDownload::SelectedRowsDownload(Program &program, QObject *parent)
     : QObject(parent), m_program(program),
       m_batch(program.folder(), program.engines(), program.network(), this)
 {
+    m_batch.setLinkHistoryIndex(&program.linkHistory());
     connect(&m_batch, &TorrentBatchDownload::progress, this, &SelectedRowsDownload::showProgress);
     connect(&m_batch, &TorrentBatchDownload::linkFound, this, &SelectedRowsDownload::onLinkFound);
     connect(&m_batch, &TorrentBatchDownload::fileEnded, this, &SelectedRowsDownload::onFileEnded);
@@ -88,7 +89,7 @@ void SelectedRowsDownload::onLinkFound(int item, const QString &address)
 {
     const QPersistentModelIndex row = m_running.rows.value(item);
     if (m_running.tab && row.isValid())
-        m_running.tab->model().setField(row.row(), ResultRecord::TorrentURL, address);
+        m_running.tab->foundTorrentAddress(row.row(), address);
 }
 
 void SelectedRowsDownload::onFileEnded(const TorrentBatchFile &file)

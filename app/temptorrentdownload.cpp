@@ -1,6 +1,6 @@
 #include "temptorrentdownload.h"
 
-#include "historyfile.h"
+#include "linkhistoryindex.h"
 #include "program.h"
 #include "programconfig.h"
 #include "programfolder.h"
@@ -25,7 +25,7 @@ void TempTorrentDownload::start(const QString &address)
 {
     // A history that cannot be written costs the count, not the download.
     if (m_history == LinkHistory::Count)
-        (void)AddLinkHistory(m_program.folder(), address);
+        (void)m_program.linkHistory().add(address);
     m_download.start(FileDownload::webAddress(address), m_program.folder().tempTorrentFile(),
                      m_program.config().requestTimeout);
 }

@@ -1,12 +1,14 @@
 #include "torrentbatchdownload.h"
 
 #include "asciicase.h"
+#include "atomicfile.h"
 #include "enginelist.h"
 #include "historyfile.h"
 #include "httpgetter.h"
 #include "languagetexts.h"
-#include "pluginlibrary.h"
+#include "linkhistoryindex.h"
 #include "searchsettings.h"
+#include "torrentlinkfetch.h"
 #include "torrentfilename.h"
 
 #include <QDir>
@@ -17,8 +19,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <stdio.h> // renameat2
 #include <unistd.h>
 
 namespace zembrax {
@@ -144,7 +144,7 @@ void TorrentBatchDownload::launch(int item)
     Job &job = m_jobs[item];
     job.libraryFile = engine->libraryFile;
     job.linkFetch = new HttpGetter(m_network, QStringLiteral("szczegoly"), this);
-    job.linkFetch->setUserAgent(kLinkFetchAgent);
+    job.linkFetch->setUserAgent(TorrentLinkFetch::kUserAgent);
     connect(job.linkFetch, &HttpGetter::answered, this,
             [this, item](const QByteArray &body) { onLinkPage(item, body); });
     connect(job.linkFetch, &HttpGetter::failed, this, [this, item](const QString &reason) {
@@ -155,12 +155,8 @@ void TorrentBatchDownload::launch(int item)
 
 void TorrentBatchDownload::onLinkPage(int item, const QByteArray &page)
 {
-    QString address;
-    {
-        PluginLibrary library(m_programFolder.engineLibrary(m_jobs.value(item).libraryFile));
-        if (const std::optional<QByteArray> found = library.description(page))
-            address = pluginText(found->constData());
-    }
+    const QString address =
+        torrentLinkOnPage(m_programFolder, m_jobs.value(item).libraryFile, page);
     if (address.isEmpty()) {
         endRow(item, {}, text(Text::torrent_url_not_found));
         return;
@@ -180,7 +176,8 @@ void TorrentBatchDownload::startDownload(int item, const QString &address)
     }
     // A history that cannot be written costs the count, not the download.
     if (m_history == LinkHistory::Count)
-        (void)AddLinkHistory(m_programFolder, address);
+        (void)(m_linkHistoryIndex ? m_linkHistoryIndex->add(address)
+                                  : AddLinkHistory(m_programFolder, address));
     Job &job = m_jobs[item];
     job.download = new FileDownload(m_network, this);
     connect(job.download, &FileDownload::finished, this,
@@ -232,11 +229,12 @@ QString TorrentBatchDownload::takeName(const QString &staged, const QString &row
             continue;
         m_taken.insert(asciiLower(name));
         target = folder.filePath(name);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, localPath(target).constData(),
-                        RENAME_NOREPLACE) == 0)
+        const int refusal =
+            renameWithoutReplacing(from.toStdString(), localPath(target).toStdString());
+        if (refusal == 0)
             return target;
         // Someone else took the name since the folder was read.
-        if (errno != EEXIST)
+        if (refusal != EEXIST)
             break;
     }
     ::unlink(from.constData());

@@ -34,6 +34,7 @@ namespace zembrax {
 
 class EngineList;
 class HttpGetter;
+class LinkHistoryIndex;
 
 // How one row of a batch ended.
 struct TorrentBatchFile
@@ -65,8 +66,6 @@ public:
     static constexpr int kMaxRunning = 4;
     // The highest number a name is given; a row that finds every name up to it taken fails.
     static constexpr int kMaxNameNumber = 9999;
-    // The user agent of details-page requests, as for one row.
-    inline static const QByteArray kLinkFetchAgent = "Zembrax properties";
 
     enum class LinkHistory {
         Count, // each address is counted in "historylink.zb" as its download starts
@@ -79,6 +78,9 @@ public:
     ~TorrentBatchDownload() override;
 
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // Addresses are counted through the program's index of the link history, so that the result
+    // lists mark their rows at once; without one they go to the file alone.
+    void setLinkHistoryIndex(LinkHistoryIndex *index) { m_linkHistoryIndex = index; }
 
     // Downloads the .torrent of every row into folder, an existing folder. A batch still running
     // is stopped first, with its finished; of the new batch no signal comes from within start,
@@ -122,6 +124,7 @@ private:
     const EngineList &m_engines;
     QNetworkAccessManager &m_network;
     std::chrono::milliseconds m_timeout;
+    LinkHistoryIndex *m_linkHistoryIndex = nullptr;
 
     QList<ResultRecord> m_rows;
     LinkHistory m_history = LinkHistory::Count;

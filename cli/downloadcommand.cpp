@@ -153,6 +153,7 @@ int runDownload(const QStringList &arguments)
     core.start();
 
     TorrentBatchDownload batch(core.folder(), core.engines(), core.network());
+    batch.setLinkHistoryIndex(&core.linkHistory());
     batch.setRequestTimeout(core.config().requestTimeout);
     QObject::connect(&termination, &TerminationNotifier::terminationRequested, &batch,
                      &TorrentBatchDownload::stop);

@@ -4,6 +4,7 @@
 #include "languagetexts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zembrax {
 
@@ -45,6 +46,16 @@ bool ResultTab::isStatusRow(int row) const
     return row >= 0 && row < m_model.rowCount() && m_model.record(row).isStatus;
 }
 
+QList<int> ResultTab::resultRows(const QList<int> &rows) const
+{
+    QList<int> results;
+    for (const int row : rows) {
+        if (row >= 0 && row < m_model.rowCount() && !isStatusRow(row))
+            results.append(row);
+    }
+    return results;
+}
+
 void ResultTab::showStatus(Status status)
 {
     switch (status) {
@@ -77,6 +88,21 @@ void ResultTab::showResults()
         return;
     m_resultsShown = true;
     emit resultsShownChanged();
+}
+
+void ResultTab::startOver()
+{
+    m_outcomes.clear();
+    // The rows go before the mode changes: a list told of status mode spans every row it holds.
+    showStatus(Status::Working);
+    if (std::exchange(m_resultsShown, false))
+        emit resultsShownChanged();
+}
+
+void ResultTab::foundTorrentAddress(int row, const QString &address)
+{
+    if (row >= 0 && row < m_model.rowCount())
+        m_model.setField(row, ResultRecord::TorrentURL, address);
 }
 
 void ResultTab::recordEngineAnswer(const QString &libraryFile, int acceptedRows)

@@ -30,7 +30,8 @@ class ResultTab final : public QObject
 
 public:
     enum class Kind {
-        Search, // a live search, or a list loaded or searched within
+        Search, // a live search
+        List,   // a list loaded, or rows searched within: no phrase to search anew
         Empty,  // "Nowe wyszukiwanie": the tab shown while no other is open
     };
     // The status row a tab in status mode shows.
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] const QString &caption() const { return m_caption; }
     [[nodiscard]] const QString &listName() const { return m_listName; }
     [[nodiscard]] QString tabName() const { return m_listName + u'1'; }
+    [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool isEmptyTab() const { return m_kind == Kind::Empty; }
     [[nodiscard]] bool resultsShown() const { return m_resultsShown; }
     [[nodiscard]] ResultListModel &model() { return m_model; }
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] int resultCount() const;
     // Whether row shows a status rather than a result.
     [[nodiscard]] bool isStatusRow(int row) const;
+    // Of rows, those that hold results, in the same order: actions on several rows pass over
+    // status rows.
+    [[nodiscard]] QList<int> resultRows(const QList<int> &rows) const;
 
     // Replaces the rows by the status row of status, in the current language.
     void showStatus(Status status);
@@ -62,6 +67,13 @@ public:
     void appendResults(const QList<ResultRecord> &records);
     // Result mode without rows (a loaded list fills it afterwards).
     void showResults();
+    // Back to status mode with the working row, for the phrase searched anew in this tab: its
+    // rows and what the engines answered go.
+    void startOver();
+    // What every fetch of a row's details page calls when it found the row's .torrent address:
+    // the row keeps it for the rest of the run (a second action needs no fetch), and whatever
+    // follows the rows (the mark of the link history) sees it.
+    void foundTorrentAddress(int row, const QString &address);
 
     // Per engine library file: what its request for this tab came to. The status list shows
     // it for the active tab.

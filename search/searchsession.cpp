@@ -63,13 +63,18 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
         return m_tabs.at(existing);
     }
 
-    ResultTab *tab = m_tabs.add(phrase, mode == Mode::List);
     if (mode == Mode::List)
-        return tab;
+        return m_tabs.add(phrase, true, ResultTab::Kind::List);
+    ResultTab *tab = m_tabs.add(phrase, false);
     tab->showStatus(ResultTab::Status::Working);
+    return sendRequests(*tab, phrase) ? tab : nullptr;
+}
+
+bool SearchSession::sendRequests(ResultTab &tab, const QString &phrase)
+{
     if (m_engines.enabledCount() == 0) {
-        tab->showStatus(ResultTab::Status::NoEngines);
-        return tab;
+        tab.showStatus(ResultTab::Status::NoEngines);
+        return true;
     }
 
     setAnimation(true);
@@ -80,21 +85,40 @@ ResultTab *SearchSession::startSearch(const QString &phrase, Mode mode)
         if (const auto missing = checkSearchExports(library, engine.libraryFile)) {
             // Requests of the engines before this one stay in the table and go out; their
             // pages find no tab.
-            m_tabs.remove(m_tabs.indexOfTabName(tabName));
+            m_tabs.remove(m_tabs.indexOfTabName(tab.tabName()));
             if (m_requests.isEmpty())
                 setAnimation(false);
             emit searchStartFailed(missing->message);
-            return nullptr;
+            return false;
         }
         const QString searchUrl = library.constantText("SearchURL").value_or(QString());
-        dispatchEngine(engine, *tab, phrase, searchAddress(searchUrl, phrase));
+        dispatchEngine(engine, tab, phrase, searchAddress(searchUrl, phrase));
     }
-    return tab;
+    return true;
 }
 
 ResultTab *SearchSession::openEmptyTab()
 {
     return m_tabs.add(text(Text::str_new_search), true, ResultTab::Kind::Empty);
+}
+
+bool SearchSession::canRefreshSearch(int index) const
+{
+    const ResultTab *tab = m_tabs.at(index);
+    return tab && tab->kind() == ResultTab::Kind::Search;
+}
+
+bool SearchSession::refreshSearch(int index)
+{
+    if (!canRefreshSearch(index))
+        return false;
+    ResultTab &tab = *m_tabs.at(index);
+    // A live tab's caption is its phrase as it was searched.
+    const QString phrase = tab.caption();
+    emit phraseSearched(phrase);
+    cancelRequests(tab.tabName());
+    tab.startOver();
+    return sendRequests(tab, phrase);
 }
 
 void SearchSession::dispatchEngine(const EngineEntry &engine, const ResultTab &tab,
@@ -230,6 +254,12 @@ void SearchSession::stopTabSearch(int index)
     if (!tab)
         return;
     const QString tabName = tab->tabName();
+    cancelRequests(tabName);
+    emit searchStopped(tabName);
+}
+
+void SearchSession::cancelRequests(const QString &tabName)
+{
     const QList<PendingRequest> rows = m_requests.rows();
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
         if (rows[i].tabName != tabName)
@@ -243,7 +273,6 @@ void SearchSession::stopTabSearch(int index)
     if (m_requests.isEmpty())
         setAnimation(false);
     emit requestsChanged();
-    emit searchStopped(tabName);
 }
 
 void SearchSession::closeTab(int index)

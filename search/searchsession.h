@@ -57,6 +57,15 @@ public:
     // replaces it.
     ResultTab *openEmptyTab();
 
+    // Whether the tab at index has a phrase to search anew: a live search's tab, not a loaded
+    // list, rows searched within or the empty tab.
+    [[nodiscard]] bool canRefreshSearch(int index) const;
+    // Searches the tab's phrase anew in its place, with the engines and filters of now: its
+    // running search stops without a report, its rows give way to the working row, the history
+    // counts the phrase. The tab stays where it is, active or not. False when the tab cannot be
+    // searched anew, or when a plug-in lacks an export (the tab is then removed, as for a start).
+    bool refreshSearch(int index);
+
     // Cancels every outstanding request of the tab at index, without an end report.
     void stopTabSearch(int index);
     // Stops the tab's search and frees the tab, unless the active tab is the empty one.
@@ -84,6 +93,11 @@ signals:
     void pluginMessage(const QString &engineName, const QString &message);
 
 private:
+    // Sends one request per enabled engine for the tab, which shows the working row. False when
+    // a plug-in lacks an export: the tab is removed.
+    bool sendRequests(ResultTab &tab, const QString &phrase);
+    // Cancels the tab's outstanding requests; their answers are never handled.
+    void cancelRequests(const QString &tabName);
     // Adds the request to the table at once (the search counts as running from here) and
     // queues it for sending.
     void dispatchEngine(const EngineEntry &engine, const ResultTab &tab, const QString &phrase,

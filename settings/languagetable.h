@@ -58,6 +58,11 @@
     X(popup_desctiption, "Szczegółowy opis") \
     X(popup_download, "Ściągnij plik .torrent") \
     X(popup_content, "Zawartość pliku .torrent") \
+    X(popup_copy_name, "Kopiuj nazwę") \
+    X(popup_copy_page, "Kopiuj adres strony") \
+    X(popup_copy_torrent, "Kopiuj adres pliku .torrent") \
+    X(copy_links_failed, "Nie znaleziono adresu pliku .torrent dla %d z %d wyników") \
+    X(popup_refresh_search, "Odśwież wyszukiwanie") \
     X(btn_show_main, "Pokaż program") \
     X(str_search_in_results, "Wyszukiwanie w wynikach :") \
     X(def_search_str, "<Wyrazy do wyszukiwania w wynikach>") \
@@ -80,6 +85,7 @@
     X(panels_searching, "Wyszukiwanie") \
     X(panels_options, "Opcje wyszukiwania") \
     X(panels_categories, "Kategorie wyszukiwania") \
+    X(str_hide_history, "Ukryj wyniki z historii") \
     X(hint_name, "Nazwa") \
     X(hint_size, "Rozmiar") \
     X(hint_source, "Źródło") \
@@ -87,6 +93,7 @@
     X(hint_date, "Data dodania") \
     X(hint_seeds, "Liczba seedów") \
     X(hint_peers, "Liczba peerów") \
+    X(hint_history, "W historii:") \
     X(info_complete, "Wyszukiwanie zakończone") \
     X(info_text1, "Zostało zakończone wyszukiwanie przy użyciu słowa %s") \
     X(info_text2, "Znaleziono %d wyników pasujących do zadanych kryteriów.") \

@@ -83,6 +83,7 @@ template <typename Config, typename Key> void forEachKey(Config &c, Key &&key)
     key("AdvSearch", "Strings", c.filters.blacklist);
     key("AdvSearch", "Char", c.filters.sizeOperator);
     key("AdvSearch", "FileSizeSize", c.filters.sizeValue);
+    key("AdvSearch", "UkryjZHistorii", c.hideHistoryRows);
     key("Hint", "SearchHint", c.searchHint);
     key("Window", "Minimize", c.minimizeOnClose);
     key("Window", "Width", c.window.width, Written::UnlessMaximised);

@@ -98,6 +98,9 @@ struct ProgramConfig
     bool searchHint = true;       // the rich hint over result rows
     bool minimizeOnClose = false; // the close box hides to the tray
     bool balloonOnEnd = true;     // a balloon reports a search's end
+    // "Ukryj wyniki z historii": result lists leave out the rows whose .torrent address the link
+    // history holds; the tabs keep them.
+    bool hideHistoryRows = false;
     // Where downloaded .torrent files go without asking; empty: ask each time.
     QString defaultTorrentFolder;
     bool useHints = true; // phrase hints while typing

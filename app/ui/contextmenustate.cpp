@@ -3,15 +3,40 @@
 #include "filedownload.h"
 #include "resulttab.h"
 
+#include <algorithm>
+
 namespace zembrax {
 
-ContextMenuState contextMenuState(const ResultTab *tab, int selectedRow)
+ContextMenuState contextMenuState(const ResultTab *tab, const QList<int> &selectedRows)
 {
-    if (!tab || selectedRow < 0 || selectedRow >= tab->model().rowCount() ||
-        tab->isStatusRow(selectedRow))
+    if (!tab)
         return {};
-    const ResultRecord &record = tab->model().record(selectedRow);
-    return {true, !record[ResultRecord::DetailsURL].isEmpty(), true, true};
+    const QList<int> results = tab->resultRows(selectedRows);
+    if (results.isEmpty())
+        return {};
+    const ResultListModel &model = tab->model();
+    const auto has = [&model](int row, ResultRecord::Field field) {
+        return !model.record(row)[field].isEmpty();
+    };
+    const bool somePage = std::any_of(results.begin(), results.end(),
+                                      [&](int row) { return has(row, ResultRecord::DetailsURL); });
+    ContextMenuState state;
+    state.openInProgram = true;
+    state.details = somePage;
+    state.download = true;
+    state.content = results.size() == 1;
+    state.copyName = true;
+    state.copyPage = somePage;
+    state.copyTorrent = std::any_of(results.begin(), results.end(), [&](int row) {
+        return has(row, ResultRecord::TorrentURL) || has(row, ResultRecord::DetailsURL);
+    });
+    return state;
+}
+
+int contentRow(const ResultTab &tab, const QList<int> &selectedRows)
+{
+    const QList<int> results = tab.resultRows(selectedRows);
+    return results.size() == 1 ? results.first() : -1;
 }
 
 QUrl detailsPageAddress(const ResultRecord &record)

@@ -1,6 +1,7 @@
 // Which actions of a result list's context menu can be used, and what a double click opens.
 #pragma once
 
+#include <QList>
 #include <QUrl>
 
 namespace zembrax {
@@ -11,16 +12,26 @@ struct ResultRecord;
 struct ContextMenuState
 {
     bool openInProgram = false; // "Otwórz w domyślnym programie"
-    bool details = false;       // "Szczegółowy opis": needs the row's details address
+    bool details = false;       // "Szczegółowy opis": some row with a details address
     bool download = false;      // "Ściągnij plik .torrent"
-    bool content = false;       // "Zawartość pliku .torrent"
+    bool content = false;       // "Zawartość pliku .torrent": exactly one result row selected
+    bool copyName = false;      // "Kopiuj nazwę"
+    bool copyPage = false;      // "Kopiuj adres strony": some row with a details address
+    bool copyTorrent = false;   // "Kopiuj adres pliku .torrent": some row with an address or a
+                                // details page to read it from
 
     friend bool operator==(const ContextMenuState &, const ContextMenuState &) = default;
 };
 
-// The menu of tab's list with selectedRow selected (-1 for none): nothing works on an empty list,
-// without a selection, on a status row or while the tab still shows its status.
-[[nodiscard]] ContextMenuState contextMenuState(const ResultTab *tab, int selectedRow);
+// The menu of tab's list with selectedRows selected. Nothing works on an empty list, without a
+// selection or while the tab still shows its status; status rows among the selected are passed
+// over. Opening, the details pages and the download act on every selected result row; the
+// contents on the one selected result row.
+[[nodiscard]] ContextMenuState contextMenuState(const ResultTab *tab,
+                                                const QList<int> &selectedRows);
+
+// The row "Zawartość pliku .torrent" acts on: the only result row among selectedRows, else -1.
+[[nodiscard]] int contentRow(const ResultTab &tab, const QList<int> &selectedRows);
 
 // The row's details page as the browser may open it: http and https only, since the address
 // comes from a web page and must not open local files or start other handlers. Empty for none.

@@ -2,6 +2,7 @@
 
 #include "historyfile.h"
 #include "languagetexts.h"
+#include "linkhistoryindex.h"
 #include "mainwindowtexts.h"
 #include "program.h"
 #include "programfolder.h"
@@ -165,6 +166,14 @@ void HistoryWindow::deleteSelected()
     // A file that cannot be written ends the command without a word.
     (void)deleteHistoryEntry(shownFile(), row);
     showKind(m_kind);
+    linksChanged();
+}
+
+void HistoryWindow::linksChanged()
+{
+    // The result lists unmark what is gone.
+    if (m_kind == Kind::Links)
+        m_program.linkHistory().read();
 }
 
 void HistoryWindow::deleteAll()
@@ -175,6 +184,7 @@ void HistoryWindow::deleteAll()
                      return;
                  QFile::remove(shownFile());
                  showKind(m_kind);
+                 linksChanged();
              });
 }
 

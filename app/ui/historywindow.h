@@ -48,6 +48,7 @@ private:
     void repeatSelected();
     void deleteSelected();
     void deleteAll();
+    void linksChanged();
 
     Program &m_program;
     Kind m_kind = Kind::Searches;

@@ -30,12 +30,17 @@ QString highlightedHtml(const QString &value, const QString &phrase)
     return html;
 }
 
-QString hoverHintHtml(const ResultRecord &record, const QString &caption)
+QString hoverHintHtml(const ResultRecord &record, const QString &caption,
+                      const std::optional<QString> &historyLastUse)
 {
     QStringList lines;
     for (int field = 0; field < ResultRecord::kVisibleFieldCount; ++field) {
         lines.append(QStringLiteral("<b>") + text(kLabels[field]).toHtmlEscaped() +
                      QStringLiteral("</b> : ") + highlightedHtml(record.fields[field], caption));
+    }
+    if (historyLastUse) {
+        lines.append(QStringLiteral("<b>") + text(Text::hint_history).toHtmlEscaped() +
+                     QStringLiteral("</b> ") + historyLastUse->toHtmlEscaped());
     }
     return lines.join(QStringLiteral("<br>"));
 }

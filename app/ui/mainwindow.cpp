@@ -21,6 +21,7 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "resultviewmodel.h"
 #include "rssmenu.h"
 #include "searchbox.h"
 #include "searchcategoriesdialog.h"
@@ -102,7 +103,10 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
     setStatusBar(m_status);
 
     m_torrents = new TorrentWindows(m_program, this);
-    m_options = new SearchOptionsDialog(m_program.filters(), this);
+    m_options =
+        new SearchOptionsDialog(m_program.filters(), m_program.config().hideHistoryRows, this);
+    connect(m_options, &SearchOptionsDialog::historyRowsHiddenChanged, this,
+            [this] { m_results->setHistoryRowsHidden(m_program.config().hideHistoryRows); });
     m_categories = new SearchCategoriesDialog(m_program.filters(), this);
     m_options->setFont(font());
     m_categories->setFont(font());
@@ -184,8 +188,18 @@ void MainWindow::buildMenus()
         TranslatedMenuBar::addFixedItem(edit, kMenuActiveEngines),
         [this] { m_dock->setVisible(m_dock->isHidden()); }, "actionActiveEngines");
     activeEngines->setCheckable(true);
-    connect(edit, &QMenu::aboutToShow, this,
-            [this, activeEngines] { activeEngines->setChecked(!m_dock->isHidden()); });
+    QAction *hideHistory = onChosen(
+        bar->addItem(edit, Text::str_hide_history),
+        [this](bool hidden) {
+            m_program.config().hideHistoryRows = hidden;
+            m_results->setHistoryRowsHidden(hidden);
+        },
+        "actionHideHistory");
+    hideHistory->setCheckable(true);
+    connect(edit, &QMenu::aboutToShow, this, [this, activeEngines, hideHistory] {
+        activeEngines->setChecked(!m_dock->isHidden());
+        hideHistory->setChecked(m_program.config().hideHistoryRows);
+    });
 
     QMenu *settings = bar->addMenu(Text::menu_options2);
     onChosen(
@@ -300,6 +314,7 @@ void MainWindow::applySettings()
     const ProgramConfig &config = m_program.config();
     setWindowOpacity(config.transparency.windowOpacity());
     m_results->setHoverHintsEnabled(config.searchHint);
+    m_results->setHistoryRowsHidden(config.hideHistoryRows);
     // Rows take changed colours at their next paint.
     m_results->update();
     if (ResultView *view = m_results->activeView())
@@ -337,7 +352,9 @@ void MainWindow::upkeep()
     if (tabs.count() == 0)
         m_session.openEmptyTab();
     const ResultTab *active = tabs.active();
-    m_status->setPanelText(StatusPanel::ResultCount, resultCountText(active));
+    const ResultView *list = m_results->activeView();
+    m_status->setPanelText(StatusPanel::ResultCount,
+                           resultCountText(list ? &list->viewModel() : nullptr));
     m_status->setPanelText(StatusPanel::SearchState, searchStateText(active, m_session.requests()));
     m_status->setPanelText(
         StatusPanel::Progress,

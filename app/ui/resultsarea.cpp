@@ -11,15 +11,17 @@
 #include "program.h"
 #include "questionwindow.h"
 #include "resultview.h"
+#include "resultviewmodel.h"
 #include "searchsession.h"
 #include "sharedtexts.h"
 #include "tabstrip.h"
 #include "torrentfilename.h"
 
-#include <QAbstractProxyModel>
 #include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -27,25 +29,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace zembrax {
 
 namespace {
-
-// The tab's rows selected in view, in the order the list shows them.
-QList<QPersistentModelIndex> selectedTabRows(const ResultView &view)
-{
-    QModelIndexList selected = view.selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(view.model());
-    QList<QPersistentModelIndex> rows;
-    rows.reserve(selected.size());
-    for (const QModelIndex &index : std::as_const(selected))
-        rows.append(QPersistentModelIndex(proxy ? proxy->mapToSource(index) : index));
-    return rows;
-}
 
 void openInTorrentProgram(const QString &path)
 {
@@ -61,8 +47,9 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_contextMenu(new QMenu(this)), m_openInProgram(m_contextMenu->addAction(QString())),
       m_details(m_contextMenu->addAction(QString())),
       m_download(m_contextMenu->addAction(QString())),
-      m_content(m_contextMenu->addAction(QString())), m_actions(program), m_rowsDownload(program),
-      m_stopBatch(new QAction(this)),
+      m_content(m_contextMenu->addAction(QString())), m_tabMenu(new QMenu(this)),
+      m_refreshTab(m_tabMenu->addAction(QString())), m_refreshActive(new QAction(this)),
+      m_actions(program), m_copy(program), m_rowsDownload(program), m_stopBatch(new QAction(this)),
       m_contentOpener(program,
                       {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
                        TempTorrentDownload::LinkHistory::Count},
@@ -77,7 +64,31 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPages);
     connect(m_download, &QAction::triggered, this,
             [this] { downloadMenuRows(ResultAction::Download); });
-    connect(m_content, &QAction::triggered, this, [this] { runOnMenuRow(ResultAction::Content); });
+    connect(m_content, &QAction::triggered, this, &ResultsArea::runOnContentRow);
+
+    m_contextMenu->addSeparator();
+    m_copyName = m_contextMenu->addAction(QString());
+    m_copyPage = m_contextMenu->addAction(QString());
+    m_copyTorrent = m_contextMenu->addAction(QString());
+    // Shown in the menu; the lists take Ctrl+C themselves.
+    m_copyName->setShortcut(QKeySequence::Copy);
+    m_copyName->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copyName, &QAction::triggered, this, [this] { copyFromMenu(CopiedField::Name); });
+    connect(m_copyPage, &QAction::triggered, this,
+            [this] { copyFromMenu(CopiedField::DetailsPage); });
+    connect(m_copyTorrent, &QAction::triggered, this,
+            [this] { copyFromMenu(CopiedField::TorrentFile); });
+    connect(&m_copy, &ResultCopy::textReady, this,
+            [](const QString &copied) { QGuiApplication::clipboard()->setText(copied); });
+
+    m_tabMenu->setObjectName(QStringLiteral("tabMenu"));
+    m_refreshTab->setShortcut(QKeySequence(Qt::Key_F5));
+    m_refreshTab->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_refreshTab, &QAction::triggered, this, [this] { refreshSearch(m_tabMenuIndex); });
+    m_refreshActive->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(m_refreshActive);
+    connect(m_refreshActive, &QAction::triggered, this,
+            [this] { refreshSearch(m_session.tabs().activeIndex()); });
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
     connect(&m_actions, &ResultActions::openWanted, this, &openInTorrentProgram);
     connect(&m_actions, &ResultActions::contentWanted, &m_contentOpener,
@@ -111,6 +122,7 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(&tabs, &ResultTabs::activeChanged, this, &ResultsArea::onActiveChanged);
     connect(m_strip, &TabStrip::tabClicked, this, &ResultsArea::ZakladkaKlikniecie);
     connect(m_strip, &TabStrip::closeClicked, this, &ResultsArea::ZamknijClick);
+    connect(m_strip, &TabStrip::menuWanted, this, &ResultsArea::showTabMenu);
     connect(m_strip, &TabStrip::widthChanged, this, [this] {
         if (m_stripFollowsWidth)
             rebuildTabStrip();
@@ -135,6 +147,16 @@ void ResultsArea::setHoverHintsEnabled(bool enabled)
     m_hintsEnabled = enabled;
     if (!enabled)
         withdrawHint();
+}
+
+void ResultsArea::setHistoryRowsHidden(bool hidden)
+{
+    withdrawHint();
+    m_historyRowsHidden = hidden;
+    // The other lists follow when they are shown: a list of thousands of rows takes a few
+    // milliseconds, and the choice should not cost that for every tab open.
+    if (ResultView *view = activeView())
+        view->viewModel().setHistoryRowsHidden(hidden);
 }
 
 void ResultsArea::setStripFollowsWidth(bool follows)
@@ -164,12 +186,16 @@ void ResultsArea::retranslate()
     m_details->setText(text(Text::popup_desctiption));
     m_download->setText(text(Text::popup_download));
     m_content->setText(text(Text::popup_content));
+    m_copyName->setText(text(Text::popup_copy_name));
+    m_copyPage->setText(text(Text::popup_copy_page));
+    m_copyTorrent->setText(text(Text::popup_copy_torrent));
+    m_refreshTab->setText(text(Text::popup_refresh_search));
 }
 
 void ResultsArea::onTabAdded(int index)
 {
     ResultTab *tab = m_session.tabs().at(index);
-    auto *view = new ResultView(*tab, m_program.config(), m_pages);
+    auto *view = new ResultView(*tab, m_program.config(), m_program.linkHistory(), m_pages);
     connect(view, &ResultView::headerClicked, this,
             [this, view](int column) { sortList(view, column); });
     connect(view, &ResultView::columnResized, this, [this, view](int column, int width) {
@@ -182,6 +208,8 @@ void ResultsArea::onTabAdded(int index)
             [this, view](const QPoint &at) { showContextMenu(view, at); });
     connect(view, &ResultView::rowDoubleClicked, this,
             [this, view](int row) { openDetails(view, row); });
+    connect(view, &ResultView::copyWanted, this,
+            [this, view] { m_copy.copy(CopiedField::Name, view->tab(), view->selectedRows()); });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
     view->addAction(m_stopBatch);
     m_pages->insertWidget(index, view);
@@ -202,8 +230,10 @@ void ResultsArea::onTabAboutToBeRemoved(int index)
 void ResultsArea::onActiveChanged(int index)
 {
     withdrawHint();
-    if (index >= 0 && index < m_views.size())
+    if (index >= 0 && index < m_views.size()) {
+        m_views[index]->viewModel().setHistoryRowsHidden(m_historyRowsHidden);
         m_pages->setCurrentWidget(m_views[index]);
+    }
     rebuildTabStrip();
 }
 
@@ -252,7 +282,8 @@ void ResultsArea::onRowHovered(ResultView *view, int row, const QPoint &globalPo
     withdrawHint();
     const ResultTab *active = m_session.tabs().active();
     const QString caption = active ? active->caption() : QString();
-    m_hint->showHint(hoverHintHtml(tab.model().record(row), caption), globalPos);
+    m_hint->showHint(
+        hoverHintHtml(tab.model().record(row), caption, view->viewModel().lastUse(row)), globalPos);
     m_hintView = view;
     m_hintRow = row;
 }
@@ -267,23 +298,54 @@ void ResultsArea::withdrawHint()
 void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
 {
     withdrawHint();
-    const ContextMenuState state = contextMenuState(&view->tab(), view->selectedRow());
+    const ResultTab &tab = view->tab();
+    const QList<int> selected = view->selectedRows();
+    const ContextMenuState state = contextMenuState(&tab, selected);
     m_openInProgram->setEnabled(state.openInProgram);
     m_details->setEnabled(state.details);
     m_download->setEnabled(state.download);
     m_content->setEnabled(state.content);
-    const int row = view->selectedRow();
+    m_copyName->setEnabled(state.copyName);
+    m_copyPage->setEnabled(state.copyPage);
+    m_copyTorrent->setEnabled(state.copyTorrent);
+    const auto persistent = [&tab](int row) {
+        return QPersistentModelIndex(row < 0 ? QModelIndex() : tab.model().index(row, 0));
+    };
     m_menuView = view;
-    m_menuRow = QPersistentModelIndex(row < 0 ? QModelIndex() : view->tab().model().index(row, 0));
-    m_menuRows = selectedTabRows(*view);
+    m_menuRows.clear();
+    for (const int row : tab.resultRows(selected))
+        m_menuRows.append(persistent(row));
+    m_contentRow = persistent(contentRow(tab, selected));
     // popup, not exec: the actions run from the window's own event loop, never a nested one.
     m_contextMenu->popup(globalPos);
 }
 
-void ResultsArea::runOnMenuRow(ResultAction action)
+void ResultsArea::runOnContentRow()
 {
-    if (m_menuView && m_menuRow.isValid())
-        m_actions.run(action, m_menuView->tab(), m_menuRow.row());
+    if (m_menuView && m_contentRow.isValid())
+        m_actions.run(ResultAction::Content, m_menuView->tab(), m_contentRow.row());
+}
+
+void ResultsArea::copyFromMenu(CopiedField field)
+{
+    // The menu held the input while it was open: the selection is the one it was opened on.
+    if (m_menuView)
+        m_copy.copy(field, m_menuView->tab(), m_menuView->selectedRows());
+}
+
+void ResultsArea::showTabMenu(int index, const QPoint &globalPos)
+{
+    m_tabMenuIndex = index;
+    m_refreshTab->setEnabled(m_session.canRefreshSearch(index));
+    m_tabMenu->popup(globalPos);
+}
+
+void ResultsArea::refreshSearch(int index)
+{
+    if (!m_session.canRefreshSearch(index))
+        return;
+    withdrawHint();
+    m_session.refreshSearch(index);
 }
 
 QList<int> ResultsArea::menuResultRows() const
@@ -291,12 +353,11 @@ QList<int> ResultsArea::menuResultRows() const
     QList<int> rows;
     if (!m_menuView)
         return rows;
-    const ResultTab &tab = m_menuView->tab();
     for (const QPersistentModelIndex &row : m_menuRows) {
-        if (row.isValid() && !tab.isStatusRow(row.row()))
+        if (row.isValid())
             rows.append(row.row());
     }
-    return rows;
+    return m_menuView->tab().resultRows(rows);
 }
 
 void ResultsArea::downloadMenuRows(ResultAction action)

@@ -6,12 +6,18 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace zembrax {
 
-ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *parent)
-    : QTableView(parent), m_tab(tab), m_model(new ResultViewModel(tab, config.colours, this))
+ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, const LinkHistoryIndex &history,
+                       QWidget *parent)
+    : QTableView(parent), m_tab(tab),
+      m_model(new ResultViewModel(tab, config.colours, history, this))
 {
     setModel(m_model);
     setObjectName(QStringLiteral("resultList_") + tab.listName());
@@ -41,7 +47,7 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { emit columnResized(column, width); });
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
+            [this](const QModelIndex &index) { emit rowDoubleClicked(m_model->tabRow(index)); });
     connect(&tab, &ResultTab::resultsShownChanged, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ResultView::applyMode);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
@@ -51,10 +57,22 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, QWidget *par
     applyMode();
 }
 
-int ResultView::selectedRow() const
+QList<int> ResultView::selectedRows() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // Read from the selection's ranges: all of 15 000 rows selected are one range, not 15 000
+    // indexes asked one by one.
+    std::vector<int> viewRows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            viewRows.push_back(row);
+    }
+    std::sort(viewRows.begin(), viewRows.end());
+    viewRows.erase(std::unique(viewRows.begin(), viewRows.end()), viewRows.end());
+    QList<int> rows;
+    rows.reserve(static_cast<qsizetype>(viewRows.size()));
+    for (const int row : viewRows)
+        rows.append(m_model->tabRow(m_model->index(row, 0)));
+    return rows;
 }
 
 void ResultView::applyMode()
@@ -65,7 +83,9 @@ void ResultView::applyMode()
         return;
     }
     // Status texts are long: each is drawn across the whole row, not cut at the first column.
+    // A tab searched anew shows its rows as they come, unsorted.
     setShowGrid(false);
+    horizontalHeader()->setSortIndicatorShown(false);
     for (int row = 0; row < m_model->rowCount(); ++row)
         setSpan(row, 0, 1, ColumnTemplate::kColumnCount);
 }
@@ -74,7 +94,7 @@ void ResultView::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    emit rowHovered(index.isValid() ? index.row() : -1, event->globalPosition().toPoint());
+    emit rowHovered(m_model->tabRow(index), event->globalPosition().toPoint());
 }
 
 bool ResultView::viewportEvent(QEvent *event)
@@ -90,6 +110,16 @@ bool ResultView::viewportEvent(QEvent *event)
 void ResultView::contextMenuEvent(QContextMenuEvent *event)
 {
     emit contextMenuWanted(event->globalPos());
+}
+
+void ResultView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyWanted();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace zembrax

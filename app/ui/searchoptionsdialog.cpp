@@ -4,8 +4,9 @@
 #include "searchfilters.h"
 #include "wrappingradiobutton.h"
 
-#include <QEvent>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,14 +31,15 @@ QLabel *helpLabel(QWidget *parent)
 
 } // namespace
 
-SearchOptionsDialog::SearchOptionsDialog(SearchFilters &filters, QWidget *parent)
-    : QDialog(parent), m_filters(filters), m_minSeedsLabel(new QLabel(this)),
-      m_minPeersLabel(new QLabel(this)), m_sizeLabel(new QLabel(this)),
-      m_operatorHelp(helpLabel(this)), m_sizeHelp(helpLabel(this)),
+SearchOptionsDialog::SearchOptionsDialog(SearchFilters &filters, bool &hideHistoryRows,
+                                         QWidget *parent)
+    : QDialog(parent), m_filters(filters), m_hideHistoryRows(hideHistoryRows),
+      m_minSeedsLabel(new QLabel(this)), m_minPeersLabel(new QLabel(this)),
+      m_sizeLabel(new QLabel(this)), m_operatorHelp(helpLabel(this)), m_sizeHelp(helpLabel(this)),
       m_blacklistLabel(new QLabel(this)), m_minSeeds(new QLineEdit(this)),
       m_minPeers(new QLineEdit(this)), m_sizeOperator(new QLineEdit(this)),
       m_sizeValue(new QLineEdit(this)), m_blacklist(new QLineEdit(this)),
-      m_close(new QPushButton(this))
+      m_hideHistory(new QCheckBox(this)), m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("searchOptions"));
     setModal(true);
@@ -78,6 +80,12 @@ SearchOptionsDialog::SearchOptionsDialog(SearchFilters &filters, QWidget *parent
         connect(m_methods[i]->button(), &QRadioButton::toggled, this, &SearchOptionsDialog::store);
     }
 
+    m_hideHistory->setObjectName(QStringLiteral("hideHistory"));
+    connect(m_hideHistory, &QCheckBox::toggled, this, [this](bool hidden) {
+        m_hideHistoryRows = hidden;
+        emit historyRowsHiddenChanged();
+    });
+
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
@@ -92,6 +100,8 @@ SearchOptionsDialog::SearchOptionsDialog(SearchFilters &filters, QWidget *parent
     layout->addWidget(m_blacklist);
     layout->addSpacing(2);
     layout->addLayout(methodLayout);
+    layout->addSpacing(2);
+    layout->addWidget(m_hideHistory);
     layout->addStretch();
     layout->addLayout(buttons);
 
@@ -114,6 +124,13 @@ void SearchOptionsDialog::showValues()
     m_sizeValue->setText(values.sizeValue);
     m_blacklist->setText(values.blacklist);
     m_methods[static_cast<int>(values.method)]->button()->setChecked(true);
+    showHistoryChoice();
+}
+
+void SearchOptionsDialog::showHistoryChoice()
+{
+    const QSignalBlocker quiet(m_hideHistory);
+    m_hideHistory->setChecked(m_hideHistoryRows);
 }
 
 void SearchOptionsDialog::changeEvent(QEvent *event)
@@ -135,11 +152,14 @@ void SearchOptionsDialog::retranslate()
     m_methods[0]->setText(zembrax::text(Text::str_searchmethod1));
     m_methods[1]->setText(zembrax::text(Text::str_searchmethod2));
     m_methods[2]->setText(zembrax::text(Text::str_searchmethod3));
+    m_hideHistory->setText(zembrax::text(Text::str_hide_history));
     m_close->setText(zembrax::text(Text::btn_close));
 }
 
 void SearchOptionsDialog::showEvent(QShowEvent *event)
 {
+    // The menu sets it too, while the dialog is closed.
+    showHistoryChoice();
     // Centred on the desktop, not over the main window.
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -1,12 +1,14 @@
 // "Opcje wyszukiwania": minimum seeds and peers, the size limit, the black list and the search
 // method. It lives for the whole run and holds the filter values that the search reads for every
-// result line: a change applies to lines that arrive afterwards.
+// result line: a change applies to lines that arrive afterwards. Its "Ukryj wyniki z historii"
+// is the lists' choice, not a filter of lines: it applies to the rows shown at once.
 #pragma once
 
 #include <QDialog>
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,10 +24,15 @@ class SearchOptionsDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(SearchOptionsDialog)
 
 public:
-    SearchOptionsDialog(SearchFilters &filters, QWidget *parent = nullptr);
+    // hideHistoryRows: the configuration's "Ukryj wyniki z historii", which the menu sets too.
+    SearchOptionsDialog(SearchFilters &filters, bool &hideHistoryRows, QWidget *parent = nullptr);
 
     // Shows the current filter values (after the configuration was read).
     void showValues();
+
+signals:
+    // The user ticked or unticked "Ukryj wyniki z historii"; the configuration holds it already.
+    void historyRowsHiddenChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -33,9 +40,11 @@ protected:
 
 private:
     void retranslate();
+    void showHistoryChoice();
     void store();
 
     SearchFilters &m_filters;
+    bool &m_hideHistoryRows;
     QLabel *m_minSeedsLabel;
     QLabel *m_minPeersLabel;
     QLabel *m_sizeLabel;
@@ -48,6 +57,7 @@ private:
     QLineEdit *m_sizeValue;
     QLineEdit *m_blacklist;
     std::array<WrappingRadioButton *, 3> m_methods{};
+    QCheckBox *m_hideHistory;
     QPushButton *m_close;
 };
 

@@ -3,6 +3,7 @@
 #include "languagetexts.h"
 #include "requesttable.h"
 #include "resulttab.h"
+#include "resultviewmodel.h"
 
 #include <QLocale>
 
@@ -25,9 +26,9 @@ QString requestProgressText(const ResultTab *activeTab, const RequestTable &requ
            QStringLiteral(" / ") + QString::number(enabledEngines);
 }
 
-QString resultCountText(const ResultTab *activeTab)
+QString resultCountText(const ResultViewModel *activeList)
 {
-    const int count = activeTab ? activeTab->resultCount() : 0;
+    const int count = activeList ? activeList->shownResultCount() : 0;
     return text(Text::str_result_count) + u' ' + QString::number(count);
 }
 

@@ -9,6 +9,7 @@ namespace zembrax {
 
 class RequestTable;
 class ResultTab;
+class ResultViewModel;
 
 // The five panels of the status bar, left to right.
 enum class StatusPanel {
@@ -29,8 +30,9 @@ inline constexpr int kStatusPanelWidths[kStatusPanelCount] = {160, 160, 160, 350
 [[nodiscard]] QString requestProgressText(const ResultTab *activeTab, const RequestTable &requests,
                                           int enabledEngines);
 
-// "Liczba wyników : ", a space and the number of results; " 0" while the tab shows a status row.
-[[nodiscard]] QString resultCountText(const ResultTab *activeTab);
+// "Liczba wyników : ", a space and the number of results the active list shows (rows of the link
+// history it hides not counted); " 0" while the tab shows a status row.
+[[nodiscard]] QString resultCountText(const ResultViewModel *activeList);
 
 // "Język Twojego systemu " + " : " + the system language's name.
 [[nodiscard]] QString systemLanguageText();

@@ -3,6 +3,7 @@
 #include "appicons.h"
 #include "tabstriplayout.h"
 
+#include <QContextMenuEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -68,6 +69,11 @@ void TabButton::paintEvent(QPaintEvent *)
     painter.setClipRect(textRect);
     painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
+}
+
+void TabButton::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit menuWanted(m_index, event->globalPos());
 }
 
 } // namespace zembrax

@@ -25,9 +25,12 @@ public:
 signals:
     void tabClicked(int index);
     void closeClicked(int index);
+    // A right click, or the menu key: the tab's menu is wanted.
+    void menuWanted(int index, const QPoint &globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int m_index;

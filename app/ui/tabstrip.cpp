@@ -43,6 +43,7 @@ void TabStrip::rebuild(const QStringList &captions, int activeIndex)
         button->move(layout.buttons[i]);
         connect(button, &TabButton::tabClicked, this, &TabStrip::tabClicked);
         connect(button, &TabButton::closeClicked, this, &TabStrip::closeClicked);
+        connect(button, &TabButton::menuWanted, this, &TabStrip::menuWanted);
         button->show();
         m_buttons.append(button);
     }

@@ -27,6 +27,7 @@ public:
 signals:
     void tabClicked(int index);
     void closeClicked(int index);
+    void menuWanted(int index, const QPoint &globalPos);
     void widthChanged();
 
 protected:

@@ -7,7 +7,18 @@
 // - FeedMenu/N: a feed of N bytes of empty entries answers a new round of the RSS menu;
 //   max_block_ms is the longest time the event loop was held from the request until the feed's
 //   submenu was full, and rss_growth_mb what the process grew meanwhile.
+// - MarkAgainstLinkHistory: a list of 15 000 rows marked against a link history of 10 000 lines
+//   (a third of the rows in it): the history read, the rows loaded at once and shown, the rows of
+//   the history hidden and shown again, each as one event. max_block_ms is the longest time the
+//   event loop was held by any of it, which must stay under 16 ms. Then 50 addresses enter the
+//   history one by one: add_cpu_ms is the longest the loop was held by one (the history file
+//   rewritten, the row marked and painted), next to file_write_cpu_ms, the peer: the same
+//   rewrite of the file alone.
 #include "feedfetcher.h"
+#include "fileio.h"
+#include "historyfile.h"
+#include "linkhistoryindex.h"
+#include "programfolder.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "windowfixture.h"
@@ -26,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -297,6 +309,93 @@ void BM_AppendAndScroll(benchmark::State &state)
     state.counters["max_page_cpu_ms"] = longestPage;
 }
 BENCHMARK(BM_AppendAndScroll)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+QList<ResultRecord> rowsWithAddresses(int count)
+{
+    QList<ResultRecord> records = generatedRecords(count);
+    for (int i = 0; i < count; ++i)
+        records[i][ResultRecord::TorrentURL] = QStringLiteral("http://alpha.test/t/%1").arg(i);
+    return records;
+}
+
+// Lines of a link history: the address of every third row of rowsWithAddresses, then others.
+QStringList linkHistoryLines(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString address = i < 5000 ? QStringLiteral("http://alpha.test/t/%1").arg(i * 3)
+                                         : QStringLiteral("http://other.test/t/%1").arg(i);
+        lines.append(joinListRecord({address, QStringLiteral("01.02.2026"), QStringLiteral("1")}));
+    }
+    return lines;
+}
+
+// Runs step as the event loop would (one event), then lets the list lay out and paint.
+void asOneEvent(const std::function<void()> &step)
+{
+    QTimer::singleShot(0, step);
+    QTest::qWait(40);
+}
+
+void BM_MarkAgainstLinkHistory(benchmark::State &state)
+{
+    constexpr int kRows = 15000;
+    constexpr int kHistoryLines = 10000;
+    constexpr int kAdded = 50;
+    static int round = 0;
+    WindowFixture &fixture = listWindow();
+    ResultsArea *area = fixture.resultsArea();
+    LinkHistoryIndex &history = fixture.program().linkHistory();
+    const QString historyFile = fixture.program().folder().linkHistoryFile();
+    const QList<ResultRecord> records = rowsWithAddresses(kRows);
+    double longestWall = 0;
+    double longestCpu = 0;
+    double longestAdd = 0;
+    double longestWrite = 0;
+    int marked = 0;
+    for (auto _ : state) {
+        if (!writeCp1250Lines(historyFile, linkHistoryLines(kHistoryLines)))
+            state.SkipWithError("the link history was not written");
+        ResultView *view = freshListTab(QStringLiteral("marks ") + QChar(u'a' + round++));
+        QElapsedTimer clock;
+        clock.start();
+        Heartbeat heartbeat;
+        QSignalSpy read(&history, &LinkHistoryIndex::reset);
+        history.read();
+        if (!read.wait(30000))
+            state.SkipWithError("the link history was not read");
+        // As a saved list loads: every row at once.
+        asOneEvent([view, &records] { view->tab().model().appendRecords(records); });
+        asOneEvent([area] { area->setHistoryRowsHidden(true); });
+        marked = kRows - view->model()->rowCount();
+        asOneEvent([area] { area->setHistoryRowsHidden(false); });
+        longestWall = std::max(longestWall, heartbeat.longestWallMs());
+        longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+
+        const QString scratch = historyFile + QStringLiteral(".scratch");
+        for (int i = 0; i < kAdded; ++i) {
+            const QString address = QStringLiteral("http://alpha.test/t/%1").arg(i * 3 + 1);
+            Heartbeat adding;
+            asOneEvent([&history, address] { (void)history.add(address); });
+            longestAdd = std::max(longestAdd, adding.longestCpuMs());
+            (void)QFile::remove(scratch);
+            (void)QFile::copy(historyFile, scratch);
+            const double writeStart = threadCpuMs();
+            (void)addHistoryUse(scratch, address + QStringLiteral("/peer"), QDate::currentDate());
+            longestWrite = std::max(longestWrite, threadCpuMs() - writeStart);
+        }
+        (void)QFile::remove(scratch);
+    }
+    state.counters["max_block_ms"] = longestWall;
+    state.counters["max_block_cpu_ms"] = longestCpu;
+    state.counters["add_cpu_ms"] = longestAdd;
+    state.counters["file_write_cpu_ms"] = longestWrite;
+    state.counters["rows"] = kRows;
+    state.counters["marked"] = marked;
+}
+BENCHMARK(BM_MarkAgainstLinkHistory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The process's resident memory.
 double residentMb()

@@ -121,6 +121,16 @@ private slots:
         QCOMPARE(contents(), line(kept, kMonday, 2));
     }
 
+    void aTextIsCountedAsTheFileHoldsIt()
+    {
+        // Windows-1250 has no "日": the file holds "?", and a second use finds that line.
+        QVERIFY(addHistoryUse(path(), QStringLiteral("http://a.test/日本"), kMonday));
+        QVERIFY(addHistoryUse(path(), QStringLiteral("http://a.test/日本"), kMonday));
+        QCOMPARE(contents(), line(QStringLiteral("http://a.test/??"), kMonday, 2));
+        QCOMPARE(historyText(QStringLiteral("http://a.test/żółw")),
+                 QStringLiteral("http://a.test/żółw"));
+    }
+
     void aSearchDropsOneTrailingSpace()
     {
         ProgramFolder folder(m_dir.path());

@@ -12,6 +12,7 @@
 #include "programconfig.h"
 #include "programfolder.h"
 #include "resultlistfile.h"
+#include "sizelimit.h"
 #include "torrentcopy.h"
 #include "torrentcreation.h"
 
@@ -23,9 +24,9 @@
 
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace zembrax;
+using zembrax::testing::SizeLimit;
 using namespace std::chrono_literals;
 using zembrax::testing::EngineFolder;
 using zembrax::testing::LoopbackSite;
@@ -47,24 +48,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
-
-// The file size limit while the object lives.
-class SizeLimit final
-{
-public:
-    explicit SizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limited{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    SizeLimit(const SizeLimit &) = delete;
-    SizeLimit &operator=(const SizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-};
 
 using Save = std::function<bool(const ProgramFolder &folder)>;
 

@@ -4,6 +4,7 @@
 // rename, and a name that must be free stays free on file systems without RENAME_NOREPLACE.
 #include "atomicfile.h"
 #include "filesteptrace.h"
+#include "sizelimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,11 +18,11 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zembrax;
+using zembrax::testing::SizeLimit;
 using zembrax::testing::traceFileSteps;
 
 Q_DECLARE_METATYPE(zembrax::AtomicFile::Mode)
@@ -122,25 +123,6 @@ public:
 
 private:
     mode_t m_previous;
-};
-
-// The file size limit while the object lives; with SIGXFSZ ignored a write past it fails with
-// EFBIG, as one on a full disk fails with ENOSPC.
-class SizeLimit final
-{
-public:
-    explicit SizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limited{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    SizeLimit(const SizeLimit &) = delete;
-    SizeLimit &operator=(const SizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
 };
 
 enum class LinkTo { OtherUsersFile, Nothing, Folder };

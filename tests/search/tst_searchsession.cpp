@@ -360,6 +360,110 @@ private slots:
         QVERIFY(m_session->requests().isEmpty());
     }
 
+    void refreshSearchesTheTabsPhraseAnewInItsPlace()
+    {
+        useEngines({"alpha", "beta"});
+        QSignalSpy searched(m_session.get(), &SearchSession::phraseSearched);
+        QSignalSpy stopped(m_session.get(), &SearchSession::searchStopped);
+        ResultTab *first = searchToTheEnd(QStringLiteral("ubuntu iso"));
+        ResultTab *second = searchToTheEnd(QStringLiteral("other"));
+        QCOMPARE(names(*first).size(), 3);
+        QVERIFY(first->engineOutcome(QStringLiteral("alpha.so")).answered);
+        QCOMPARE(m_session->tabs().active(), second);
+        QVERIFY(m_session->canRefreshSearch(0));
+
+        // The engines and filters of now: beta is off, "debian" black-listed, alpha's page new.
+        for (EngineEntry &entry : m_engines.entries())
+            entry.enabled = entry.libraryFile == u"alpha.so";
+        m_filters.blacklist = QStringLiteral("debian");
+        m_site.setPage("alpha.test", {pageOfLines({"Ubuntu ISO^^^700 MB", "Debian^^^1 GB",
+                                                   "Ubuntu again^^^1 MB^^^Alpha"})});
+        m_site.clearRequests();
+        QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
+        QVERIFY(m_session->refreshSearch(0));
+        QCOMPARE(m_session->tabs().at(0), first);
+        QCOMPARE(m_session->tabs().active(), second);
+        QCOMPARE(first->caption(), QStringLiteral("ubuntu iso"));
+        QVERIFY(!first->resultsShown());
+        QCOMPARE(names(*first), QStringList{text(Text::str_working)});
+        QVERIFY(!first->engineOutcome(QStringLiteral("alpha.so")).answered);
+        QCOMPARE(searched.size(), 3);
+        QCOMPARE(searched.last()[0].toString(), QStringLiteral("ubuntu iso"));
+        QCOMPARE(stopped.size(), 0);
+        QCOMPARE(m_session->requests().countForTab(first->tabName()), 1);
+        QCOMPARE(m_session->requests().rows().first().phrase, QStringLiteral("ubuntu iso"));
+
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(names(*first), QStringList({"Ubuntu ISO", "Ubuntu again"}));
+        QVERIFY(first->resultsShown());
+        QCOMPARE(m_site.requests().size(), 1u);
+        QCOMPARE(m_site.requests()[0].host, std::string("alpha.test"));
+        QCOMPARE(names(*second).size(), 3);
+    }
+
+    void refreshStopsTheRunningSearchWithoutAReport()
+    {
+        useEngines({"slow"});
+        QSignalSpy ended(m_session.get(), &SearchSession::searchEnded);
+        ResultTab *tab = m_session->startSearch(QStringLiteral("x"), SearchSession::Mode::Live);
+        const int firstRequest = m_session->requests().rows().first().requestId;
+        QTest::qWait(500);
+        QVERIFY(m_session->refreshSearch(0));
+        QCOMPARE(m_session->requests().rows().size(), 1);
+        QVERIFY(m_session->requests().rows().first().requestId != firstRequest);
+        QVERIFY(m_session->isAnimating());
+        QVERIFY(ended.wait(10000));
+        // The first request was cancelled: one end, one row.
+        QTest::qWait(1500);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(names(*tab), QStringList{QStringLiteral("Slow hit")});
+        QCOMPARE(tab->engineOutcome(QStringLiteral("slow.so")).acceptedRows, 1);
+    }
+
+    void refreshIsOnlyForALiveSearchsTab()
+    {
+        useEngines({"alpha"});
+        m_session->openEmptyTab();
+        QVERIFY(!m_session->canRefreshSearch(0));
+        QVERIFY(!m_session->refreshSearch(0));
+        QCOMPARE(m_session->tabs().at(0)->caption(), text(Text::str_new_search));
+        searchToTheEnd(QStringLiteral("ubuntu"));
+        ResultTab *list =
+            m_session->startSearch(QStringLiteral("/tmp/lista.zbr"), SearchSession::Mode::List);
+        list->appendResults(m_session->tabs().at(0)->model().records());
+        QCOMPARE(m_session->tabs().count(), 2);
+        QSignalSpy searched(m_session.get(), &SearchSession::phraseSearched);
+        QVERIFY(m_session->canRefreshSearch(0));
+        QVERIFY(!m_session->canRefreshSearch(1));
+        QVERIFY(!m_session->refreshSearch(1));
+        QVERIFY(!m_session->canRefreshSearch(2));
+        QVERIFY(!m_session->canRefreshSearch(-1));
+        QVERIFY(!m_session->refreshSearch(2));
+        QCOMPARE(names(*list).size(), 2);
+        QVERIFY(list->resultsShown());
+        QVERIFY(m_session->requests().isEmpty());
+        QCOMPARE(searched.size(), 0);
+
+        // With no engine enabled it says so, as a new search does.
+        m_engines.setAllEnabled(false);
+        QVERIFY(m_session->refreshSearch(0));
+        QCOMPARE(names(*m_session->tabs().at(0)), QStringList{text(Text::str_noengines)});
+        QCOMPARE(searched.size(), 1);
+    }
+
+    void refreshWithAPluginWithoutParseRemovesTheTab()
+    {
+        useEngines({"alpha"});
+        searchToTheEnd(QStringLiteral("ubuntu"));
+        QVERIFY(m_folder->addTestEngine(QStringLiteral("noparse")));
+        m_engines.fill(m_folder->enginesPath());
+        m_engines.setAllEnabled(true);
+        QSignalSpy startFailed(m_session.get(), &SearchSession::searchStartFailed);
+        QVERIFY(!m_session->refreshSearch(0));
+        QCOMPARE(startFailed.size(), 1);
+        QCOMPARE(m_session->tabs().count(), 0);
+    }
+
     void filtersApplyToLinesArrivingLater()
     {
         useEngines({"alpha"});

@@ -43,6 +43,7 @@ ProgramConfig everyValueChanged()
     c.update = {false, QStringLiteral("25"), QStringLiteral("25")};
     c.transparency = {true, 180};
     c.searchHint = false;
+    c.hideHistoryRows = true;
     c.minimizeOnClose = true;
     c.balloonOnEnd = false;
     c.defaultTorrentFolder = QStringLiteral("/home/ala/Pobrane żółwie");
@@ -160,6 +161,7 @@ private slots:
         QCOMPARE(c.transparency.opacity, 255);
         QCOMPARE(c.transparency.windowOpacity(), 1.0);
         QVERIFY(c.searchHint);
+        QVERIFY(!c.hideHistoryRows);
         QVERIFY(!c.minimizeOnClose);
         QVERIFY(c.balloonOnEnd);
         QCOMPARE(c.defaultTorrentFolder, QString());
@@ -199,6 +201,7 @@ private slots:
         QVERIFY(back.transparency.enabled);
         QCOMPARE(back.transparency.opacity, 180);
         QVERIFY(!back.searchHint && back.minimizeOnClose);
+        QVERIFY(back.hideHistoryRows);
         QVERIFY(!back.balloonOnEnd && !back.useHints);
         QCOMPARE(back.defaultTorrentFolder, c.defaultTorrentFolder);
         QCOMPARE(back.hintCount, QStringLiteral("7"));

@@ -666,9 +666,10 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QList<bool>>("enabled");
-        QTest::newRow("with details") << "Linux Mint 9 DVD" << QList<bool>{true, true, true, true};
+        QTest::newRow("with details")
+            << "Linux Mint 9 DVD" << QList<bool>{true, true, true, true, true, true, true};
         QTest::newRow("without details")
-            << "linux kernel notes" << QList<bool>{true, false, true, true};
+            << "linux kernel notes" << QList<bool>{true, false, true, true, true, false, false};
     }
 
     void contextMenuEnablesWhatTheRowAllows()
@@ -689,8 +690,7 @@ private slots:
         QVERIFY(fixture.show());
         fixture.search(QStringLiteral("music"));
         ResultView *view = fixture.resultsArea()->activeView();
-        QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)),
-                 (QList<bool>{false, false, false, false}));
+        QCOMPARE(contextMenuShownFor(view, rowCentre(view, 0)), QList<bool>(7, false));
     }
 
     void filtersChangedInTheDialogsApplyToLaterRowsAndAreKept()
@@ -946,13 +946,15 @@ private:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pos);
     }
 
-    // Right-clicks at pos in the view's list and reads which of the four actions are enabled.
+    // Right-clicks at pos in the view's list and reads which of its seven actions are enabled.
     QList<bool> contextMenuShownFor(ResultView *view, const QPoint &pos)
     {
         QList<bool> enabled;
         QStringList captions;
         whenPopupShows([&](QWidget *popup) {
             for (QAction *action : static_cast<QMenu *>(popup)->actions()) {
+                if (action->isSeparator())
+                    continue;
                 captions.append(action->text());
                 enabled.append(action->isEnabled());
             }
@@ -965,8 +967,10 @@ private:
         QApplication::sendEvent(view->viewport(), &request);
         if (!QTest::qWaitFor([&] { return !captions.isEmpty(); }))
             return {};
-        if (captions != QStringList({"Otwórz w domyślnym programie", "Szczegółowy opis",
-                                     "Ściągnij plik .torrent", "Zawartość pliku .torrent"}))
+        if (captions !=
+            QStringList({"Otwórz w domyślnym programie", "Szczegółowy opis",
+                         "Ściągnij plik .torrent", "Zawartość pliku .torrent", "Kopiuj nazwę",
+                         "Kopiuj adres strony", "Kopiuj adres pliku .torrent"}))
             return {};
         return enabled;
     }

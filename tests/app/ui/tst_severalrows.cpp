@@ -9,6 +9,7 @@
 #include "resultlistfile.h"
 #include "resultsarea.h"
 #include "resultview.h"
+#include "resultviewmodel.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
@@ -264,10 +265,16 @@ private slots:
         QCOMPARE(readFile(dir.filePath(QStringLiteral("Fedora.torrent"))), torrentNamed("fedora"));
         QCOMPARE(statusTexts(status), progressTexts(8) << QString());
 
-        // The address read from the details page stays with the row: no second fetch.
+        // The address read from the details page stays with the row: no second fetch. Every row
+        // downloaded is marked as in the link history, that one too.
         const ResultTab &tab = activeView(fixture)->tab();
         QCOMPARE(tab.model().record(3)[ResultRecord::TorrentURL],
                  QStringLiteral("http://files.test/fedora.torrent"));
+        for (int row = 0; row < kAlphaNames.size(); ++row) {
+            // The missing file's address counts too, as for one row; the dead server's as well.
+            QVERIFY2(activeView(fixture)->viewModel().lastUse(row).has_value(),
+                     qPrintable(kAlphaNames[row]));
+        }
         closeMessage();
         loopbackSite().clearRequests();
         clickRow(fixture, 3);

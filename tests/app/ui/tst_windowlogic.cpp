@@ -6,11 +6,16 @@
 #include "contextmenustate.h"
 #include "enginelist.h"
 #include "enginestatusmodel.h"
+#include "historyfile.h"
+#include "historymarkicon.h"
 #include "hoverhinttext.h"
 #include "languagetexts.h"
+#include "linkhistoryindex.h"
+#include "programfolder.h"
 #include "requesttable.h"
 #include "resultsorting.h"
 #include "resulttab.h"
+#include "resultviewmodel.h"
 #include "rowcolours.h"
 #include "searchfilters.h"
 #include "searchphrase.h"
@@ -18,7 +23,10 @@
 #include "tabstriplayout.h"
 #include "windowbehaviour.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QIcon>
+#include <QPixmap>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -123,14 +131,95 @@ private slots:
         QCOMPARE(requestProgressText(&tab, requests, 5), QStringLiteral("Zakończone :  4 / 5"));
         QCOMPARE(requestProgressText(&tab, requests, 0), QStringLiteral("Zakończone :  0 / 0"));
 
+        QTemporaryDir dir;
+        const LinkHistoryIndex history{ProgramFolder(dir.path())};
+        const ResultColours colours;
+        const ResultViewModel list(tab, colours, history);
         tab.showStatus(ResultTab::Status::Working);
-        QCOMPARE(resultCountText(&tab), QStringLiteral("Liczba wyników :  0"));
+        QCOMPARE(resultCountText(&list), QStringLiteral("Liczba wyników :  0"));
         tab.appendResults(
             {record({{ResultRecord::Name, "a"}}), record({{ResultRecord::Name, "b"}})});
-        QCOMPARE(resultCountText(&tab), QStringLiteral("Liczba wyników :  2"));
+        QCOMPARE(resultCountText(&list), QStringLiteral("Liczba wyników :  2"));
         QCOMPARE(resultCountText(nullptr), QStringLiteral("Liczba wyników :  0"));
         QVERIFY(systemLanguageText().startsWith(QStringLiteral("Język Twojego systemu  : ")));
         QVERIFY(!SystemLanguageName().isEmpty());
+    }
+
+    void rowsOfTheLinkHistoryAreMarkedAndCanLeaveTheListOnly()
+    {
+        QTemporaryDir dir;
+        LinkHistoryIndex history{ProgramFolder(dir.path())};
+        QVERIFY(history.add(QStringLiteral("http://a.test/2")));
+        ResultTab tab(QStringLiteral("linux"), true);
+        QList<ResultRecord> rows;
+        for (int i = 0; i < 6; ++i) {
+            rows.append(
+                record({{ResultRecord::Name, QStringLiteral("row %1").arg(i)},
+                        {ResultRecord::TorrentURL, QStringLiteral("http://a.test/%1").arg(i)}}));
+        }
+        // A status row carrying a history address is never marked, nor hidden.
+        rows[5].isStatus = true;
+        rows[5][ResultRecord::TorrentURL] = QStringLiteral("http://a.test/2");
+        tab.appendResults(rows);
+        const ResultColours colours;
+        ResultViewModel list(tab, colours, history);
+        const auto shown = [&list] {
+            QStringList names;
+            for (int row = 0; row < list.rowCount(); ++row)
+                names.append(list.index(row, 0).data().toString());
+            return names;
+        };
+        const auto marked = [&list](int row) {
+            return !list.index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull();
+        };
+        QVERIFY(marked(2));
+        QVERIFY(!marked(1) && !marked(5));
+        // Only the name cell carries the mark.
+        QVERIFY(list.index(2, 1).data(Qt::DecorationRole).isNull());
+        QCOMPARE(list.lastUse(2), historyDate(QDate::currentDate()));
+        QCOMPARE(list.lastUse(5), std::nullopt);
+
+        list.setHistoryRowsHidden(true);
+        QCOMPARE(shown(), QStringList({"row 0", "row 1", "row 3", "row 4", "row 5"}));
+        QCOMPARE(tab.model().rowCount(), 6);
+        QCOMPARE(resultCountText(&list), QStringLiteral("Liczba wyników :  4"));
+        // Rows of the list map to the tab's rows; backgrounds alternate by place in the list.
+        QCOMPARE(list.tabRow(list.index(2, 0)), 3);
+        QCOMPARE(list.index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(255, 255, 255));
+        QCOMPARE(list.index(3, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(215, 215, 215));
+
+        // An address entering the history takes its row out at once, and no other row changes.
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+        QVERIFY(history.add(QStringLiteral("http://a.test/4")));
+        QCOMPARE(shown(), QStringList({"row 0", "row 1", "row 3", "row 5"}));
+        QCOMPARE(resultCountText(&list), QStringLiteral("Liczba wyników :  3"));
+        QVERIFY(history.add(QStringLiteral("http://elsewhere.test/")));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(changed.count(), 0);
+
+        list.setHistoryRowsHidden(false);
+        QCOMPARE(list.rowCount(), 6);
+        QVERIFY(marked(4));
+        QCOMPARE(resultCountText(&list), QStringLiteral("Liczba wyników :  5"));
+    }
+
+    void theHistoryMarkIsDrawnForEachPixelRatio()
+    {
+        const QIcon icon = historyMarkIcon();
+        const QSize size(kHistoryMarkSize, kHistoryMarkSize);
+        QCOMPARE(icon.actualSize(QSize(16, 16)), size);
+        for (const int ratio : {1, 2}) {
+            const QPixmap shown = icon.pixmap(size, ratio);
+            QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+            QCOMPARE(shown.size(), size * ratio);
+            // Its own pixels, not the small picture scaled up.
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawHistoryMark(ratio));
+        }
+        QVERIFY(drawHistoryMark(2) != drawHistoryMark(1).scaled(size * 2));
     }
 
     void rowTextColourTellsTheSeeding_data()
@@ -341,21 +430,56 @@ private slots:
 
     void contextMenuFollowsTheSelectedRow()
     {
+        // One row selected.
+        const auto single = [](const ResultTab *tab, int row) {
+            return contextMenuState(tab, {row});
+        };
         ResultTab tab(QStringLiteral("linux"), false);
-        QCOMPARE(contextMenuState(&tab, -1), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {}), ContextMenuState{});
         tab.showStatus(ResultTab::Status::Working);
-        QCOMPARE(contextMenuState(&tab, 0), ContextMenuState{});
+        QCOMPARE(single(&tab, 0), ContextMenuState{});
         // A status row is known by its kind; a result that happens to read like one is a result.
         tab.appendResults(
             {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
              record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
              record({{ResultRecord::Name, text(Text::str_working)}})});
-        QCOMPARE(contextMenuState(&tab, 0), (ContextMenuState{true, true, true, true}));
-        QCOMPARE(contextMenuState(&tab, 1), (ContextMenuState{true, false, true, true}));
-        QCOMPARE(contextMenuState(&tab, 2), ContextMenuState{});
-        QCOMPARE(contextMenuState(&tab, 3), (ContextMenuState{true, false, true, true}));
-        QCOMPARE(contextMenuState(&tab, 4), ContextMenuState{});
-        QCOMPARE(contextMenuState(nullptr, 0), ContextMenuState{});
+        QCOMPARE(single(&tab, 0), (ContextMenuState{true, true, true, true, true, true, true}));
+        QCOMPARE(single(&tab, 1), (ContextMenuState{true, false, true, true, true, false, false}));
+        QCOMPARE(single(&tab, 2), ContextMenuState{});
+        QCOMPARE(single(&tab, 3), (ContextMenuState{true, false, true, true, true, false, false}));
+        QCOMPARE(single(&tab, 4), ContextMenuState{});
+        QCOMPARE(single(nullptr, 0), ContextMenuState{});
+    }
+
+    void contextMenuOverSeveralRowsPassesOverStatusRows()
+    {
+        ResultTab tab(QStringLiteral("linux"), true);
+        tab.appendResults(
+            {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
+             record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
+             record({{ResultRecord::Name, "c"}, {ResultRecord::TorrentURL, "http://x/c"}})});
+        // Two result rows: the contents need exactly one; the other actions take every row, the
+        // details pages those rows that have one.
+        QCOMPARE(contextMenuState(&tab, {0, 1}),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {1, 0}),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {1, 3}),
+                 (ContextMenuState{true, false, true, false, true, false, true}));
+        QCOMPARE(contentRow(tab, {0, 1}), -1);
+        // One result row and a status row: the status row does not count.
+        QCOMPARE(contextMenuState(&tab, {0, 2}),
+                 (ContextMenuState{true, true, true, true, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {2, 1}),
+                 (ContextMenuState{true, false, true, true, true, false, false}));
+        QCOMPARE(contentRow(tab, {0, 2}), 0);
+        QCOMPARE(contentRow(tab, {2, 3}), 3);
+        QCOMPARE(contextMenuState(&tab, {2}), ContextMenuState{});
+        QCOMPARE(contentRow(tab, {2}), -1);
+        QCOMPARE(contextMenuState(&tab, {}), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {0, 1, 2, 3}),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(tab.resultRows({3, 2, 0, 7, -1}), QList<int>({3, 0}));
     }
 
     void doubleClickOpensOnlyARowsDetails_data()

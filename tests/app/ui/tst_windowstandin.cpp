@@ -2,6 +2,7 @@
 // served by the stand-in web, a phrase typed into the main window. What the window shows must be
 // what zembrax-cli finds through the same sites.
 #include "enginestatusdock.h"
+#include "filedownload.h"
 #include "resultsarea.h"
 #include "resultview.h"
 #include "serverprocesses.h"
@@ -9,6 +10,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -228,6 +230,61 @@ private slots:
         QCOMPARE(sameNames, loadedNames);
         chooseFromRowMenu(fresh, 0, QStringLiteral("Ściągnij plik .torrent"));
         QTRY_VERIFY(QFileInfo(dir.filePath(names.first() + QStringLiteral(".torrent"))).size() > 0);
+    }
+
+    // engine11's list has no .torrent links. F5 searches its phrase anew in the same tab; copying
+    // the addresses of all its rows then reads every row's details page first.
+    void aSiteWithoutLinksIsSearchedAnewAndItsAddressesCopied()
+    {
+        StandinProcess standin;
+        QVERIFY2(standin.start(), qPrintable(standin.error()));
+        WindowFixture fixture({{}, {"engine11.so"}, {}, {}});
+        qputenv("http_proxy", standin.proxyUrl().toUtf8());
+        QVERIFY(fixture.show());
+        QVERIFY(fixture.searchToTheEnd(kPhrase, 30000));
+        const QStringList names = fixture.shownNames();
+        QVERIFY(names.size() > 1);
+        ResultView *view = fixture.resultsArea()->activeView();
+
+        QSignalSpy ended(&fixture.program().session(), &SearchSession::searchEnded);
+        fixture.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window()));
+        QTest::keySequence(&fixture.window(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(fixture.shownNames(), QStringList{"Trwa wyszukiwanie . . ."});
+        QCOMPARE(fixture.resultsArea()->activeView(), view);
+        QVERIFY(ended.wait(30000));
+        QTRY_COMPARE(fixture.shownNames(), names);
+
+        const ResultListModel &rows = view->tab().model();
+        for (const ResultRecord &row : rows.records())
+            QVERIFY2(row[ResultRecord::TorrentURL].isEmpty(), qPrintable(row[ResultRecord::Name]));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(0, 0)).center());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        chooseFromRowMenu(fixture, 0, QStringLiteral("Kopiuj adres pliku .torrent"));
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text() != u"before", 30000);
+        const QStringList addresses = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(addresses.size(), names.size());
+        for (int row = 0; row < addresses.size(); ++row) {
+            QCOMPARE(addresses[row], rows.record(row)[ResultRecord::TorrentURL]);
+            QVERIFY2(addresses[row].startsWith(u"http://"), qPrintable(names[row]));
+        }
+        QCOMPARE(fixture.panel(StatusPanel::Message),
+                 QStringLiteral("Pobrano adres pliku torrent ..."));
+        // What was copied is a .torrent.
+        QTemporaryDir dir;
+        FileDownload download(fixture.program().network());
+        QSignalSpy done(&download, &FileDownload::finished);
+        download.start(QUrl(addresses.last()), dir.filePath(QStringLiteral("t.torrent")),
+                       std::chrono::seconds(10));
+        QVERIFY(done.wait());
+        QFile file(dir.filePath(QStringLiteral("t.torrent")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("d8:announce"));
+
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), names.join(u'\n'));
     }
 
     // engine11's list has no .torrent links: its details page gives them.
