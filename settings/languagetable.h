@@ -233,5 +233,14 @@
     X(new_hashing, "Hashowanie : ") \
     X(new_select_file, "Musisz wybrać plik lub folder, który chcesz dodać do pliku .torrent") \
     X(btn_create, "Utwórz") \
-    X(new_read_error, "Nie można odczytać pliku %s")
+    X(new_read_error, "Nie można odczytać pliku %s") \
+    X(batch_progress, "Pobieranie %s z %s ...") \
+    X(batch_stop, "Zatrzymaj pobieranie") \
+    X(batch_stopped, "Pobieranie przerwano.") \
+    X(batch_saved, "Zapisane pliki .torrent: %s z %s") \
+    X(batch_folder, "Folder: %s") \
+    X(batch_failed, "Nie udało się pobrać:") \
+    X(batch_failed_more, "Pozostałe nieudane: %s") \
+    X(batch_open_files, "Czy otworzyć w domyślnym programie wszystkie zaznaczone pliki .torrent (%s)?") \
+    X(batch_open_pages, "Czy otworzyć w przeglądarce wszystkie zaznaczone strony (%s)?")
 // clang-format on

@@ -7,8 +7,7 @@
 
 namespace zembrax {
 
-ContextMenuState contextMenuState(const ResultTab *tab, const QList<int> &selectedRows,
-                                  int currentRow)
+ContextMenuState contextMenuState(const ResultTab *tab, const QList<int> &selectedRows)
 {
     if (!tab)
         return {};
@@ -19,16 +18,15 @@ ContextMenuState contextMenuState(const ResultTab *tab, const QList<int> &select
     const auto has = [&model](int row, ResultRecord::Field field) {
         return !model.record(row)[field].isEmpty();
     };
+    const bool somePage = std::any_of(results.begin(), results.end(),
+                                      [&](int row) { return has(row, ResultRecord::DetailsURL); });
     ContextMenuState state;
-    if (results.contains(currentRow)) {
-        state.openInProgram = true;
-        state.details = has(currentRow, ResultRecord::DetailsURL);
-        state.download = true;
-    }
+    state.openInProgram = true;
+    state.details = somePage;
+    state.download = true;
     state.content = results.size() == 1;
     state.copyName = true;
-    state.copyPage = std::any_of(results.begin(), results.end(),
-                                 [&](int row) { return has(row, ResultRecord::DetailsURL); });
+    state.copyPage = somePage;
     state.copyTorrent = std::any_of(results.begin(), results.end(), [&](int row) {
         return has(row, ResultRecord::TorrentURL) || has(row, ResultRecord::DetailsURL);
     });

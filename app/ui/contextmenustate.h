@@ -12,7 +12,7 @@ struct ResultRecord;
 struct ContextMenuState
 {
     bool openInProgram = false; // "Otwórz w domyślnym programie"
-    bool details = false;       // "Szczegółowy opis": needs the row's details address
+    bool details = false;       // "Szczegółowy opis": some row with a details address
     bool download = false;      // "Ściągnij plik .torrent"
     bool content = false;       // "Zawartość pliku .torrent": exactly one result row selected
     bool copyName = false;      // "Kopiuj nazwę"
@@ -23,13 +23,12 @@ struct ContextMenuState
     friend bool operator==(const ContextMenuState &, const ContextMenuState &) = default;
 };
 
-// The menu of tab's list with selectedRows selected and currentRow the row last clicked (-1 for
-// none). Nothing works on an empty list, without a selection or while the tab still shows its
-// status; status rows among the selected are passed over. Opening, the details page and the
-// download act on the current row, when it is a selected result row; the contents on the one
-// selected result row.
+// The menu of tab's list with selectedRows selected. Nothing works on an empty list, without a
+// selection or while the tab still shows its status; status rows among the selected are passed
+// over. Opening, the details pages and the download act on every selected result row; the
+// contents on the one selected result row.
 [[nodiscard]] ContextMenuState contextMenuState(const ResultTab *tab,
-                                                const QList<int> &selectedRows, int currentRow);
+                                                const QList<int> &selectedRows);
 
 // The row "Zawartość pliku .torrent" acts on: the only result row among selectedRows, else -1.
 [[nodiscard]] int contentRow(const ResultTab &tab, const QList<int> &selectedRows);

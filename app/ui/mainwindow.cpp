@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appicons.h"
 #include "apptexts.h"
+#include "batchprogress.h"
 #include "enginestatusdock.h"
 #include "filedialogs.h"
 #include "hintservice.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(Program &program, QWidget *parent)
 
     m_status = new StatusPanels(this);
     m_status->follow(m_program);
+    m_status->placeBesideMessage(new BatchProgress(m_results->rowsDownload(), m_status));
     setStatusBar(m_status);
 
     m_torrents = new TorrentWindows(m_program, this);

@@ -1,5 +1,6 @@
 #include "resultsarea.h"
 
+#include "browseforfolder.h"
 #include "contextmenustate.h"
 #include "filedialogs.h"
 #include "hoverhinttext.h"
@@ -8,9 +9,11 @@
 #include "mainwindowtexts.h"
 #include "messagewindow.h"
 #include "program.h"
+#include "questionwindow.h"
 #include "resultview.h"
 #include "resultviewmodel.h"
 #include "searchsession.h"
+#include "sharedtexts.h"
 #include "tabstrip.h"
 #include "torrentfilename.h"
 
@@ -28,6 +31,15 @@
 
 namespace zembrax {
 
+namespace {
+
+void openInTorrentProgram(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
 ResultsArea::ResultsArea(Program &program, QWidget *parent)
     : QWidget(parent), m_program(program), m_session(program.session()),
       m_strip(new TabStrip(this)), m_pages(new QStackedWidget(this)),
@@ -37,7 +49,7 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
       m_download(m_contextMenu->addAction(QString())),
       m_content(m_contextMenu->addAction(QString())), m_tabMenu(new QMenu(this)),
       m_refreshTab(m_tabMenu->addAction(QString())), m_refreshActive(new QAction(this)),
-      m_actions(program), m_copy(program),
+      m_actions(program), m_copy(program), m_rowsDownload(program), m_stopBatch(new QAction(this)),
       m_contentOpener(program,
                       {Qt::ApplicationModal, DownloadedTorrentOpener::FailureBox::MessageWindow,
                        TempTorrentDownload::LinkHistory::Count},
@@ -48,10 +60,10 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     m_details->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     m_pages->setObjectName(QStringLiteral("resultPages"));
     connect(m_openInProgram, &QAction::triggered, this,
-            [this] { runOnMenuRow(ResultAction::Open); });
-    connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPage);
+            [this] { downloadMenuRows(ResultAction::Open); });
+    connect(m_details, &QAction::triggered, this, &ResultsArea::openMenuRowPages);
     connect(m_download, &QAction::triggered, this,
-            [this] { runOnMenuRow(ResultAction::Download); });
+            [this] { downloadMenuRows(ResultAction::Download); });
     connect(m_content, &QAction::triggered, this, &ResultsArea::runOnContentRow);
 
     m_contextMenu->addSeparator();
@@ -78,12 +90,24 @@ ResultsArea::ResultsArea(Program &program, QWidget *parent)
     connect(m_refreshActive, &QAction::triggered, this,
             [this] { refreshSearch(m_session.tabs().activeIndex()); });
     connect(&m_actions, &ResultActions::saveNameWanted, this, &ResultsArea::askSaveName);
-    connect(&m_actions, &ResultActions::openWanted, this,
-            [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    connect(&m_actions, &ResultActions::openWanted, this, &openInTorrentProgram);
     connect(&m_actions, &ResultActions::contentWanted, &m_contentOpener,
             &DownloadedTorrentOpener::open);
     connect(&m_actions, &ResultActions::messageWanted, this,
             [this](const QString &message) { ShowMessageWindow(message, window()); });
+    connect(&m_rowsDownload, &SelectedRowsDownload::folderWanted, this,
+            &ResultsArea::askBatchFolder);
+    connect(&m_rowsDownload, &SelectedRowsDownload::openWanted, this, &openInTorrentProgram);
+    connect(&m_rowsDownload, &SelectedRowsDownload::summaryWanted, this,
+            [this](const QString &summary) { ShowMessageWindow(summary, window()); });
+    // Esc in a list stops the batch. Enabled only while one runs, so that Esc is not taken from
+    // whatever else wants it.
+    m_stopBatch->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stopBatch->setShortcutContext(Qt::WidgetShortcut);
+    m_stopBatch->setEnabled(false);
+    connect(m_stopBatch, &QAction::triggered, &m_rowsDownload, &SelectedRowsDownload::stop);
+    connect(&m_rowsDownload, &SelectedRowsDownload::runningChanged, m_stopBatch,
+            &QAction::setEnabled);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -187,6 +211,7 @@ void ResultsArea::onTabAdded(int index)
     connect(view, &ResultView::copyWanted, this,
             [this, view] { m_copy.copy(CopiedField::Name, view->tab(), view->selectedRows()); });
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ResultsArea::withdrawHint);
+    view->addAction(m_stopBatch);
     m_pages->insertWidget(index, view);
     m_views.insert(index, view);
 }
@@ -275,8 +300,7 @@ void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
     withdrawHint();
     const ResultTab &tab = view->tab();
     const QList<int> selected = view->selectedRows();
-    const int current = view->currentRow();
-    const ContextMenuState state = contextMenuState(&tab, selected, current);
+    const ContextMenuState state = contextMenuState(&tab, selected);
     m_openInProgram->setEnabled(state.openInProgram);
     m_details->setEnabled(state.details);
     m_download->setEnabled(state.download);
@@ -288,16 +312,12 @@ void ResultsArea::showContextMenu(ResultView *view, const QPoint &globalPos)
         return QPersistentModelIndex(row < 0 ? QModelIndex() : tab.model().index(row, 0));
     };
     m_menuView = view;
-    m_menuRow = persistent(state.openInProgram ? current : -1);
+    m_menuRows.clear();
+    for (const int row : tab.resultRows(selected))
+        m_menuRows.append(persistent(row));
     m_contentRow = persistent(contentRow(tab, selected));
     // popup, not exec: the actions run from the window's own event loop, never a nested one.
     m_contextMenu->popup(globalPos);
-}
-
-void ResultsArea::runOnMenuRow(ResultAction action)
-{
-    if (m_menuView && m_menuRow.isValid())
-        m_actions.run(action, m_menuView->tab(), m_menuRow.row());
 }
 
 void ResultsArea::runOnContentRow()
@@ -328,13 +348,78 @@ void ResultsArea::refreshSearch(int index)
     m_session.refreshSearch(index);
 }
 
-void ResultsArea::openMenuRowPage()
+QList<int> ResultsArea::menuResultRows() const
 {
-    if (!m_menuView || !m_menuRow.isValid())
+    QList<int> rows;
+    if (!m_menuView)
+        return rows;
+    for (const QPersistentModelIndex &row : m_menuRows) {
+        if (row.isValid())
+            rows.append(row.row());
+    }
+    return m_menuView->tab().resultRows(rows);
+}
+
+void ResultsArea::downloadMenuRows(ResultAction action)
+{
+    const QList<int> rows = menuResultRows();
+    if (rows.size() == 1) {
+        m_actions.run(action, m_menuView->tab(), rows.first());
         return;
-    const QUrl page = detailsPageAddress(m_menuView->tab().model().record(m_menuRow.row()));
-    if (!page.isEmpty())
-        QDesktopServices::openUrl(page);
+    }
+    if (action == ResultAction::Download) {
+        startOnMenuRows(action);
+        return;
+    }
+    // The question is modal: the menu's rows are the same when it is answered.
+    askWhenMany(rows.size(), Text::batch_open_files, [this, action] { startOnMenuRows(action); });
+}
+
+void ResultsArea::startOnMenuRows(ResultAction action)
+{
+    const QList<int> rows = menuResultRows();
+    if (rows.size() > 1)
+        m_rowsDownload.start(action, m_menuView->tab(), rows);
+}
+
+QList<QUrl> ResultsArea::menuRowPages() const
+{
+    QList<QUrl> pages;
+    for (const int row : menuResultRows()) {
+        if (const QUrl page = detailsPageAddress(m_menuView->tab().model().record(row));
+            !page.isEmpty())
+            pages.append(page);
+    }
+    return pages;
+}
+
+void ResultsArea::openMenuRowPages()
+{
+    askWhenMany(menuRowPages().size(), Text::batch_open_pages, [this] {
+        for (const QUrl &page : menuRowPages())
+            QDesktopServices::openUrl(page);
+    });
+}
+
+void ResultsArea::askWhenMany(qsizetype count, Text question, std::function<void()> go)
+{
+    if (count <= kOpenWithoutAsking) {
+        go();
+        return;
+    }
+    AskYesNo(formatText(text(question), {QString::number(count)}), kProgramTitle, window(), this,
+             [go = std::move(go)](int answer) {
+                 if (answer == kAnswerYes)
+                     go();
+             });
+}
+
+void ResultsArea::askBatchFolder(ResultAction action)
+{
+    const QString title =
+        text(action == ResultAction::Open ? Text::popup_default_program : Text::popup_download);
+    BrowseForFolder(title, kBrowseFileSystemOnly, window(), this,
+                    [this](const QString &folder) { m_rowsDownload.downloadInto(folder); });
 }
 
 void ResultsArea::askSaveName(ResultAction action, const QString &address,

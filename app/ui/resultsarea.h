@@ -1,20 +1,27 @@
 // The results area of the main window: the tab strip over one list per result tab, kept in step
 // with the search session's tabs through their signals. It sorts lists with the shared sort state,
 // shows the rich row hint, opens a row's page on double click, offers the lists' context menu
-// with its actions on the rows it was opened on and its copies (Ctrl+C copies the names), and
+// with its actions on the rows it was opened on (the contents on one, the others on every
+// selected result row: several .torrent files at once in one batch, which Esc in a list stops)
+// and its copies (Ctrl+C copies the names), and
 // the tabs' menu, whose "Odśwież wyszukiwanie" F5 runs for the active tab; it leaves the rows of
 // the link history out of the lists when asked.
 #pragma once
 
+#include "languagetexts.h"
 #include "resultactions.h"
 #include "resultcopy.h"
 #include "resultsorting.h"
+#include "selectedrowsdownload.h"
 #include "torrentdetailsopener.h"
 
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -41,6 +48,7 @@ public:
     [[nodiscard]] ResultView *activeView() const;
     [[nodiscard]] QMenu *contextMenu() const { return m_contextMenu; }
     [[nodiscard]] QMenu *tabMenu() const { return m_tabMenu; }
+    [[nodiscard]] SelectedRowsDownload &rowsDownload() { return m_rowsDownload; }
 
     void setHoverHintsEnabled(bool enabled);
     // "Ukryj wyniki z historii" in every list, those of later tabs too.
@@ -64,14 +72,21 @@ private:
     void withdrawHint();
     void showContextMenu(ResultView *view, const QPoint &globalPos);
     void openDetails(ResultView *view, int row);
-    // The menu's action on the row the menu was opened on, if that row is still there.
-    void runOnMenuRow(ResultAction action);
     void runOnContentRow();
     void copyFromMenu(CopiedField field);
     void showTabMenu(int index, const QPoint &globalPos);
     void refreshSearch(int index);
-    void openMenuRowPage();
+    // Of the result rows the menu was opened on, those still there, in the list's order.
+    [[nodiscard]] QList<int> menuResultRows() const;
+    // Download or Open on the menu's rows: one row as ever, several in one batch.
+    void downloadMenuRows(ResultAction action);
+    void startOnMenuRows(ResultAction action);
+    [[nodiscard]] QList<QUrl> menuRowPages() const;
+    void openMenuRowPages();
+    // Runs go at once for a few files or pages, after a "Tak" for more.
+    void askWhenMany(qsizetype count, Text question, std::function<void()> go);
     void askSaveName(ResultAction action, const QString &address, const QString &proposedName);
+    void askBatchFolder(ResultAction action);
     [[nodiscard]] bool activeIsNewSearch() const;
 
     Program &m_program;
@@ -96,7 +111,7 @@ private:
     QAction *m_copyPage;
     QAction *m_copyTorrent;
     QPointer<ResultView> m_menuView;
-    QPersistentModelIndex m_menuRow;
+    QList<QPersistentModelIndex> m_menuRows;
     QPersistentModelIndex m_contentRow;
     QMenu *m_tabMenu;
     QAction *m_refreshTab;
@@ -104,6 +119,8 @@ private:
     QAction *m_refreshActive;
     ResultActions m_actions;
     ResultCopy m_copy;
+    SelectedRowsDownload m_rowsDownload;
+    QAction *m_stopBatch;
     DownloadedTorrentOpener m_contentOpener;
 };
 

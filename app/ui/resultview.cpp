@@ -75,11 +75,6 @@ QList<int> ResultView::selectedRows() const
     return rows;
 }
 
-int ResultView::currentRow() const
-{
-    return m_model->tabRow(currentIndex());
-}
-
 void ResultView::applyMode()
 {
     clearSpans();

@@ -32,8 +32,6 @@ public:
     [[nodiscard]] ResultViewModel &viewModel() const { return *m_model; }
     // The tab's rows selected, in the order the list shows them.
     [[nodiscard]] QList<int> selectedRows() const;
-    // The tab's row that has the keyboard's focus (the one last clicked), -1 when none.
-    [[nodiscard]] int currentRow() const;
 
 signals:
     void headerClicked(int column);

@@ -44,6 +44,11 @@ void StatusPanels::setPanelText(StatusPanel panel, const QString &text)
         label->setText(text);
 }
 
+void StatusPanels::placeBesideMessage(QWidget *widget)
+{
+    insertWidget(static_cast<int>(StatusPanel::Message) + 1, widget);
+}
+
 void StatusPanels::follow(Program &program)
 {
     const auto message = [this](const QString &text) { setPanelText(StatusPanel::Message, text); };

@@ -30,6 +30,8 @@ public:
     // From now on the message panel shows the program's messages, a stopped search and a notice
     // that could not be fetched, and the result count's panel an engine's failure.
     void follow(Program &program);
+    // Puts widget right of the message panel, whose progress it goes with.
+    void placeBesideMessage(QWidget *widget);
 
 private:
     std::array<QLabel *, 5> m_panels{};

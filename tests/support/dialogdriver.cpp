@@ -17,10 +17,34 @@ QFileDialog *fileDialog()
     return qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
 }
 
-QWidget *questionWindow()
+QWidget *modalNamed(QStringView name)
 {
     QWidget *modal = QApplication::activeModalWidget();
-    return modal && modal->objectName() == u"questionWindow" ? modal : nullptr;
+    return modal && modal->objectName() == name ? modal : nullptr;
+}
+
+QWidget *questionWindow()
+{
+    return modalNamed(u"questionWindow");
+}
+
+QWidget *messageWindow()
+{
+    return modalNamed(u"messageWindow");
+}
+
+// Clicks the window's button of that caption and waits for the window to go.
+void clickButtonOf(QWidget *window, const QString &caption)
+{
+    QPointer<QWidget> shown(window);
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY(!shown);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + caption));
 }
 
 void pressDialogButton(QDialogButtonBox::StandardButton button)
@@ -66,15 +90,20 @@ void answerQuestion(bool yes)
 {
     QPointer<QWidget> question;
     QTRY_VERIFY((question = questionWindow()));
-    const QString caption = yes ? QStringLiteral("Tak") : QStringLiteral("Nie");
-    for (QPushButton *button : question->findChildren<QPushButton *>()) {
-        if (button->text() == caption) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            QTRY_VERIFY(!question);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no button ") + caption));
+    clickButtonOf(question, yes ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+}
+
+QString messageShown()
+{
+    QWidget *message = messageWindow();
+    return message ? message->findChild<QPlainTextEdit *>()->toPlainText() : QString();
+}
+
+void closeMessage()
+{
+    QPointer<QWidget> message;
+    QTRY_VERIFY((message = messageWindow()));
+    clickButtonOf(message, QStringLiteral("OK"));
 }
 
 } // namespace zembrax::testing

@@ -1,6 +1,6 @@
 // Answers the program's dialogs as a person does: a file dialog by typing the path into its name
-// field and pressing its button, a question by clicking "Tak" or "Nie". Each waits for its dialog
-// to come and to go.
+// field and pressing its button, a question by clicking "Tak" or "Nie", a message by clicking
+// "OK". Each waits for its dialog to come and to go.
 #pragma once
 
 #include <QDialogButtonBox>
@@ -16,5 +16,9 @@ void cancelFileDialog();
 [[nodiscard]] QString questionShown();
 // Answers the question window on show: "Tak" when yes, else "Nie".
 void answerQuestion(bool yes);
+// The text of the message window on show; empty when none is.
+[[nodiscard]] QString messageShown();
+// Closes the message window on show with its "OK".
+void closeMessage();
 
 } // namespace zembrax::testing

@@ -1,5 +1,6 @@
-// Takes the screenshots of docs/screenshots: the main window with results, the row hint, the two
-// filter dialogs, the folder browser, every page of the settings, the creation wizard with its
+// Takes the screenshots of docs/screenshots: the main window with results, the row hint, the
+// summary of several rows' .torrent files downloaded at once, the two filter dialogs, the folder
+// browser, every page of the settings, the creation wizard with its
 // progress and the tracker directory, against the same loopback sites as the tests, and the
 // torrent details window with live counts from a real opentracker. Run under a real X server:
 //   xvfb-run -s "-screen 0 1280x800x24" build/tests-bin/zembrax_screenshots docs/screenshots
@@ -20,6 +21,7 @@
 #include "ircpeer.h"
 #include "noticefetcher.h"
 #include "noticewindow.h"
+#include "programconfig.h"
 #include "programfont.h"
 #include "qttranslations.h"
 #include "resultsarea.h"
@@ -121,6 +123,52 @@ QByteArray albumInfo()
            str("piece length") + num(262144) + str("pieces") + str(QByteArray(20, 'p')) + "e";
 }
 
+// Five rows of the "linux" tab downloaded at once into the default folder: two of them read
+// their address from the details page, one file is gone from its site and one row has no address
+// at all. The summary over the window.
+void takeBatchSummary(WindowFixture &fixture)
+{
+    LoopbackSite &site = loopbackSite();
+    for (const char *path : {"t/1", "t/3", "t/5"}) {
+        site.setPage(
+            std::string("alpha.test/") + path,
+            {("d" + str("name") + str(path) + "e").toStdString(), "application/x-bittorrent"});
+    }
+    site.setPage("alpha.test/t/2", {"nie ma", "text/html", 404});
+    site.setPage("alpha.test/d/3", {"<a href=http://alpha.test/t/3>Pobierz</a>"});
+    site.setPage("alpha.test/d/5", {"<a href=http://alpha.test/t/5>Pobierz</a>"});
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Pobrane"));
+    QDir().mkpath(folder);
+    ProgramConfig &config = fixture.program().config();
+    config.defaultTorrentFolder = folder;
+
+    ResultView *view = fixture.resultsArea()->activeView();
+    QList<int> rows;
+    for (const char *name : {"Linux Mint 9 DVD", "Ubuntu linux 10.04 CD", "Old Linux Movie",
+                             "linux kernel notes", "Lonely Linux"})
+        rows.append(static_cast<int>(fixture.shownNames().indexOf(QLatin1String(name))));
+    view->clearSelection();
+    for (const int row : std::as_const(rows)) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+    chooseFromRowMenu(fixture, rows.first(), text(Text::popup_download));
+    QWidget *summary = nullptr;
+    if (!QTest::qWaitFor(
+            [&summary] {
+                summary = QApplication::activeModalWidget();
+                return summary && summary->objectName() == u"messageWindow";
+            },
+            10000))
+        qFatal("the downloads did not end");
+    saveScreen(QStringLiteral("batch-summary.png"),
+               around(&fixture.window()).united(around(summary)));
+    closeMessage();
+    config.defaultTorrentFolder.clear();
+    view->clearSelection();
+}
+
 // Shows the details window on a torrent that announces to a live tracker with one seed, asks
 // for its counts and status, and takes both tabs.
 void takeDetailsWindow(WindowFixture &fixture)
@@ -205,11 +253,13 @@ void takeCreationWizard(WindowFixture &fixture)
     remembered.write("http://tracker.kinoteka.pl:2710/announce\r\n"
                      "http://bt.muzyka-ludowa.pl/announce.php\r\n");
     remembered.close();
-    auto *alternatives = fixture.part<torrent::AlternativeTrackersWindow>("alternativeTrackers");
-    alternatives->setTrackers({QStringLiteral("http://tracker.openfiles.org/announce"),
-                               QStringLiteral("http://tracker.publicdomain.net:8080/announce")});
+    // The main window makes its list of alternative trackers for its first wizard only.
+    torrent::AlternativeTrackersWindow alternatives(torrentWindowContext(fixture.program()),
+                                                    &fixture.window());
+    alternatives.setTrackers({QStringLiteral("http://tracker.openfiles.org/announce"),
+                              QStringLiteral("http://tracker.publicdomain.net:8080/announce")});
 
-    torrent::CreationWizard wizard(torrentWindowContext(fixture.program()), *alternatives,
+    torrent::CreationWizard wizard(torrentWindowContext(fixture.program()), alternatives,
                                    &fixture.window());
     wizard.show();
     if (!QTest::qWaitForWindowExposed(&wizard))
@@ -617,6 +667,7 @@ int main(int argc, char *argv[])
     saveScreen(QStringLiteral("row-hint.png"), around(&window).united(hint->frameGeometry()));
     QTest::mouseMove(static_cast<QWidget *>(window.statusBar()), QPoint(5, 5));
     hint->hide();
+    takeBatchSummary(fixture);
 
     auto *options = fixture.part<QDialog>("searchOptions");
     for (QDialog *dialog : {options, fixture.part<QDialog>("searchCategories")}) {

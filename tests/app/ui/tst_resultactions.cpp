@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -129,14 +128,6 @@ void answerSaveDialog(const QString &path)
         cancelFileDialog();
     else
         chooseFile(path, QDialogButtonBox::Save);
-}
-
-QString messageShown()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal->objectName() != u"messageWindow")
-        return {};
-    return modal->findChild<QPlainTextEdit *>()->toPlainText();
 }
 
 } // namespace

@@ -430,12 +430,12 @@ private slots:
 
     void contextMenuFollowsTheSelectedRow()
     {
-        // One row selected, the one last clicked.
+        // One row selected.
         const auto single = [](const ResultTab *tab, int row) {
-            return contextMenuState(tab, {row}, row);
+            return contextMenuState(tab, {row});
         };
         ResultTab tab(QStringLiteral("linux"), false);
-        QCOMPARE(contextMenuState(&tab, {}, -1), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {}), ContextMenuState{});
         tab.showStatus(ResultTab::Status::Working);
         QCOMPARE(single(&tab, 0), ContextMenuState{});
         // A status row is known by its kind; a result that happens to read like one is a result.
@@ -458,25 +458,26 @@ private slots:
             {record({{ResultRecord::Name, "a"}, {ResultRecord::DetailsURL, "http://x/"}}),
              record({{ResultRecord::Name, "b"}}), ResultRecord::statusRow(text(Text::str_stop)),
              record({{ResultRecord::Name, "c"}, {ResultRecord::TorrentURL, "http://x/c"}})});
-        // Two result rows: the contents need exactly one; the single-row actions follow the row
-        // last clicked.
-        QCOMPARE(contextMenuState(&tab, {0, 1}, 1),
-                 (ContextMenuState{true, false, true, false, true, true, true}));
-        QCOMPARE(contextMenuState(&tab, {1, 3}, 3),
+        // Two result rows: the contents need exactly one; the other actions take every row, the
+        // details pages those rows that have one.
+        QCOMPARE(contextMenuState(&tab, {0, 1}),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {1, 0}),
+                 (ContextMenuState{true, true, true, false, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {1, 3}),
                  (ContextMenuState{true, false, true, false, true, false, true}));
         QCOMPARE(contentRow(tab, {0, 1}), -1);
         // One result row and a status row: the status row does not count.
-        QCOMPARE(contextMenuState(&tab, {0, 2}, 2),
-                 (ContextMenuState{false, false, false, true, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {0, 2}),
+                 (ContextMenuState{true, true, true, true, true, true, true}));
+        QCOMPARE(contextMenuState(&tab, {2, 1}),
+                 (ContextMenuState{true, false, true, true, true, false, false}));
         QCOMPARE(contentRow(tab, {0, 2}), 0);
         QCOMPARE(contentRow(tab, {2, 3}), 3);
-        // The row last clicked was unselected again (Ctrl+click): only the selection counts.
-        QCOMPARE(contextMenuState(&tab, {1}, 0),
-                 (ContextMenuState{false, false, false, true, true, false, false}));
-        QCOMPARE(contextMenuState(&tab, {2}, 2), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {2}), ContextMenuState{});
         QCOMPARE(contentRow(tab, {2}), -1);
-        QCOMPARE(contextMenuState(&tab, {}, 0), ContextMenuState{});
-        QCOMPARE(contextMenuState(&tab, {0, 1, 2, 3}, 0),
+        QCOMPARE(contextMenuState(&tab, {}), ContextMenuState{});
+        QCOMPARE(contextMenuState(&tab, {0, 1, 2, 3}),
                  (ContextMenuState{true, true, true, false, true, true, true}));
         QCOMPARE(tab.resultRows({3, 2, 0, 7, -1}), QList<int>({3, 0}));
     }
