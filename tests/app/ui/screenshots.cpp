@@ -169,6 +169,23 @@ void takeBatchSummary(WindowFixture &fixture)
     view->clearSelection();
 }
 
+// The rows the batch above saved are in the link history now: their names carry the mark, and the
+// hint over one of them says since when.
+void takeHistoryMarks(WindowFixture &fixture)
+{
+    ResultView *view = fixture.resultsArea()->activeView();
+    const int marked =
+        static_cast<int>(fixture.shownNames().indexOf(QStringLiteral("Linux Mint 9 DVD")));
+    QTest::mouseMove(view->viewport(), view->visualRect(view->model()->index(marked, 1)).center());
+    auto *hint = fixture.window().findChild<HoverHintWindow *>(QStringLiteral("hoverHint"));
+    if (!QTest::qWaitFor([hint] { return hint->isVisible(); }, 2000))
+        qWarning("the row hint did not show");
+    saveScreen(QStringLiteral("history-marks.png"),
+               around(&fixture.window()).united(hint->frameGeometry()));
+    QTest::mouseMove(static_cast<QWidget *>(fixture.window().statusBar()), QPoint(5, 5));
+    hint->hide();
+}
+
 // Shows the details window on a torrent that announces to a live tracker with one seed, asks
 // for its counts and status, and takes both tabs.
 void takeDetailsWindow(WindowFixture &fixture)
@@ -668,6 +685,7 @@ int main(int argc, char *argv[])
     QTest::mouseMove(static_cast<QWidget *>(window.statusBar()), QPoint(5, 5));
     hint->hide();
     takeBatchSummary(fixture);
+    takeHistoryMarks(fixture);
 
     auto *options = fixture.part<QDialog>("searchOptions");
     for (QDialog *dialog : {options, fixture.part<QDialog>("searchCategories")}) {
