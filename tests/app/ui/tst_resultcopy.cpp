@@ -216,6 +216,36 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Split name")));
     }
 
+    // A saved list keeps names as they were read, line breaks and all.
+    void everyKindOfLineBreakInANameBecomesOneSpace()
+    {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("lista.zbr"));
+        QList<ResultRecord> rows;
+        for (const char *name :
+             {"Two\r\nlines", "Line\nfeed", "Carriage\rreturn", "Doubled\r\r\nbreak",
+              "Reversed\n\rbreak", "\r\nAt the ends\n", "Plain"}) {
+            ResultRecord row;
+            row[ResultRecord::Name] = QString::fromLatin1(name);
+            row[ResultRecord::Source] = QStringLiteral("Alpha");
+            rows.append(row);
+        }
+        QVERIFY(SaveResultList(rows, list));
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
+        chooseFile(list, QDialogButtonBox::Open);
+        QTRY_COMPARE(fixture.shownNames().size(), 7);
+        ResultView *view = fixture.resultsArea()->activeView();
+
+        clickRow(view, 0);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(),
+                 lines({"Two lines", "Line feed", "Carriage return", "Doubled  break",
+                        "Reversed  break", " At the ends ", "Plain"}));
+    }
+
     void copiesFollowTheOrderTheListShows()
     {
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
