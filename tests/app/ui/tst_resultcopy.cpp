@@ -155,6 +155,18 @@ QString lines(const QStringList &texts)
     return texts.join(u'\n');
 }
 
+// Saves rows as the list file and loads it from the menu, as a person does; whether the list
+// then shows them all.
+[[nodiscard]] bool loadSavedList(WindowFixture &fixture, const QString &list,
+                                 const QList<ResultRecord> &rows)
+{
+    if (!SaveResultList(rows, list))
+        return false;
+    chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
+    chooseFile(list, QDialogButtonBox::Open);
+    return QTest::qWaitFor([&] { return fixture.shownNames().size() == rows.size(); });
+}
+
 } // namespace
 
 class TestResultCopy : public QObject
@@ -219,8 +231,6 @@ private slots:
     // A saved list keeps names as they were read, line breaks and all.
     void everyKindOfLineBreakInANameBecomesOneSpace()
     {
-        QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("lista.zbr"));
         QList<ResultRecord> rows;
         for (const char *name :
              {"Two\r\nlines", "Line\nfeed", "Carriage\rreturn", "Doubled\r\r\nbreak",
@@ -230,12 +240,10 @@ private slots:
             row[ResultRecord::Source] = QStringLiteral("Alpha");
             rows.append(row);
         }
-        QVERIFY(SaveResultList(rows, list));
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
-        chooseFile(list, QDialogButtonBox::Open);
-        QTRY_COMPARE(fixture.shownNames().size(), 7);
+        QTemporaryDir dir;
+        QVERIFY(loadSavedList(fixture, dir.filePath(QStringLiteral("lista.zbr")), rows));
         ResultView *view = fixture.resultsArea()->activeView();
 
         clickRow(view, 0);
@@ -399,23 +407,19 @@ private slots:
     // over them.
     void statusRowsAmongTheSelectionArePassedOver()
     {
-        QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("lista.zbr"));
         ResultRecord result;
         result[ResultRecord::Name] = QStringLiteral("Has link");
         result[ResultRecord::Source] = QStringLiteral("Alpha");
         result[ResultRecord::DetailsURL] = QStringLiteral("http://details-a.test/");
         result[ResultRecord::TorrentURL] = QStringLiteral("http://files-a.test/a");
-        QVERIFY(SaveResultList(
-            {ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")), result,
-             ResultRecord::statusRow(
-                 QStringLiteral("Wyszukiwanie zakończone. Nic nie znaleziono ..."))},
-            list));
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
-        chooseFile(list, QDialogButtonBox::Open);
-        QTRY_COMPARE(fixture.shownNames().size(), 3);
+        QTemporaryDir dir;
+        QVERIFY(loadSavedList(
+            fixture, dir.filePath(QStringLiteral("lista.zbr")),
+            {ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")), result,
+             ResultRecord::statusRow(
+                 QStringLiteral("Wyszukiwanie zakończone. Nic nie znaleziono ..."))}));
         ResultView *view = fixture.resultsArea()->activeView();
 
         clickRow(view, 0);
