@@ -10,16 +10,30 @@ namespace zembrax {
 namespace {
 
 // One line per row: a field that holds a line break (a plug-in may keep one in a name) must not
-// split its row in two.
+// split its row in two. Written into one buffer: the names of 15 000 rows are one pass.
 QString joinedLines(const QStringList &fields)
 {
-    QStringList lines = fields;
-    for (QString &line : lines) {
-        line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        line.replace(u'\r', u' ');
-        line.replace(u'\n', u' ');
+    qsizetype length = fields.size();
+    for (const QString &field : fields)
+        length += field.size();
+    QString lines;
+    lines.reserve(length);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            lines += u'\n';
+        const QString &field = fields[i];
+        if (!field.contains(u'\r') && !field.contains(u'\n')) {
+            lines += field;
+            continue;
+        }
+        for (qsizetype at = 0; at < field.size(); ++at) {
+            const QChar c = field[at];
+            if (c == u'\r' && at + 1 < field.size() && field[at + 1] == u'\n')
+                ++at;
+            lines += c == u'\r' || c == u'\n' ? QChar(u' ') : c;
+        }
     }
-    return lines.join(u'\n');
+    return lines;
 }
 
 } // namespace

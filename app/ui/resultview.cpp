@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -38,6 +39,10 @@ ResultView::ResultView(ResultTab &tab, const ProgramConfig &config, const LinkHi
     QHeaderView *header = horizontalHeader();
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
+    // The header shows no selection, but given the list's selection it asks, at each repaint,
+    // whether each column is selected whole, which reads every row's flags once all rows are
+    // selected.
+    header->setSelectionModel(new QItemSelectionModel(m_model, header));
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignCenter);
     for (int column = 0; column < ColumnTemplate::kColumnCount; ++column)

@@ -17,6 +17,9 @@
 // - ShowNotice/N: the notice window over a page of N pictures of 50 addresses (the first 32 of
 //   them fetched already) is opened, shown and laid out again as a picture arrives;
 //   max_block_ms is the longest time the event loop was held meanwhile.
+// - SelectAllAndCopyNames/by: Ctrl+A in a list of 15 000 rows, then their names copied with
+//   Ctrl+C (by 0) or "Kopiuj nazwę" of the row menu (by 1); max_block_ms as above, until the
+//   clipboard held the names, which must stay under 16 ms; lines counts the clipboard's lines.
 #include "feedfetcher.h"
 #include "fileio.h"
 #include "historyfile.h"
@@ -30,6 +33,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QHeaderView>
@@ -41,6 +46,7 @@
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTestEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -403,6 +409,84 @@ void BM_MarkAgainstLinkHistory(benchmark::State &state)
     state.counters["marked"] = marked;
 }
 BENCHMARK(BM_MarkAgainstLinkHistory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Lets the window's event loop run for ms, as between a person's key presses. QTest::qWait
+// sleeps between its turns, and the heartbeat would count the sleep as a block.
+void runEventLoop(int ms)
+{
+    QTestEventLoop::instance().enterLoopMSecs(ms);
+}
+
+enum class CopyBy { Keys, RowMenu };
+
+// The row menu opened on row 0 with a right click, shown for a moment, then its item clicked.
+void copyNamesFromRowMenu(ResultView *view, QMenu *menu)
+{
+    const QPoint pos = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &request);
+    runEventLoop(20);
+    for (QAction *action : menu->actions()) {
+        if (action->text() == u"Kopiuj nazwę")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+}
+
+void BM_SelectAllAndCopyNames(benchmark::State &state)
+{
+    constexpr int kRows = 15000;
+    static int round = 0;
+    const auto by = static_cast<CopyBy>(state.range(0));
+    WindowFixture &fixture = listWindow();
+    ResultView *view = freshListTab(QStringLiteral("copy ") + QChar(u'a' + round++));
+    const QList<ResultRecord> records = generatedRecords(kRows);
+    view->tab().model().appendRecords(records);
+    QStringList names;
+    for (const ResultRecord &record : records)
+        names.append(record[ResultRecord::Name]);
+    const QString expected = names.join(u'\n');
+    view->setFocus();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    double longestWall = 0;
+    double longestCpu = 0;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        clipboard->clear();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(0, 0)).center());
+        runEventLoop(20);
+        QSignalSpy copied(clipboard, &QClipboard::dataChanged);
+        QElapsedTimer clock;
+        clock.start();
+        Heartbeat heartbeat;
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        runEventLoop(20);
+        if (by == CopyBy::Keys)
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        else
+            copyNamesFromRowMenu(view, fixture.resultsArea()->contextMenu());
+        if (copied.isEmpty() && !copied.wait(10000))
+            state.SkipWithError("nothing was copied");
+        runEventLoop(20);
+        longestWall = std::max(longestWall, heartbeat.longestWallMs());
+        longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        const QString text = clipboard->text();
+        lines = text.isEmpty() ? 0 : text.count(u'\n') + 1;
+        if (text != expected)
+            state.SkipWithError("the clipboard does not hold the rows' names in order");
+    }
+    state.SetLabel(by == CopyBy::Keys ? "Ctrl+C" : "row menu");
+    state.counters["max_block_ms"] = longestWall;
+    state.counters["max_block_cpu_ms"] = longestCpu;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_SelectAllAndCopyNames)
+    ->Arg(static_cast<int>(CopyBy::Keys))
+    ->Arg(static_cast<int>(CopyBy::RowMenu))
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The process's resident memory.
 double residentMb()

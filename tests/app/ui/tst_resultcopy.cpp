@@ -155,6 +155,18 @@ QString lines(const QStringList &texts)
     return texts.join(u'\n');
 }
 
+// Saves rows as the list file and loads it from the menu, as a person does; whether the list
+// then shows them all.
+[[nodiscard]] bool loadSavedList(WindowFixture &fixture, const QString &list,
+                                 const QList<ResultRecord> &rows)
+{
+    if (!SaveResultList(rows, list))
+        return false;
+    chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
+    chooseFile(list, QDialogButtonBox::Open);
+    return QTest::qWaitFor([&] { return fixture.shownNames().size() == rows.size(); });
+}
+
 } // namespace
 
 class TestResultCopy : public QObject
@@ -214,6 +226,32 @@ private slots:
         QCOMPARE(clipboardText(), lines(all));
         QCOMPARE(clipboardText().count(u'\n'), 7);
         QVERIFY(all.contains(QStringLiteral("Split name")));
+    }
+
+    // A saved list keeps names as they were read, line breaks and all.
+    void everyKindOfLineBreakInANameBecomesOneSpace()
+    {
+        QList<ResultRecord> rows;
+        for (const char *name :
+             {"Two\r\nlines", "Line\nfeed", "Carriage\rreturn", "Doubled\r\r\nbreak",
+              "Reversed\n\rbreak", "\r\nAt the ends\n", "Plain"}) {
+            ResultRecord row;
+            row[ResultRecord::Name] = QString::fromLatin1(name);
+            row[ResultRecord::Source] = QStringLiteral("Alpha");
+            rows.append(row);
+        }
+        WindowFixture fixture({{"alpha"}, {}, {}, {}});
+        QVERIFY(fixture.show());
+        QTemporaryDir dir;
+        QVERIFY(loadSavedList(fixture, dir.filePath(QStringLiteral("lista.zbr")), rows));
+        ResultView *view = fixture.resultsArea()->activeView();
+
+        clickRow(view, 0);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(),
+                 lines({"Two lines", "Line feed", "Carriage return", "Doubled  break",
+                        "Reversed  break", " At the ends ", "Plain"}));
     }
 
     void copiesFollowTheOrderTheListShows()
@@ -369,23 +407,19 @@ private slots:
     // over them.
     void statusRowsAmongTheSelectionArePassedOver()
     {
-        QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("lista.zbr"));
         ResultRecord result;
         result[ResultRecord::Name] = QStringLiteral("Has link");
         result[ResultRecord::Source] = QStringLiteral("Alpha");
         result[ResultRecord::DetailsURL] = QStringLiteral("http://details-a.test/");
         result[ResultRecord::TorrentURL] = QStringLiteral("http://files-a.test/a");
-        QVERIFY(SaveResultList(
-            {ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")), result,
-             ResultRecord::statusRow(
-                 QStringLiteral("Wyszukiwanie zakończone. Nic nie znaleziono ..."))},
-            list));
         WindowFixture fixture({{"alpha"}, {}, {}, {}});
         QVERIFY(fixture.show());
-        chooseMenuItem(fixture, QStringLiteral("Wczytaj listę z pliku"));
-        chooseFile(list, QDialogButtonBox::Open);
-        QTRY_COMPARE(fixture.shownNames().size(), 3);
+        QTemporaryDir dir;
+        QVERIFY(loadSavedList(
+            fixture, dir.filePath(QStringLiteral("lista.zbr")),
+            {ResultRecord::statusRow(QStringLiteral("Trwa wyszukiwanie . . .")), result,
+             ResultRecord::statusRow(
+                 QStringLiteral("Wyszukiwanie zakończone. Nic nie znaleziono ..."))}));
         ResultView *view = fixture.resultsArea()->activeView();
 
         clickRow(view, 0);
