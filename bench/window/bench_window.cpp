@@ -210,6 +210,26 @@ void clickHeader(ResultView *view, int column)
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
 
+// Lets the window's event loop run for ms, as between a person's key presses. QTest::qWait
+// sleeps between its turns, and the heartbeat would count the sleep as a block.
+void runEventLoop(int ms)
+{
+    QTestEventLoop::instance().enterLoopMSecs(ms);
+}
+
+// QTest::qWaitFor without its sleeps: the event loop runs until done or timeoutMs passed.
+bool runEventLoopUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        runEventLoop(5);
+    }
+    return true;
+}
+
 void BM_FeedOneTab(benchmark::State &state)
 {
     WindowFixture &fixture = feedingWindow();
@@ -236,7 +256,7 @@ void BM_FeedOneTab(benchmark::State &state)
         longestEnterCpu = std::max(longestEnterCpu, threadCpuMs() - enterCpu);
         if (!ended.wait(60000))
             state.SkipWithError("the search did not end");
-        QTest::qWait(50); // the last repaint
+        runEventLoop(50); // the last repaint
         longestWall = std::max(longestWall, heartbeat.longestWallMs());
         longestCpu = std::max(longestCpu, heartbeat.longestCpuMs());
         over += heartbeat.cpuBlocksOver50Ms();
@@ -348,7 +368,7 @@ QStringList linkHistoryLines(int count)
 void asOneEvent(const std::function<void()> &step)
 {
     QTimer::singleShot(0, step);
-    QTest::qWait(40);
+    runEventLoop(40);
 }
 
 void BM_MarkAgainstLinkHistory(benchmark::State &state)
@@ -409,12 +429,6 @@ void BM_MarkAgainstLinkHistory(benchmark::State &state)
     state.counters["marked"] = marked;
 }
 BENCHMARK(BM_MarkAgainstLinkHistory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-// Lets the window's event loop run for ms, as between a person's key presses. QTest::qWait
-// sleeps between its turns, and the heartbeat would count the sleep as a block.
-void runEventLoop(int ms)
-{
-    QTestEventLoop::instance().enterLoopMSecs(ms);
-}
 
 enum class CopyBy { Keys, RowMenu };
 
@@ -522,7 +536,7 @@ void BM_FeedMenu(benchmark::State &state)
         Heartbeat heartbeat;
         fixture.program().feeds().fetchAll({QStringLiteral("http://feeds.test/empty.xml")},
                                            std::chrono::minutes(30));
-        const bool full = QTest::qWaitFor(
+        const bool full = runEventLoopUntil(
             [rss, listed] {
                 return rss->actions().size() == 1 && rss->actions().first()->menu() &&
                        rss->actions().first()->menu()->actions().size() == listed;
