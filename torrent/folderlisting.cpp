@@ -3,6 +3,7 @@
 #include "bytestream.h"
 #include "textcodec.h"
 #include "torrentfile.h"
+#include "torrentfilename.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@ namespace zembrax::torrent {
 namespace {
 
 const QString kUp = QStringLiteral("..");
-const QString kTorrentSuffix = QStringLiteral(".torrent");
 const QString kCsvHeader =
     QStringLiteral("Nazwa pliku;Oryginalna nazwa;Rozmiar;Plików;Hash;Block Size;Tracker");
 constexpr QChar kTorrentSeparator = u'\\';

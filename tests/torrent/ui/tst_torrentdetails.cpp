@@ -31,6 +31,7 @@
 
 using namespace zembrax;
 using namespace zembrax::torrent;
+using zembrax::testing::messageShown;
 using zembrax::testing::TrackerProcess;
 
 using zembrax::testing::num;
@@ -137,13 +138,6 @@ QWidget *messageWindow()
 {
     QWidget *modal = QApplication::activeModalWidget();
     return modal && modal->objectName() == u"messageWindow" ? modal : nullptr;
-}
-
-// The text of the message window on show, if one is.
-QString messageShown()
-{
-    QWidget *message = messageWindow();
-    return message ? message->findChild<QPlainTextEdit *>()->toPlainText() : QString();
 }
 
 } // namespace
